@@ -1,0 +1,246 @@
+#include "engine/Compiler.h"
+
+#include <string>
+
+#include "engine/CodeEmitter.h"
+#include "engine/IntegerText.h"
+
+namespace MeinParserXY_Math {
+
+const std::array<const char*, 10> FehlerText = {
+    "",
+    "Speicherplatz im Codefeld reicht nicht",
+    "Operator erwartet",
+    "\"(\" erwartet",
+    "Unbekannte Funktion",
+    "\")\" erwartet",
+    "Konstante, Variable oder Funktion erwartet",
+    "Fehler in Konstante",
+    "Klammer-Fehler",
+    "Term zu tief verschachtelt",
+};
+
+namespace {
+
+constexpr int EndOfText = -1;
+constexpr std::size_t MaxConstantLength = 255;
+
+int UpperCase(unsigned char c) { return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c; }
+
+std::string UpperCased(std::string_view text) {
+    std::string result(text);
+    for (char& c : result) c = static_cast<char>(UpperCase(static_cast<unsigned char>(c)));
+    return result;
+}
+
+bool IsDigit(int c) { return c >= '0' && c <= '9'; }
+bool IsLetter(int c) { return c >= 'A' && c <= 'Z'; }
+
+// Recursive descent straight on the characters, emitting code as it reads.
+// An error records its number (and, the first time, its position) and the
+// compile goes on; only the loop in Expression stops early. Passing the
+// nesting bound ends the compile for good.
+class TermCompiler {
+public:
+    TermCompiler(std::string_view term, std::string_view var1Name, std::string_view var2Name,
+                 bool& usesVar2, CodeEmitter& emitter, std::int32_t& errPos)
+        : term_(term),
+          var1Name_(UpperCased(var1Name)),
+          var2Name_(UpperCased(var2Name)),
+          usesVar2_(usesVar2),
+          emitter_(emitter),
+          errPos_(errPos) {}
+
+    std::int32_t Run() {
+        usesVar2_ = false;
+        errPos_ = 0;
+        Expression();
+        Emit(Stop);
+        return errNo_;
+    }
+
+private:
+    bool AtEnd() const { return curCh_ == EndOfText; }
+
+    void NextChar() {
+        ++curPos_;
+        curCh_ = curPos_ > static_cast<std::int64_t>(term_.size())
+                     ? EndOfText
+                     : UpperCase(static_cast<unsigned char>(term_[static_cast<std::size_t>(curPos_ - 1)]));
+    }
+
+    void Error(std::int32_t number) {
+        if (aborted_) return;
+        errNo_ = number;
+        if (errPos_ == 0) errPos_ = static_cast<std::int32_t>(curPos_);
+    }
+
+    void Emit(OpCode op) {
+        if (!emitter_.EmitOp(op)) Error(CodeBufferFull);
+    }
+
+    void EmitValue(std::int32_t value) {
+        if (!emitter_.EmitInt(value)) Error(CodeBufferFull);
+    }
+
+    // One more level of parentheses or ABS; false once the bound is passed.
+    bool EnterNesting() {
+        if (++nesting_ <= MaxNesting) return true;
+        Error(NestedTooDeeply);
+        aborted_ = true;
+        return false;
+    }
+
+    // expression := product { ("+" | "-") product }
+    void Expression() {
+        Factor();
+        for (;;) {
+            if (aborted_) return;
+            switch (curCh_) {
+            case EndOfText:
+                break;
+            case '+':
+                Factor();
+                MulTail();
+                Emit(Add);
+                break;
+            case '-':
+                Factor();
+                MulTail();
+                Emit(Sub);
+                break;
+            case '*':
+            case '/':
+                MulTail();
+                break;
+            case ')':
+                if (parenDepth_ == 0) Error(ParenMismatch);
+                return;
+            default:
+                Error(OperatorExpected);
+            }
+            if (AtEnd() || errPos_ != 0) return;
+        }
+    }
+
+    // product := factor { ("*" | "/") factor }, the first factor already read
+    void MulTail() {
+        while (!aborted_ && (curCh_ == '*' || curCh_ == '/')) {
+            const OpCode op = curCh_ == '*' ? Mult : Divi;
+            Factor();
+            Emit(op);
+        }
+    }
+
+    // factor := ["-"] ( "(" expression ")" | constant | variable | "ABS" factor )
+    void Factor() {
+        if (aborted_) return;
+        NextChar();
+        if (AtEnd() || curCh_ == ')') {
+            Error(OperandExpected);
+            return;
+        }
+        const bool minus = curCh_ == '-';
+        if (minus) NextChar();
+
+        if (curCh_ == '(') {
+            if (!EnterNesting()) return;
+            ++parenDepth_;
+            Expression();
+            --parenDepth_;
+            --nesting_;
+            if (aborted_) return;
+            if (curCh_ != ')') Error(CloseParenExpected);
+            NextChar();
+            if (minus) Emit(Neg);
+            return;
+        }
+        if (IsDigit(curCh_)) {
+            Number(minus);
+            return;
+        }
+
+        std::string name;
+        while (IsLetter(curCh_)) {
+            name += static_cast<char>(curCh_);
+            NextChar();
+        }
+        if (name == var1Name_) {
+            Emit(LoadVar1);
+        } else if (name == var2Name_) {
+            usesVar2_ = true;
+            Emit(LoadVar2);
+        } else if (name == "ABS") {
+            if (curCh_ != '(') Error(OpenParenExpected);
+            if (!EnterNesting()) return;
+            --curPos_;  // the argument's Factor reads the current character again
+            Factor();
+            --nesting_;
+            if (aborted_) return;
+            Emit(Abs);
+        } else {
+            Error(UnknownFunction);
+        }
+        if (minus) Emit(Neg);
+    }
+
+    // The constant reaches as far as the integer scan reads; a "?" that is
+    // never accepted is appended so the scan reports where it stopped.
+    void Number(bool minus) {
+        const auto start = static_cast<std::size_t>(curPos_ - 1);
+        std::string probe(term_.substr(start, MaxConstantLength));
+        probe += '?';
+        const std::int32_t stop = ScanneZahl(probe).stopPos;
+
+        std::string constant = minus ? "-" : "";
+        constant += term_.substr(start, static_cast<std::size_t>(stop - 1));
+        const ScanResult scan = ScanneZahl(constant);
+        if (scan.stopPos != 0) Error(BadConstant);
+        Emit(Push);
+        EmitValue(scan.value);
+
+        curPos_ += stop - 2;
+        NextChar();
+        switch (curCh_) {
+        case EndOfText: case ')': case '*': case '+': case '-': case '/':
+            break;
+        default:
+            Error(OperatorExpected);
+        }
+    }
+
+    std::string_view term_;
+    std::string var1Name_;
+    std::string var2Name_;
+    bool& usesVar2_;
+    CodeEmitter& emitter_;
+    std::int32_t& errPos_;
+
+    int curCh_ = EndOfText;
+    std::int64_t curPos_ = 0;
+    std::int32_t parenDepth_ = 0;
+    std::int32_t nesting_ = 0;
+    std::int32_t errNo_ = NoError;
+    bool aborted_ = false;
+};
+
+}  // namespace
+
+std::int32_t Compile(std::string_view Term, std::string_view Var1Name,
+                     std::string_view Var2Name, bool& UsesVar2,
+                     std::span<std::uint8_t> code, std::int32_t Capacity,
+                     std::int32_t& ErrPos, std::int32_t& CodeLen,
+                     std::string& Listing) {
+    Listing.clear();
+    CodeLen = 0;
+    CodeEmitter emitter(code, Capacity, CodeLen, Listing);
+    return TermCompiler(Term, Var1Name, Var2Name, UsesVar2, emitter, ErrPos).Run();
+}
+
+std::int32_t Compile(TermEngine& engine, std::string_view Term, std::string_view Var1Name,
+                     std::string_view Var2Name, bool& UsesVar2) {
+    return Compile(Term, Var1Name, Var2Name, UsesVar2, engine.CodeBuf, CodeCapacity,
+                   engine.ErrPos, engine.CodeLen, engine.Listing);
+}
+
+}  // namespace MeinParserXY_Math
