@@ -1,14 +1,28 @@
 #include "engine/CodeEmitter.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
+#include <iterator>
+#include <string_view>
 
 namespace MeinParserXY_Math {
 namespace {
 
-void AppendLine(std::string& listing, const char* text) {
-    listing += text;
-    listing += "\r\n";
+// The lines are formatted by hand, not with snprintf: a long term emits tens
+// of thousands of lines, and snprintf took nearly all of the compile time.
+
+void AppendNumber(std::string& listing, std::int32_t value, std::size_t width) {
+    char digits[12];
+    const char* end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    const auto length = static_cast<std::size_t>(end - digits);
+    if (length < width) listing.append(width - length, ' ');
+    listing.append(digits, length);
+}
+
+// "%3d %8s " with an empty text: the index in at least three places, ten blanks.
+void AppendIndex(std::string& listing, std::int32_t index) {
+    AppendNumber(listing, index, 3);
+    listing.append(10, ' ');
 }
 
 }  // namespace
@@ -21,10 +35,12 @@ CodeEmitter::CodeEmitter(std::span<std::uint8_t> code, std::int32_t capacity,
       listing_(listing) {}
 
 bool CodeEmitter::EmitOp(OpCode op) {
-    char line[64];
-    std::snprintf(line, sizeof line, "%3d %8s %-20s", static_cast<int>(codeLen_), "",
-                  OpName[op]);
-    AppendLine(listing_, line);
+    // "%3d %8s %-20s"
+    AppendIndex(listing_, codeLen_);
+    const std::string_view name = OpName[op];
+    listing_ += name;
+    listing_.append(20 - name.size(), ' ');  // every name is shorter than 20
+    listing_ += "\r\n";
     const bool fits = codeLen_ < capacity_;
     if (fits) code_[static_cast<std::size_t>(codeLen_)] = op;
     ++codeLen_;
@@ -32,10 +48,10 @@ bool CodeEmitter::EmitOp(OpCode op) {
 }
 
 bool CodeEmitter::EmitInt(std::int32_t value) {
-    char line[64];
-    std::snprintf(line, sizeof line, "%3d %8s %d", static_cast<int>(codeLen_), "",
-                  static_cast<int>(value));
-    AppendLine(listing_, line);
+    // "%3d %8s %d"
+    AppendIndex(listing_, codeLen_);
+    AppendNumber(listing_, value, 0);
+    listing_ += "\r\n";
     // Strictly less: an operand ending on the buffer's last byte is refused too.
     const bool fits = codeLen_ < capacity_ - 4;
     if (fits) {

@@ -171,11 +171,16 @@ private:
             usesVar2_ = true;
             Emit(LoadVar2);
         } else if (name == "ABS") {
-            if (curCh_ != '(') Error(OpenParenExpected);
-            if (!EnterNesting()) return;
+            // "ABS(" is one level, counted at its parenthesis; an argument
+            // without one still recurses and is counted here.
+            const bool bareArgument = curCh_ != '(';
+            if (bareArgument) {
+                Error(OpenParenExpected);
+                if (!EnterNesting()) return;
+            }
             --curPos_;  // the argument's Factor reads the current character again
             Factor();
-            --nesting_;
+            if (bareArgument) --nesting_;
             if (aborted_) return;
             Emit(Abs);
         } else {
