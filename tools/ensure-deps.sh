@@ -6,6 +6,7 @@ quotano_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
   xvfb xauth
+  desktop-file-utils appstream dpkg-dev file
 )
 
 quotano_ensure_deps() {

@@ -1,0 +1,26 @@
+#include "app/Anwendung.h"
+
+#include <QMessageBox>
+
+#include <exception>
+
+namespace {
+
+void MeldeFehler(const QString& text) {
+    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(), text);
+}
+
+}  // namespace
+
+Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Anwendung::notify(QObject* empfaenger, QEvent* ereignis) {
+    try {
+        return QApplication::notify(empfaenger, ereignis);
+    } catch (const std::exception& fehler) {
+        MeldeFehler(QString::fromLocal8Bit(fehler.what()));
+    } catch (...) {
+        MeldeFehler(QStringLiteral("Unbekannter Fehler."));
+    }
+    return false;
+}

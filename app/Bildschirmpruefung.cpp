@@ -1,0 +1,25 @@
+#include "app/Bildschirmpruefung.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QtGlobal>
+
+bool BildschirmFehlt(int argc, char** argv) {
+    QByteArray plattform = qgetenv("QT_QPA_PLATFORM");
+    for (int i = 1; i + 1 < argc; ++i) {
+        const QByteArray option(argv[i]);
+        if (option == "-platform" || option == "--platform")
+            plattform = argv[i + 1];
+    }
+    const QByteArray name = plattform.split(':').first();
+    const bool brauchtFenstersystem =
+        name.isEmpty() || name.startsWith("xcb") || name.startsWith("wayland");
+    return brauchtFenstersystem && qEnvironmentVariableIsEmpty("DISPLAY") &&
+           qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+std::string Bildschirmhinweis(const char* programm) {
+    return std::string("Quotano braucht einen Bildschirm, aber DISPLAY und WAYLAND_DISPLAY sind leer; "
+                       "ohne Bildschirm starten mit: xvfb-run -a ") +
+           programm;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/TAboutBox.h"
+#include "app/TfKurzanleitung.h"
+#include "engine/ByteCode.h"
+#include "ui/TForm1.h"
+
+// The program's three windows, created once in start-up order: the main
+// window, which computes its panels while it is built, then the quick guide
+// and the info window, both hidden until the main window's menu shows them.
+class Programmfenster {
+public:
+    explicit Programmfenster(MeinParserXY_Math::TermEngine& engine);
+
+    // Shows the main window; the other two wait for their menu commands.
+    void Zeigen();
+
+    TForm1& Form1() { return form1; }
+    TfKurzanleitung& Kurzanleitung() { return fKurzanleitung; }
+    TAboutBox& AboutBox() { return aboutBox; }
+
+private:
+    TForm1 form1;
+    TfKurzanleitung fKurzanleitung;
+    TAboutBox aboutBox;
+};

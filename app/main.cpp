@@ -1,0 +1,26 @@
+#include "app/Anwendung.h"
+#include "app/Bildschirmpruefung.h"
+#include "app/Programmfenster.h"
+#include "engine/ByteCode.h"
+#include "resources/Ressourcen.h"
+
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    // Qt would abort with a long message of its own.
+    if (BildschirmFehlt(argc, argv)) {
+        std::fprintf(stderr, "%s\n", Bildschirmhinweis(argv[0]).c_str());
+        return 1;
+    }
+
+    Anwendung anwendung(argc, argv);
+    // Not the display name: that would be appended to every window caption.
+    QApplication::setApplicationName(QStringLiteral("Quotano"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.quotano.quotano"));
+    QGuiApplication::setWindowIcon(Ressourcen::Programmsymbol());
+
+    MeinParserXY_Math::TermEngine engine;
+    Programmfenster fenster(engine);
+    fenster.Zeigen();
+    return anwendung.exec();
+}

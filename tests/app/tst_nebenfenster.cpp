@@ -1,0 +1,244 @@
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
+
+#include <memory>
+
+#include "Modal.h"
+#include "app/TAboutBox.h"
+#include "app/TfKurzanleitung.h"
+
+namespace {
+
+// The guide's lines; the blanks at the end of some lines belong to them.
+const QStringList Anleitung{
+    "Programm zum Überprüfen von Rechnungen mit Brüchen.",
+    "",
+    "Allgemein gilt: Die Ergebnisfelder zeigen nur Werte an und können nicht editiert ",
+    "werden.",
+    "",
+    "Kürzen",
+    "Eingabe von Zähler und Nenner, auch als Produkt.",
+    "Ergebnis: Gekürzter Bruch.",
+    "",
+    "Erweitern:",
+    "Eingabe von Zähler und Nenner jeweils als ganze Zahl, dann Eingabe des neuen ",
+    "Nenners.",
+    "Ergebnis: Erweiterter Bruch.",
+    "",
+    "Gemischte Zahlen:",
+    "Eingabe der gemischten Zahl (links) oder des Bruches (rechts).",
+    "Klicken auf die gewünschte Umwandlungsrichtung.",
+    "Ergebnis auf der jeweils anderen Seite.",
+    "",
+    "Addition, Subtraktion, Multiplikation, Division:",
+    "Eingabe von Zähler und Nenner der beiden Operanden.",
+    "Ausgabe: Ergebnis, gekürzt.",
+    "",
+    "Termberechnung:",
+    "Eingabe eines beliebigen Terms aus ganzen Zahlen innerhalb der vier ",
+    "Grundrechenarten einschließlich Klammern. ",
+    "'Punkt-vor-Strich' wird berücksichtigt.",
+    "Ausgabe: Ergebnis, gekürzt.",
+    "Bei fehlerhaftem oder noch unvollständigem Term wird die fehlerhafte Stelle durch ",
+    "einen roten Pfeil angezeigt. Die Fehlerart wird in der Statuszeile rechts beschrieben.",
+    "",
+    "Achtung: Z. Zt. (Sept. 2003) ist mit Ausnahme der Termberechnung die korrekte ",
+    "Behandlung der Vorzeichen noch nicht ausreichend getestet. Bitte Vorzeichenfehler ",
+    "melden!",
+    "",
+    "Viel Spaß!",
+};
+
+QTextEdit* textfeld(TfKurzanleitung& anleitung) {
+    return anleitung.findChild<QTextEdit*>(QStringLiteral("RichEdit1"));
+}
+
+template <typename W>
+W* kind(QWidget& fenster, const char* name) {
+    return fenster.findChild<W*>(QString::fromLatin1(name));
+}
+
+}  // namespace
+
+class TstNebenfenster : public QObject {
+    Q_OBJECT
+private slots:
+    void anleitungstextZeileFuerZeile();
+    void langeZeilenUmbrechen();
+    void anleitungOeffnetModalAmEntwurfsort_data();
+    void anleitungOeffnetModalAmEntwurfsort();
+    void anleitungBehaeltLageUndAenderungen();
+    void groesseFest_data();
+    void groesseFest();
+    void infoSchliesstWieOk_data();
+    void infoSchliesstWieOk();
+    void infoJedesMalMittigAufDemBildschirm();
+    void infoZeigtNameVersionUndSymbol();
+};
+
+void TstNebenfenster::anleitungstextZeileFuerZeile() {
+    TfKurzanleitung anleitung;
+    QCOMPARE(anleitung.windowTitle(), QStringLiteral("Kurzanleitung"));
+    QCOMPARE(textfeld(anleitung)->toPlainText().split(QLatin1Char('\n')), Anleitung);
+}
+
+void TstNebenfenster::langeZeilenUmbrechen() {
+    TfKurzanleitung anleitung;
+    QTextEdit* text = textfeld(anleitung);
+    anleitung.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&anleitung));
+    QVERIFY(text->verticalScrollBar()->isVisible());
+    QVERIFY(!text->horizontalScrollBar()->isVisible());
+    QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
+    // Line 30 is the longest and does not fit the view's width.
+    const QTextBlock zeile30 = text->document()->findBlockByNumber(29);
+    QCOMPARE(zeile30.text(), Anleitung[29]);
+    QVERIFY(zeile30.layout()->lineCount() > 1);
+}
+
+void TstNebenfenster::anleitungOeffnetModalAmEntwurfsort_data() {
+    QTest::addColumn<QPoint>("hauptfenster");
+    QTest::newRow("Hauptfenster oben links") << QPoint(0, 0);
+    QTest::newRow("Hauptfenster verschoben") << QPoint(250, 140);
+}
+
+void TstNebenfenster::anleitungOeffnetModalAmEntwurfsort() {
+    QFETCH(QPoint, hauptfenster);
+    QWidget haupt;
+    haupt.setGeometry(QRect(hauptfenster, QSize(300, 200)));
+    haupt.show();
+    TfKurzanleitung anleitung(&haupt);
+    QVERIFY(!anleitung.isVisible());
+
+    QWidget* modal = nullptr;
+    QPoint ort;
+    oeffneModal(anleitung, [&] {
+        modal = QApplication::activeModalWidget();
+        ort = anleitung.pos();
+        anleitung.close();
+    });
+    QCOMPARE(modal, &anleitung);
+    QCOMPARE(ort, QPoint(422, 188));
+    QVERIFY(!anleitung.isVisible());
+}
+
+void TstNebenfenster::anleitungBehaeltLageUndAenderungen() {
+    TfKurzanleitung anleitung;
+    QTextEdit* text = textfeld(anleitung);
+    int lage = -1;
+    oeffneModal(anleitung, [&] {
+        QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(text, Qt::Key_PageUp);
+        QTest::keyClicks(text, QStringLiteral("Notiz"));
+        lage = text->verticalScrollBar()->value();
+        anleitung.close();
+    });
+    QVERIFY(lage > 0);
+    QVERIFY(lage < text->verticalScrollBar()->maximum());
+
+    int wiederLage = -1;
+    QString wiederText;
+    oeffneModal(anleitung, [&] {
+        wiederLage = text->verticalScrollBar()->value();
+        wiederText = text->toPlainText();
+        anleitung.close();
+    });
+    QCOMPARE(wiederLage, lage);
+    QVERIFY(wiederText.contains(QStringLiteral("Notiz")));
+}
+
+void TstNebenfenster::groesseFest_data() {
+    QTest::addColumn<bool>("anleitung");
+    QTest::addColumn<QSize>("groesse");
+    QTest::newRow("Kurzanleitung") << true << QSize(447, 245);
+    QTest::newRow("Info") << false << QSize(298, 213);
+}
+
+void TstNebenfenster::groesseFest() {
+    QFETCH(bool, anleitung);
+    QFETCH(QSize, groesse);
+    std::unique_ptr<QDialog> fenster;
+    if (anleitung)
+        fenster = std::make_unique<TfKurzanleitung>();
+    else
+        fenster = std::make_unique<TAboutBox>();
+    fenster->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+    QCOMPARE(fenster->size(), groesse);
+    fenster->resize(groesse * 2);
+    QCOMPARE(fenster->size(), groesse);
+    fenster->resize(groesse / 2);
+    QCOMPARE(fenster->size(), groesse);
+    QVERIFY(!fenster->isSizeGripEnabled());
+    QVERIFY(!(fenster->windowFlags() & Qt::WindowMaximizeButtonHint));
+}
+
+void TstNebenfenster::infoSchliesstWieOk_data() {
+    QTest::addColumn<int>("taste");
+    QTest::newRow("Eingabetaste") << int(Qt::Key_Return);
+    QTest::newRow("Enter im Ziffernblock") << int(Qt::Key_Enter);
+    QTest::newRow("Klick auf OK") << 0;
+}
+
+void TstNebenfenster::infoSchliesstWieOk() {
+    QFETCH(int, taste);
+    TAboutBox info;
+    const int ergebnis = oeffneModal(info, [&] {
+        if (taste != 0)
+            QTest::keyClick(&info, Qt::Key(taste));
+        else
+            QTest::mouseClick(kind<QPushButton>(info, "OKButton"), Qt::LeftButton);
+    });
+    QCOMPARE(ergebnis, int(QDialog::Accepted));
+    QVERIFY(!info.isVisible());
+}
+
+void TstNebenfenster::infoJedesMalMittigAufDemBildschirm() {
+    QWidget haupt;
+    haupt.setGeometry(30, 40, 300, 200);
+    haupt.show();
+    TAboutBox info(&haupt);
+    const QPoint mitte = haupt.screen()->geometry().center();
+    for (int oeffnung = 0; oeffnung < 2; ++oeffnung) {
+        QPoint infoMitte;
+        oeffneModal(info, [&] {
+            infoMitte = info.frameGeometry().center();
+            info.accept();
+        });
+        QVERIFY2((infoMitte - mitte).manhattanLength() <= 1,
+                 qPrintable(QStringLiteral("Öffnung %1: Mitte %2,%3")
+                                .arg(oeffnung)
+                                .arg(infoMitte.x())
+                                .arg(infoMitte.y())));
+        info.move(5, 5);
+    }
+}
+
+void TstNebenfenster::infoZeigtNameVersionUndSymbol() {
+    TAboutBox info;
+    QCOMPARE(info.windowTitle(), QStringLiteral("Info"));
+    QCOMPARE(kind<QLabel>(info, "ProductName")->text(), QStringLiteral("Quotano"));
+    QCOMPARE(kind<QLabel>(info, "Version")->text(), QStringLiteral("Version 1.2"));
+    QCOMPARE(kind<QPushButton>(info, "OKButton")->text(), QStringLiteral("OK"));
+    // Every label shows its whole text.
+    for (QLabel* label : info.findChildren<QLabel*>()) {
+        if (!label->text().isEmpty())
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->objectName()));
+    }
+    const QImage symbol =
+        kind<QLabel>(info, "ProgramIcon")->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage erwartet =
+        QImage(QStringLiteral(":/quotano.png")).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(symbol, erwartet);
+}
+
+QTEST_MAIN(TstNebenfenster)
+#include "tst_nebenfenster.moc"

@@ -1,0 +1,154 @@
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include "Modal.h"
+#include "app/Programmfenster.h"
+#include "engine/ByteCode.h"
+
+namespace {
+
+QList<QWidget*> sichtbareFenster() {
+    QList<QWidget*> sichtbar;
+    for (QWidget* fenster : QApplication::topLevelWidgets())
+        if (fenster->isVisible())
+            sichtbar.append(fenster);
+    return sichtbar;
+}
+
+QImage bildVon(const QIcon& symbol) {
+    return symbol.pixmap(32, 32).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Clicks the menu bar command `name` of the main window.
+void klickeMenue(TForm1& form, const char* name) {
+    QMenuBar* menue = form.menuBar();
+    QAction* befehl = form.findChild<QAction*>(QString::fromLatin1(name));
+    QVERIFY(befehl != nullptr);
+    QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(befehl).center());
+}
+
+}  // namespace
+
+class TstProgrammstart : public QObject {
+    Q_OBJECT
+private slots:
+    void nurHauptfensterSichtbarMitErgebnissen();
+    void programmsymbolInAllenFenstern();
+    void kurzanleitungUeberDasMenue();
+    void infoUeberDasMenue();
+    void schliessenDesHauptfenstersEndetDieSchleife();
+
+private:
+    MeinParserXY_Math::TermEngine engine;
+};
+
+void TstProgrammstart::nurHauptfensterSichtbarMitErgebnissen() {
+    Programmfenster fenster(engine);
+    // Computed while being built, before anything is shown.
+    QCOMPARE(fenster.Form1().findChild<QLineEdit*>("eAN3")->text(), QStringLiteral("1"));
+    QCOMPARE(fenster.Form1().findChild<QLineEdit*>("e4TZ")->text(), QStringLiteral("1"));
+    QVERIFY(sichtbareFenster().isEmpty());
+
+    fenster.Zeigen();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster.Form1()));
+    QCOMPARE(sichtbareFenster(), QList<QWidget*>{&fenster.Form1()});
+    QVERIFY(!fenster.Kurzanleitung().isVisible());
+    QVERIFY(!fenster.AboutBox().isVisible());
+}
+
+void TstProgrammstart::programmsymbolInAllenFenstern() {
+    Programmfenster fenster(engine);
+    const QImage symbol(QImage(QStringLiteral(":/quotano.png")).convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(bildVon(fenster.Form1().windowIcon()), symbol);
+    QCOMPARE(bildVon(fenster.Kurzanleitung().windowIcon()), symbol);
+    QCOMPARE(bildVon(fenster.AboutBox().windowIcon()), symbol);
+}
+
+void TstProgrammstart::kurzanleitungUeberDasMenue() {
+    Programmfenster fenster(engine);
+    fenster.Form1().move(40, 30);
+    fenster.Zeigen();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster.Form1()));
+    TfKurzanleitung& anleitung = fenster.Kurzanleitung();
+    QTextEdit* text = anleitung.findChild<QTextEdit*>(QStringLiteral("RichEdit1"));
+
+    QWidget* modal = nullptr;
+    QPoint ort;
+    int lage = -1;
+    waehrendModal(
+        anleitung, [&] { klickeMenue(fenster.Form1(), "Kurzanleitung1"); },
+        [&] {
+            modal = QApplication::activeModalWidget();
+            ort = anleitung.pos();
+            QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+            QTest::keyClick(text, Qt::Key_PageDown);
+            lage = text->verticalScrollBar()->value();
+            anleitung.close();
+        });
+    QCOMPARE(modal, &anleitung);
+    QCOMPARE(ort, QPoint(422, 188));
+    QVERIFY(lage > 0);
+
+    int wiederLage = -1;
+    waehrendModal(
+        anleitung, [&] { klickeMenue(fenster.Form1(), "Kurzanleitung1"); },
+        [&] {
+            wiederLage = text->verticalScrollBar()->value();
+            anleitung.close();
+        });
+    QCOMPARE(wiederLage, lage);
+    QVERIFY(fenster.Form1().isVisible());
+}
+
+void TstProgrammstart::infoUeberDasMenue() {
+    Programmfenster fenster(engine);
+    fenster.Form1().move(10, 10);
+    fenster.Zeigen();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster.Form1()));
+    TAboutBox& info = fenster.AboutBox();
+
+    QWidget* modal = nullptr;
+    QPoint mitte;
+    bool nachEnterSichtbar = true;
+    waehrendModal(
+        info, [&] { klickeMenue(fenster.Form1(), "Info1"); },
+        [&] {
+            modal = QApplication::activeModalWidget();
+            mitte = info.frameGeometry().center();
+            QTest::keyClick(&info, Qt::Key_Return);
+            nachEnterSichtbar = info.isVisible();
+        });
+    QCOMPARE(modal, &info);
+    QVERIFY((mitte - info.screen()->geometry().center()).manhattanLength() <= 1);
+    QVERIFY(!nachEnterSichtbar);
+    QCOMPARE(info.result(), int(QDialog::Accepted));
+}
+
+void TstProgrammstart::schliessenDesHauptfenstersEndetDieSchleife() {
+    Programmfenster fenster(engine);
+    fenster.Zeigen();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster.Form1()));
+
+    QTimer::singleShot(0, &fenster.Form1(), [&] {
+        QTest::mouseClick(fenster.Form1().findChild<QPushButton*>("bEnde"), Qt::LeftButton);
+    });
+    QTimer notbremse;
+    notbremse.setSingleShot(true);
+    connect(&notbremse, &QTimer::timeout, qApp, &QCoreApplication::quit);
+    notbremse.start(5000);
+
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(notbremse.isActive());
+    QVERIFY(!fenster.Form1().isVisible());
+}
+
+QTEST_MAIN(TstProgrammstart)
+#include "tst_programmstart.moc"

@@ -1,0 +1,47 @@
+#include <QTest>
+#include <string>
+
+#include "ui/FeldText.h"
+
+class TstFeldText : public QObject {
+    Q_OBJECT
+private slots:
+    void eineEinheitJeByte_data();
+    void eineEinheitJeByte();
+};
+
+void TstFeldText::eineEinheitJeByte_data() {
+    QTest::addColumn<QString>("feld");
+    QTest::addColumn<QByteArray>("engine");
+
+    QTest::newRow("ASCII bleibt") << QStringLiteral("abs(X-3)*$1F") << QByteArray("abs(X-3)*$1F");
+    QTest::newRow("leer") << QString() << QByteArray();
+    QTest::newRow("Umlaut") << QStringLiteral("1ä2")
+                            << QByteArray(
+                                   "1\x80"
+                                   "2");
+    QTest::newRow("NUL mitten im Text")
+        << QString(QStringLiteral("1") + QChar(0) + QStringLiteral("2"))
+        << QByteArray(
+               "1\0"
+               "2",
+               3);
+    QTest::newRow("Zeichen 127 und 128")
+        << QString(QChar(0x7F)) + QChar(0x80) << QByteArray("\x7F\x80", 2);
+    QTest::newRow("Ersatzpaar zählt zwei Einheiten")
+        << QString::fromUcs4(U"1\U0001F600") << QByteArray("1\x80\x80");
+    QTest::newRow("Euro") << QStringLiteral("€5")
+                          << QByteArray(
+                                 "\x80"
+                                 "5");
+}
+
+void TstFeldText::eineEinheitJeByte() {
+    QFETCH(QString, feld);
+    QFETCH(QByteArray, engine);
+    const std::string text = EngineText(feld);
+    QCOMPARE(QByteArray(text.data(), static_cast<qsizetype>(text.size())), engine);
+}
+
+QTEST_APPLESS_MAIN(TstFeldText)
+#include "tst_feldtext.moc"

@@ -1,0 +1,158 @@
+#include <QPushButton>
+#include <QTest>
+
+#include "Fenster.h"
+
+using Panel = StatusLeiste::Panel;
+
+namespace {
+const QStringList LinkeSeite{"eG", "eGZ1", "eGN1"};
+const QStringList RechteSeite{"eGZ2", "eGN2"};
+}  // namespace
+
+// Rows type one side of the panel, press the arrow button and expect the
+// other side; an empty expectation means that side keeps its texts.
+class TstGemischteZahlen : public QObject {
+    Q_OBJECT
+private slots:
+    void nachRechts_data();
+    void nachRechts();
+    void nachLinks_data();
+    void nachLinks();
+    void hinUndZurueck();
+    void tippenRechnetNicht();
+};
+
+void TstGemischteZahlen::nachRechts_data() {
+    QTest::addColumn<QStringList>("links");
+    QTest::addColumn<QStringList>("rechts");
+    QTest::addColumn<QString>("status0");
+    QTest::addColumn<QString>("status1");
+    QTest::addColumn<QString>("status2");
+
+    const QString ok = QStringLiteral("OK");
+    QTest::newRow("Vorgabe") << QStringList{"1", "0", "1"} << QStringList{"1", "1"} << ok
+                             << QString() << QString();
+    QTest::newRow("1 1/2") << QStringList{"1", "1", "2"} << QStringList{"3", "2"} << ok << QString()
+                           << QString();
+    QTest::newRow("2 3/4") << QStringList{"2", "3", "4"} << QStringList{"11", "4"} << ok
+                           << QString() << QString();
+    QTest::newRow("0 6/4") << QStringList{"0", "6", "4"} << QStringList{"3", "2"} << ok << QString()
+                           << QString();
+    QTest::newRow("0 0/5") << QStringList{"0", "0", "5"} << QStringList{"0", "5"} << ok << QString()
+                           << QString();
+    QTest::newRow("-1 1/2") << QStringList{"-1", "1", "2"} << QStringList{"-1", "2"} << ok
+                            << QString() << QString();
+    QTest::newRow("1 -1/2") << QStringList{"1", "-1", "2"} << QStringList{"1", "2"} << ok
+                            << QString() << QString();
+    QTest::newRow("1 1/-2") << QStringList{"1", "1", "-2"} << QStringList{"-1", "-2"} << ok
+                            << QString() << QString();
+    QTest::newRow("-2 -1/3") << QStringList{"-2", "-1", "3"} << QStringList{"-7", "3"} << ok
+                             << QString() << QString();
+    QTest::newRow("Term im Zähler")
+        << QStringList{"0", "2*3", "1"} << QStringList{"6", "1"} << ok << QString() << QString();
+    // The whole part is a plain integer; its failure leaves panels 1 and 2
+    // with the term panel's start status.
+    QTest::newRow("Term als ganze Zahl")
+        << QStringList{"2*3", "0", "1"} << QStringList{} << "Fehler!" << QString() << ok;
+    QTest::newRow("Nenner 0") << QStringList{"1", "1", "0"} << QStringList{} << "Nenner ist Null!"
+                              << QString() << QString();
+    QTest::newRow("Nenner leer") << QStringList{"1", "1", ""} << QStringList{} << "Fehler!"
+                                 << "Konstante, Variable oder Funktion erwartet"
+                                 << "Position 1";
+    QTest::newRow("Zähler 1/0") << QStringList{"1", "1/0", "2"} << QStringList{} << "Fehler!"
+                                << "Division durch Null" << QString();
+    QTest::newRow("Überlauf") << QStringList{"2147483647", "1", "1"} << QStringList{}
+                              << QStringLiteral("Überlauf!") << QString() << QString();
+}
+
+void TstGemischteZahlen::nachRechts() {
+    QFETCH(QStringList, links);
+    QFETCH(QStringList, rechts);
+    QFETCH(QString, status0);
+    QFETCH(QString, status1);
+    QFETCH(QString, status2);
+
+    Fenster f;
+    QVERIFY(f.zeige());
+    tippe(f.kind("eGZ2"), "8");
+    tippe(f.kind("eGN2"), "9");
+    for (int i = 0; i < 3; ++i) {
+        tippe(f.kind(LinkeSeite[i]), links[i]);
+    }
+    QTest::mouseClick(f.kind<QPushButton>("bNachRechts"), Qt::LeftButton);
+
+    QCOMPARE(f.status(Panel::Ergebnis), status0);
+    QCOMPARE(f.status(Panel::Meldung), status1);
+    QCOMPARE(f.status(Panel::Position), status2);
+    const QStringList erwartet = rechts.isEmpty() ? QStringList{"8", "9"} : rechts;
+    QCOMPARE((QStringList{f.text("eGZ2"), f.text("eGN2")}), erwartet);
+}
+
+void TstGemischteZahlen::nachLinks_data() {
+    QTest::addColumn<QStringList>("rechts");
+    QTest::addColumn<QStringList>("links");
+    QTest::addColumn<QString>("status0");
+
+    const QString ok = QStringLiteral("OK");
+    QTest::newRow("Vorgabe") << QStringList{"1", "1"} << QStringList{"1", "0", "1"} << ok;
+    QTest::newRow("7/2") << QStringList{"7", "2"} << QStringList{"3", "1", "2"} << ok;
+    QTest::newRow("11/4") << QStringList{"11", "4"} << QStringList{"2", "3", "4"} << ok;
+    QTest::newRow("6/3") << QStringList{"6", "3"} << QStringList{"2", "0", "1"} << ok;
+    QTest::newRow("6/4") << QStringList{"6", "4"} << QStringList{"1", "1", "2"} << ok;
+    QTest::newRow("5/7") << QStringList{"5", "7"} << QStringList{"0", "5", "7"} << ok;
+    QTest::newRow("0/5") << QStringList{"0", "5"} << QStringList{"0", "0", "5"} << ok;
+    QTest::newRow("-7/2") << QStringList{"-7", "2"} << QStringList{"-3", "-1", "2"} << ok;
+    QTest::newRow("7/-2") << QStringList{"7", "-2"} << QStringList{"-3", "1", "-2"} << ok;
+    QTest::newRow("-6/-4") << QStringList{"-6", "-4"} << QStringList{"1", "-1", "-2"} << ok;
+    QTest::newRow("-5/7") << QStringList{"-5", "7"} << QStringList{"0", "-5", "7"} << ok;
+    QTest::newRow("kleinste Zahl")
+        << QStringList{"-2147483648", "1"} << QStringList{"-2147483648", "0", "1"} << ok;
+    QTest::newRow("Quotient zu groß")
+        << QStringList{"-2147483648", "-1"} << QStringList{} << QStringLiteral("Überlauf!");
+    QTest::newRow("Nenner 0") << QStringList{"3", "0"} << QStringList{} << "Nenner ist Null!";
+    QTest::newRow("Fehler im Zähler") << QStringList{"3+", "2"} << QStringList{} << "Fehler!";
+}
+
+void TstGemischteZahlen::nachLinks() {
+    QFETCH(QStringList, rechts);
+    QFETCH(QStringList, links);
+    QFETCH(QString, status0);
+
+    Fenster f;
+    QVERIFY(f.zeige());
+    tippe(f.kind("eG"), "7");
+    tippe(f.kind("eGZ1"), "8");
+    tippe(f.kind("eGN1"), "9");
+    tippe(f.kind("eGZ2"), rechts[0]);
+    tippe(f.kind("eGN2"), rechts[1]);
+    QTest::mouseClick(f.kind<QPushButton>("bNachLinks"), Qt::LeftButton);
+
+    QCOMPARE(f.status(Panel::Ergebnis), status0);
+    const QStringList erwartet = links.isEmpty() ? QStringList{"7", "8", "9"} : links;
+    QCOMPARE((QStringList{f.text("eG"), f.text("eGZ1"), f.text("eGN1")}), erwartet);
+}
+
+void TstGemischteZahlen::hinUndZurueck() {
+    Fenster f;
+    QVERIFY(f.zeige());
+    tippe(f.kind("eGZ2"), "-14");
+    tippe(f.kind("eGN2"), "4");
+    QTest::mouseClick(f.kind<QPushButton>("bNachLinks"), Qt::LeftButton);
+    QCOMPARE((QStringList{f.text("eG"), f.text("eGZ1"), f.text("eGN1")}),
+             (QStringList{"-3", "-1", "2"}));
+    QTest::mouseClick(f.kind<QPushButton>("bNachRechts"), Qt::LeftButton);
+    QCOMPARE((QStringList{f.text("eGZ2"), f.text("eGN2")}), (QStringList{"-7", "2"}));
+}
+
+void TstGemischteZahlen::tippenRechnetNicht() {
+    Fenster f;
+    tippe(f.kind("eGN1"), "");
+    tippe(f.kind("eGZ2"), "x");
+    QCOMPARE(f.status(Panel::Ergebnis), QStringLiteral("OK"));
+    QCOMPARE(f.status(Panel::Meldung), QString());
+    QCOMPARE(f.status(Panel::Position), QStringLiteral("OK"));
+}
+
+QTEST_MAIN(TstGemischteZahlen)
+#include "tst_gemischtezahlen.moc"

@@ -1,0 +1,88 @@
+#include <QAccessible>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QTest>
+#include <QToolTip>
+
+#include "ui/StatusLeiste.h"
+
+using Panel = StatusLeiste::Panel;
+
+class TstStatusLeiste : public QObject {
+    Q_OBJECT
+private slots:
+    void dreiPanelsNebeneinander();
+    void langerTextVerbreitertNichts();
+    void panelsSindVorlesbar();
+    void abgeschnittenerTextAlsHinweis();
+};
+
+namespace {
+QLabel* panelLabel(StatusLeiste& leiste, int nummer) {
+    return leiste.findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(nummer));
+}
+}  // namespace
+
+void TstStatusLeiste::dreiPanelsNebeneinander() {
+    StatusLeiste leiste;
+    leiste.resize(690, StatusLeiste::Hoehe);
+    leiste.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&leiste));
+    QCOMPARE(leiste.height(), 19);
+    QLabel* links = panelLabel(leiste, 0);
+    QLabel* mitte = panelLabel(leiste, 1);
+    QLabel* rechts = panelLabel(leiste, 2);
+    QVERIFY(links && mitte && rechts);
+    QCOMPARE(links->width(), 150);
+    QCOMPARE(mitte->width(), 150);
+    QVERIFY(links->geometry().right() < mitte->x());
+    QVERIFY(mitte->geometry().right() < rechts->x());
+    QVERIFY2(rechts->geometry().right() >= 680, "the last panel takes the rest of the width");
+    QVERIFY(links->x() <= 8);
+}
+
+void TstStatusLeiste::langerTextVerbreitertNichts() {
+    StatusLeiste leiste;
+    leiste.setPanelText(Panel::Position, QString(500, QLatin1Char('W')));
+    QVERIFY(leiste.minimumSizeHint().width() < 690);
+    QCOMPARE(leiste.panelText(Panel::Position), QString(500, QLatin1Char('W')));
+}
+
+void TstStatusLeiste::panelsSindVorlesbar() {
+    StatusLeiste leiste;
+    leiste.setPanelText(Panel::Ergebnis, QStringLiteral("OK"));
+    leiste.setPanelText(Panel::Meldung, QStringLiteral("Operator erwartet"));
+    leiste.setPanelText(Panel::Position, QStringLiteral("Position 3"));
+    const QStringList erwartet{"OK", "Operator erwartet", "Position 3"};
+    for (int i = 0; i < 3; ++i) {
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(panelLabel(leiste, i));
+        QVERIFY(zugang);
+        QCOMPARE(zugang->text(QAccessible::Name), erwartet[i]);
+        QVERIFY(!zugang->text(QAccessible::Description).isEmpty());
+    }
+}
+
+void TstStatusLeiste::abgeschnittenerTextAlsHinweis() {
+    StatusLeiste leiste;
+    leiste.resize(690, StatusLeiste::Hoehe);
+    leiste.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&leiste));
+    const QString lang = QStringLiteral("Konstante, Variable oder Funktion erwartet");
+    leiste.setPanelText(Panel::Ergebnis, QStringLiteral("OK"));
+    leiste.setPanelText(Panel::Meldung, lang);
+
+    auto frage = [&](int nummer) {
+        QLabel* panel = panelLabel(leiste, nummer);
+        QHelpEvent hilfe(QEvent::ToolTip, QPoint(4, 4), panel->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(panel, &hilfe);
+    };
+    frage(1);
+    QTRY_COMPARE(QToolTip::text(), lang);
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    frage(0);
+    QVERIFY(!QToolTip::isVisible());
+}
+
+QTEST_MAIN(TstStatusLeiste)
+#include "tst_statusleiste.moc"

@@ -1,0 +1,194 @@
+#include <QFontMetrics>
+#include <QLabel>
+#include <QTest>
+
+#include "Fenster.h"
+
+using Panel = StatusLeiste::Panel;
+
+namespace {
+const QString OperandErwartet = QStringLiteral("Konstante, Variable oder Funktion erwartet");
+
+QString termFehler(int position, const QString& art) {
+    return QStringLiteral("Fehler im Term! Position: %1  Art: %2").arg(position).arg(art);
+}
+
+// Where the "^" of the caret label starts, in the term field's coordinates.
+int pfeilLinks(Fenster& f) {
+    auto* pfeil = f.kind<QLabel>("lPos");
+    const QString text = pfeil->text();
+    const int leer = QFontMetrics(pfeil->font()).horizontalAdvance(text.chopped(1));
+    return pfeil->x() + leer - f.kind("eTerm")->x();
+}
+}  // namespace
+
+// Each row pastes one term into a fresh window (one change of the field),
+// whose term panel shows 1 over 1 from start-up.
+class TstTerm : public QObject {
+    Q_OBJECT
+private slots:
+    void aenderung_data();
+    void aenderung();
+    void pfeilStehtUnterDemFehler_data();
+    void pfeilStehtUnterDemFehler();
+    void leererTermBehaeltPfeilUndErgebnis();
+    void korrigierterTermLoeschtPfeil();
+    void tippenPiepstBeiJedemFehler();
+};
+
+void TstTerm::aenderung_data() {
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<QString>("status2");
+    QTest::addColumn<int>("leerzeichen");  // -1: no caret
+    QTest::addColumn<QString>("zaehler");
+    QTest::addColumn<QString>("nenner");
+    QTest::addColumn<int>("pieptoene");
+
+    const QString ok = QStringLiteral("OK");
+    QTest::newRow("2/4") << "2/4" << ok << -1 << "1"
+                         << "2" << 0;
+    QTest::newRow("1/3+1/6") << "1/3+1/6" << ok << -1 << "1"
+                             << "2" << 0;
+    QTest::newRow("3*4/6") << "3*4/6" << ok << -1 << "2"
+                           << "1" << 0;
+    QTest::newRow("x") << "x" << ok << -1 << "0"
+                       << "1" << 0;
+    QTest::newRow("Y+1") << "Y+1" << ok << -1 << "1"
+                         << "1" << 0;
+    QTest::newRow("1/-2") << "1/-2" << ok << -1 << "1"
+                          << "-2" << 0;
+    QTest::newRow("genau") << "1/100000+1/100000" << ok << -1 << "1"
+                           << "50000" << 0;
+    QTest::newRow("1+") << "1+" << termFehler(3, OperandErwartet) << 3 << "1"
+                        << "1" << 1;
+    QTest::newRow("(1+2") << "(1+2" << termFehler(5, QStringLiteral("\")\" erwartet")) << 5 << "1"
+                          << "1" << 1;
+    QTest::newRow("1+2)") << "1+2)" << termFehler(4, QStringLiteral("Klammer-Fehler")) << 4 << "1"
+                          << "1" << 1;
+    QTest::newRow("Blank") << "1 2" << termFehler(2, QStringLiteral("Operator erwartet")) << 2
+                           << "1"
+                           << "1" << 1;
+    QTest::newRow("Umlaut") << QStringLiteral("12ä+1")
+                            << termFehler(3, QStringLiteral("Operator erwartet")) << 3 << "1"
+                            << "1" << 1;
+    QTest::newRow("zu tief verschachtelt")
+        << QString(257, QLatin1Char('(')) + "1" + QString(257, QLatin1Char(')'))
+        << termFehler(257, QStringLiteral("Term zu tief verschachtelt")) << 257 << "1"
+        << "1" << 1;
+    QTest::newRow("1/0") << "1/0"
+                         << "Fehler im Term! Art: Division durch Null" << -1 << "1"
+                         << "1" << 1;
+    QTest::newRow("0/0") << "0/0"
+                         << "Fehler im Term! Art: Division durch Null" << -1 << "1"
+                         << "1" << 1;
+    QTest::newRow("1/2/(1/0)") << "1/2/(1/0)"
+                               << "Fehler im Term! Art: Division durch Null" << -1 << "1"
+                               << "1" << 1;
+    QTest::newRow("Überlauf") << "2147483647+1"
+                              << QStringLiteral("Fehler im Term! Art: Zahlenbereich überschritten")
+                              << -1 << "1"
+                              << "1" << 1;
+    QTest::newRow("Überlauf in ABS")
+        << "abs(-2147483648)" << QStringLiteral("Fehler im Term! Art: Zahlenbereich überschritten")
+        << -1 << "1"
+        << "1" << 1;
+}
+
+void TstTerm::aenderung() {
+    QFETCH(QString, term);
+    QFETCH(QString, status2);
+    QFETCH(int, leerzeichen);
+    QFETCH(QString, zaehler);
+    QFETCH(QString, nenner);
+    QFETCH(int, pieptoene);
+
+    Fenster f;
+    QVERIFY(f.zeige());
+    fuegeEin(f.kind("eTerm"), term);
+    QCOMPARE(f.text("eTerm"), term);
+    QCOMPARE(f.status(Panel::Position), status2);
+    QCOMPARE(f.status(Panel::Ergebnis), QStringLiteral("OK"));
+    QCOMPARE(f.status(Panel::Meldung), QString());
+    const QString pfeil =
+        leerzeichen < 0 ? QString() : QString(leerzeichen, QLatin1Char(' ')) + QLatin1Char('^');
+    QCOMPARE(f.kind<QLabel>("lPos")->text(), pfeil);
+    QCOMPARE(f.text("e4TZ"), zaehler);
+    QCOMPARE(f.text("e4TN"), nenner);
+    QCOMPARE(f.pieptoene, pieptoene);
+}
+
+void TstTerm::pfeilStehtUnterDemFehler_data() {
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<int>("position");
+
+    QTest::newRow("erstes Zeichen") << ")" << 1;
+    QTest::newRow("mitten") << "12a+4" << 3;
+    QTest::newRow("hinter dem Ende") << "(1+2)*" << 7;
+    QTest::newRow("nach Umlaut") << QStringLiteral("ä") << 1;
+    QTest::newRow("weit rechts") << "1+2+3+4+5+6+7+8+9+10+11+12+" << 28;
+}
+
+// The caret's cell must cover character n of the field (or the cell after
+// the text): its left quarter is nearest the cursor boundary before n, its
+// right quarter the one after, and the cell before it covers character n-1.
+void TstTerm::pfeilStehtUnterDemFehler() {
+    QFETCH(QString, term);
+    QFETCH(int, position);
+
+    Fenster f;
+    QVERIFY(f.zeige());
+    QLineEdit* feld = f.kind("eTerm");
+    fuegeEin(feld, term);
+    feld->setCursorPosition(0);
+    auto* pfeil = f.kind<QLabel>("lPos");
+    QCOMPARE(pfeil->text(), QString(position, QLatin1Char(' ')) + QLatin1Char('^'));
+    QCOMPARE(pfeil->y(), feld->geometry().bottom() + 1);
+    QVERIFY(pfeil->width() >= QFontMetrics(pfeil->font()).horizontalAdvance(pfeil->text()));
+
+    const int zelle = QFontMetrics(feld->font()).horizontalAdvance(QLatin1Char(' '));
+    const int links = pfeilLinks(f);
+    const int y = feld->height() / 2;
+    QCOMPARE(feld->cursorPositionAt(QPoint(links + zelle / 4, y)), position - 1);
+    if (position <= term.size()) {
+        QCOMPARE(feld->cursorPositionAt(QPoint(links + zelle - zelle / 4, y)), position);
+    }
+    if (position >= 2) {
+        QCOMPARE(feld->cursorPositionAt(QPoint(links - zelle + zelle / 4, y)), position - 2);
+    }
+}
+
+void TstTerm::leererTermBehaeltPfeilUndErgebnis() {
+    Fenster f;
+    fuegeEin(f.kind("eTerm"), "6/4");
+    fuegeEin(f.kind("eTerm"), "6/4*");
+    QCOMPARE(f.pieptoene, 1);
+    tippe(f.kind("eTerm"), "");
+    QCOMPARE(f.pieptoene, 2);
+    QCOMPARE(f.status(Panel::Position), QStringLiteral("Funktionsterm leer!"));
+    QCOMPARE(f.kind<QLabel>("lPos")->text(), QStringLiteral("     ^"));
+    QCOMPARE(f.text("e4TZ"), QStringLiteral("3"));
+    QCOMPARE(f.text("e4TN"), QStringLiteral("2"));
+}
+
+void TstTerm::korrigierterTermLoeschtPfeil() {
+    Fenster f;
+    fuegeEin(f.kind("eTerm"), "1+");
+    QCOMPARE(f.kind<QLabel>("lPos")->text(), QStringLiteral("   ^"));
+    QTest::keyClick(f.kind("eTerm"), '5');
+    QCOMPARE(f.status(Panel::Position), QStringLiteral("OK"));
+    QCOMPARE(f.kind<QLabel>("lPos")->text(), QString());
+    QCOMPARE(f.text("e4TZ"), QStringLiteral("6"));
+    QCOMPARE(f.pieptoene, 1);
+}
+
+void TstTerm::tippenPiepstBeiJedemFehler() {
+    Fenster f;
+    tippe(f.kind("eTerm"), "(1+2)");
+    // "(", "(1", "(1+", "(1+2" are unfinished; "(1+2)" is correct.
+    QCOMPARE(f.pieptoene, 4);
+    QCOMPARE(f.text("e4TZ"), QStringLiteral("3"));
+    QCOMPARE(f.status(Panel::Position), QStringLiteral("OK"));
+}
+
+QTEST_MAIN(TstTerm)
+#include "tst_term.moc"

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QFont>
+
+// The window's fonts by their design names, each falling back to the
+// metric-compatible Liberation face where the named one is missing.
+// Sizes are em heights in pixels.
+namespace Schrift {
+QFont SansSerif(int pixel, bool fett = false);  // MS Sans Serif
+QFont Arial(int pixel);
+QFont CourierNew(int pixel);
+}  // namespace Schrift

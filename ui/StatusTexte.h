@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include "engine/Outcome.h"
+
+// Texts of status panel 0 after a calculation panel ran.
+namespace StatusText {
+inline const QString OK = QStringLiteral("OK");
+inline const QString Fehler = QStringLiteral("Fehler!");
+inline const QString NennerNull = QStringLiteral("Nenner ist Null!");
+inline const QString Vielfaches = QStringLiteral("Vielfaches!");
+inline const QString DivisionDurchNull = QStringLiteral("Division durch Null!");
+inline const QString Ueberlauf = QStringLiteral("Überlauf!");
+}  // namespace StatusText
+
+// Why an evaluation did not deliver a value, e.g. "Division durch Null".
+QString RechenfehlerText(MeinParserXY_Math::Outcome outcome);

@@ -1,0 +1,131 @@
+#include "ui/TForm1.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPalette>
+#include <QScreen>
+#include <QStyle>
+
+#include "ui/FeldLesen.h"
+#include "ui/Schriften.h"
+#include "ui/StatusTexte.h"
+#include "ui_TForm1.h"
+
+namespace {
+constexpr int BildBreite = 690;
+constexpr int BildHoehe = 441;
+const QColor Fensterfarbe(225, 230, 230);
+}  // namespace
+
+TForm1::TForm1(MeinParserXY_Math::TermEngine& engine, QWidget* parent)
+    : TForm1(engine, &QApplication::beep, parent) {}
+
+TForm1::TForm1(MeinParserXY_Math::TermEngine& engine, Warnton warnton, QWidget* parent)
+    : QMainWindow(parent),
+      ui(std::make_unique<Ui::TForm1>()),
+      engine_(engine),
+      warnton_(warnton ? std::move(warnton) : Warnton(&QApplication::beep)) {
+    ui->setupUi(this);
+    setzeSchriften();
+    ui->Arbeitsflaeche->setFixedSize(BildBreite, BildHoehe);
+    setFixedSize(BildBreite, ui->MainMenu1->sizeHint().height() + BildHoehe + StatusLeiste::Hoehe);
+    if (const QScreen* bildschirm = screen()) {
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                        bildschirm->availableGeometry()));
+    }
+    verbinde();
+    ui->eZ1->setFocus();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::setSecondaryWindows(QDialog* kurzanleitung, QDialog* aboutBox) {
+    kurzanleitung_ = kurzanleitung;
+    aboutBox_ = aboutBox;
+}
+
+void TForm1::setzeSchriften() {
+    setFont(Schrift::SansSerif(11));
+    ui->eG->setFont(Schrift::SansSerif(24));
+    ui->bNachRechts->setFont(Schrift::SansSerif(11, true));
+    ui->bNachLinks->setFont(Schrift::SansSerif(11, true));
+    for (QWidget* zeichen : {ui->Label1, ui->Label2, ui->Label4, ui->Label5, ui->Label6, ui->Label8,
+                             ui->Label10, ui->Label11, ui->Label12}) {
+        zeichen->setFont(Schrift::SansSerif(32));
+    }
+    ui->Label9->setFont(Schrift::Arial(48));
+    ui->Label3->setFont(Schrift::Arial(32));  // a round bullet about 9 px across
+    ui->Label7->setFont(Schrift::Arial(48));
+    ui->eTerm->setFont(Schrift::CourierNew(13));
+    ui->lPos->setFont(Schrift::CourierNew(13));
+    QPalette rot = ui->lPos->palette();
+    rot.setColor(QPalette::WindowText, Qt::red);
+    ui->lPos->setPalette(rot);
+}
+
+void TForm1::verbinde() {
+    const auto beiAenderung = [this](std::initializer_list<QLineEdit*> felder,
+                                     void (TForm1::*handler)()) {
+        for (QLineEdit* feld : felder) {
+            connect(feld, &QLineEdit::textChanged, this, handler);
+        }
+    };
+    beiAenderung({ui->eZ1, ui->eN1}, &TForm1::eZ1Change);
+    beiAenderung({ui->eZ3, ui->eN3, ui->eN4}, &TForm1::eN4Change);
+    beiAenderung({ui->eAZ1, ui->eAN1, ui->eAZ2, ui->eAN2}, &TForm1::eAZ1Change);
+    beiAenderung({ui->eSZ1, ui->eSN1, ui->eSZ2, ui->eSN2}, &TForm1::eSZ1Change);
+    beiAenderung({ui->eMZ1, ui->eMN1, ui->eMZ2, ui->eMN2}, &TForm1::eMZ1Change);
+    beiAenderung({ui->eDZ1, ui->eDN1, ui->eDZ2, ui->eDN2}, &TForm1::eDZ1Change);
+    beiAenderung({ui->eTerm}, &TForm1::eTermChange);
+
+    connect(ui->bNachRechts, &QPushButton::clicked, this, &TForm1::bNachRechtsClick);
+    connect(ui->bNachLinks, &QPushButton::clicked, this, &TForm1::bNachLinksClick);
+    connect(ui->bEnde, &QPushButton::clicked, this, &TForm1::Beenden1Click);
+    connect(ui->Beenden1, &QAction::triggered, this, &TForm1::Beenden1Click);
+    connect(ui->Kurzanleitung1, &QAction::triggered, this, &TForm1::Kurzanleitung1Click);
+    connect(ui->Info1, &QAction::triggered, this, &TForm1::Info1Click);
+}
+
+void TForm1::FormCreate() {
+    setStatus(StatusLeiste::Panel::Ergebnis, StatusText::OK);
+    eSZ1Change();
+    eMZ1Change();
+    eAZ1Change();
+    eDZ1Change();
+    eZ1Change();
+    eN4Change();
+    eTermChange();
+    QPalette farbe = palette();
+    farbe.setColor(QPalette::Window, Fensterfarbe);
+    setPalette(farbe);
+}
+
+void TForm1::Beenden1Click() { close(); }
+
+void TForm1::Kurzanleitung1Click() {
+    if (kurzanleitung_ != nullptr) {
+        kurzanleitung_->exec();
+    }
+}
+
+void TForm1::Info1Click() {
+    if (aboutBox_ != nullptr) {
+        aboutBox_->exec();
+    }
+}
+
+bool TForm1::LiesFeld(const QLineEdit& feld, std::int32_t& wert) {
+    return Feldlesen::LiesFeld(engine_, *ui->StatusBar, feld.text(), wert);
+}
+
+void TForm1::setStatus(StatusLeiste::Panel panel, const QString& text) {
+    ui->StatusBar->setPanelText(panel, text);
+}
+
+void TForm1::ZeigeBruch(MeinParserXY_Math::TBruch bruch, QLineEdit& zaehler, QLineEdit& nenner) {
+    zaehler.setText(QString::number(bruch.Z));
+    nenner.setText(QString::number(bruch.N));
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QMainWindow>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/ByteCode.h"
+#include "engine/Fraction.h"
+#include "engine/Outcome.h"
+#include "ui/StatusLeiste.h"
+
+class QDialog;
+class QLineEdit;
+
+namespace Ui {
+class TForm1;
+}
+
+// The main window: seven calculation panels over a background picture, the
+// "Ende" button, a menu bar with three commands and a three-panel status bar.
+// Every panel is computed once while the window is being built.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    using Warnton = std::function<void()>;
+
+    explicit TForm1(MeinParserXY_Math::TermEngine& engine, QWidget* parent = nullptr);
+    // As above, with the term panel's warning beep going to `warnton`
+    // (an empty one means the platform's beep).
+    TForm1(MeinParserXY_Math::TermEngine& engine, Warnton warnton, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The windows that "Kurzanleitung" and "Info" show modally.
+    void setSecondaryWindows(QDialog* kurzanleitung, QDialog* aboutBox);
+
+private:
+    // The four fields and two result fields of a two-fraction panel.
+    struct ZweiBruchFelder {
+        QLineEdit* z1;
+        QLineEdit* n1;
+        QLineEdit* z2;
+        QLineEdit* n2;
+        QLineEdit* z3;
+        QLineEdit* n3;
+    };
+    using BruchOperation = MeinParserXY_Math::Outcome (*)(MeinParserXY_Math::TBruch,
+                                                          MeinParserXY_Math::TBruch,
+                                                          MeinParserXY_Math::TBruch&);
+
+    void setzeSchriften();
+    void verbinde();
+
+    void FormCreate();
+    void Beenden1Click();
+    void Kurzanleitung1Click();
+    void Info1Click();
+
+    void eZ1Change();
+    void eN4Change();
+    void eAZ1Change();
+    void eSZ1Change();
+    void eMZ1Change();
+    void eDZ1Change();
+    void RechneZweiBrueche(const ZweiBruchFelder& felder, BruchOperation operation,
+                           bool divisorPruefen);
+
+    void bNachRechtsClick();
+    void bNachLinksClick();
+
+    void eTermChange();
+    void SetzePfeil(std::int32_t n);
+
+    bool LiesFeld(const QLineEdit& feld, std::int32_t& wert);
+    void setStatus(StatusLeiste::Panel panel, const QString& text);
+    static void ZeigeBruch(MeinParserXY_Math::TBruch bruch, QLineEdit& zaehler, QLineEdit& nenner);
+
+    std::unique_ptr<Ui::TForm1> ui;
+    MeinParserXY_Math::TermEngine& engine_;
+    Warnton warnton_;
+    QDialog* kurzanleitung_ = nullptr;
+    QDialog* aboutBox_ = nullptr;
+};

@@ -1,0 +1,65 @@
+// The term panel "Vier Grundrechenarten gemischt" and its error caret.
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <algorithm>
+
+#include "engine/Compiler.h"
+#include "engine/Evaluators.h"
+#include "ui/FeldText.h"
+#include "ui/StatusTexte.h"
+#include "ui/TForm1.h"
+#include "ui/Zeichenlage.h"
+#include "ui_TForm1.h"
+
+namespace mp = MeinParserXY_Math;
+using Panel = StatusLeiste::Panel;
+
+void TForm1::eTermChange() {
+    const QString term = ui->eTerm->text();
+    if (term.isEmpty()) {
+        warnton_();
+        setStatus(Panel::Position, QStringLiteral("Funktionsterm leer!"));
+        return;
+    }
+    engine_.TermText = EngineText(term);
+    bool usesVar2 = false;
+    const std::int32_t fehlerNr = mp::Compile(engine_, engine_.TermText, "x", "y", usesVar2);
+    if (engine_.ErrPos != 0) {
+        warnton_();
+        setStatus(Panel::Position,
+                  QStringLiteral("Fehler im Term! Position: %1  Art: %2")
+                      .arg(QString::number(engine_.ErrPos),
+                           QString::fromUtf8(mp::FehlerText[static_cast<std::size_t>(fehlerNr)])));
+        SetzePfeil(engine_.ErrPos);
+        return;
+    }
+    mp::TBruch ergebnis{};
+    const mp::Outcome outcome = mp::RechneBruch(engine_.CodeBuf, 0, 0, ergebnis);
+    if (outcome != mp::Outcome::Ok) {
+        warnton_();
+        setStatus(Panel::Position,
+                  QStringLiteral("Fehler im Term! Art: ") + RechenfehlerText(outcome));
+        SetzePfeil(0);
+        return;
+    }
+    setStatus(Panel::Position, StatusText::OK);
+    SetzePfeil(0);
+    ZeigeBruch(ergebnis, *ui->e4TZ, *ui->e4TN);
+}
+
+// The label holds n blanks and "^" in the term's font; it is moved so that
+// the "^" stands under character n of the term.
+void TForm1::SetzePfeil(std::int32_t n) {
+    if (n == 0) {
+        ui->lPos->clear();
+        return;
+    }
+    const QString leer(std::max(n, 0), QLatin1Char(' '));
+    const QString pfeil = leer + QLatin1Char('^');
+    const QFontMetrics metrik(ui->lPos->font());
+    const int links = ZeichenLinks(*ui->eTerm, std::max(n, 1)) - metrik.horizontalAdvance(leer);
+    ui->lPos->setText(pfeil);
+    ui->lPos->setGeometry(links, ui->lPos->y(), metrik.horizontalAdvance(pfeil) + 1,
+                          ui->lPos->height());
+}

@@ -1,0 +1,16 @@
+#include "ui/ZeichenLabel.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+ZeichenLabel::ZeichenLabel(QWidget* parent) : QLabel(parent) {}
+
+void ZeichenLabel::paintEvent(QPaintEvent*) {
+    // The outline's bounds are the ink; font metrics only know the glyph box.
+    QPainterPath umriss;
+    umriss.addText(0, 0, font(), text());
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(QRectF(rect()).center() - umriss.boundingRect().center(), text());
+}
