@@ -80,6 +80,9 @@ void TForm1::verbinde() {
     beiAenderung({ui->eMZ1, ui->eMN1, ui->eMZ2, ui->eMN2}, &TForm1::eMZ1Change);
     beiAenderung({ui->eDZ1, ui->eDN1, ui->eDZ2, ui->eDN2}, &TForm1::eDZ1Change);
     beiAenderung({ui->eTerm}, &TForm1::eTermChange);
+    connect(ui->eTerm, &QLineEdit::cursorPositionChanged, this, [this] {
+        if (!ui->lPos->text().isEmpty()) RueckePfeil();
+    });
 
     connect(ui->bNachRechts, &QPushButton::clicked, this, &TForm1::bNachRechtsClick);
     connect(ui->bNachLinks, &QPushButton::clicked, this, &TForm1::bNachLinksClick);

@@ -70,6 +70,7 @@ private:
 
     void eTermChange();
     void SetzePfeil(std::int32_t n);
+    void RueckePfeil();
 
     bool LiesFeld(const QLineEdit& feld, std::int32_t& wert);
     void setStatus(StatusLeiste::Panel panel, const QString& text);

@@ -48,18 +48,26 @@ void TForm1::eTermChange() {
     ZeigeBruch(ergebnis, *ui->e4TZ, *ui->e4TN);
 }
 
-// The label holds n blanks and "^" in the term's font; it is moved so that
-// the "^" stands under character n of the term.
+// The label holds n blanks and "^" in the term's font.
 void TForm1::SetzePfeil(std::int32_t n) {
     if (n == 0) {
         ui->lPos->clear();
         return;
     }
-    const QString leer(std::max(n, 0), QLatin1Char(' '));
-    const QString pfeil = leer + QLatin1Char('^');
+    ui->lPos->setText(QString(std::max(n, 0), QLatin1Char(' ')) + QLatin1Char('^'));
+    RueckePfeil();
+}
+
+// Moves the caret label so that its "^" stands under its character of the
+// term as the field shows it now, scrolled or not.
+void TForm1::RueckePfeil() {
+    const QString pfeil = ui->lPos->text();
+    const QString leer = pfeil.chopped(1);
+    // The field settles how far it scrolls only when it paints.
+    ui->eTerm->repaint();
     const QFontMetrics metrik(ui->lPos->font());
-    const int links = ZeichenLinks(*ui->eTerm, std::max(n, 1)) - metrik.horizontalAdvance(leer);
-    ui->lPos->setText(pfeil);
+    const int links = ZeichenLinks(*ui->eTerm, std::max(static_cast<int>(leer.size()), 1)) -
+                      metrik.horizontalAdvance(leer);
     ui->lPos->setGeometry(links, ui->lPos->y(), metrik.horizontalAdvance(pfeil) + 1,
                           ui->lPos->height());
 }

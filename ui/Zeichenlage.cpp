@@ -28,14 +28,41 @@ int TextAnfang(const QLineEdit& feld) {
     return inhalt.left() + feld.textMargins().left() + ZeilenRand;
 }
 
+// How far the field has scrolled its text to the left. Qt keeps the offset
+// private, so it is measured: the cursor boundary after the character p in
+// the middle of the view is found with cursorPositionAt and compared with
+// where that boundary lies in the unscrolled text.
+int Verschiebung(QLineEdit& feld, const QFontMetrics& metrik) {
+    const QString text = feld.text();
+    const QRect sichtbar = feld.contentsRect();
+    if (metrik.horizontalAdvance(text) < sichtbar.width() - 2 * ZeilenRand) return 0;
+
+    const int y = sichtbar.center().y();
+    const int p = feld.cursorPositionAt(QPoint(sichtbar.center().x(), y));
+    if (p >= text.size()) return 0;
+    int links = sichtbar.left();
+    int rechts = sichtbar.right();
+    while (links < rechts) {  // first x whose nearest cursor position lies past p
+        const int mitte = (links + rechts) / 2;
+        if (feld.cursorPositionAt(QPoint(mitte, y)) > p) {
+            rechts = mitte;
+        } else {
+            links = mitte + 1;
+        }
+    }
+    const int ungescrollt = TextAnfang(feld) + metrik.horizontalAdvance(text.left(p)) +
+                            (metrik.horizontalAdvance(text.at(p)) + 1) / 2;
+    return std::max(ungescrollt - links, 0);
+}
+
 }  // namespace
 
-int ZeichenLinks(const QLineEdit& feld, int zeichen) {
+int ZeichenLinks(QLineEdit& feld, int zeichen) {
     const QString text = feld.text();
     const int davor = std::max(zeichen - 1, 0);
     const int imText = std::min(davor, static_cast<int>(text.size()));
     const QFontMetrics metrik(feld.font());
     const int breite = metrik.horizontalAdvance(text.left(imText)) +
                        (davor - imText) * metrik.horizontalAdvance(QLatin1Char(' '));
-    return feld.x() + TextAnfang(feld) + breite;
+    return feld.x() + TextAnfang(feld) + breite - Verschiebung(feld, metrik);
 }

@@ -4,5 +4,6 @@ class QLineEdit;
 
 // Left edge, in the coordinates of the field's parent, of the character at
 // the 1-based position `zeichen` of the field's text, as the field draws it
-// unscrolled. Positions past the end continue in steps of a blank's width.
-int ZeichenLinks(const QLineEdit& feld, int zeichen);
+// at its current scroll offset. Positions past the end continue in steps of a
+// blank's width.
+int ZeichenLinks(QLineEdit& feld, int zeichen);

@@ -120,12 +120,17 @@ void TstTerm::aenderung() {
 void TstTerm::pfeilStehtUnterDemFehler_data() {
     QTest::addColumn<QString>("term");
     QTest::addColumn<int>("position");
+    QTest::addColumn<bool>("cursorAmAnfang");
 
-    QTest::newRow("erstes Zeichen") << ")" << 1;
-    QTest::newRow("mitten") << "12a+4" << 3;
-    QTest::newRow("hinter dem Ende") << "(1+2)*" << 7;
-    QTest::newRow("nach Umlaut") << QStringLiteral("ä") << 1;
-    QTest::newRow("weit rechts") << "1+2+3+4+5+6+7+8+9+10+11+12+" << 28;
+    const QString langerTerm = QStringLiteral("1+2+3+4+5+6+7+8+9+10+11+12+13+14+15+16+17+18+19+20+21+22");
+    QTest::newRow("erstes Zeichen") << ")" << 1 << true;
+    QTest::newRow("mitten") << "12a+4" << 3 << true;
+    QTest::newRow("hinter dem Ende") << "(1+2)*" << 7 << true;
+    QTest::newRow("nach Umlaut") << QStringLiteral("ä") << 1 << true;
+    QTest::newRow("weit rechts") << "1+2+3+4+5+6+7+8+9+10+11+12+" << 28 << true;
+    // Longer than the field: with the cursor at the end the text is scrolled.
+    QTest::newRow("gescrollt, am Ende") << langerTerm + "+" << langerTerm.size() + 2 << false;
+    QTest::newRow("gescrollt, mitten") << langerTerm + "a" << langerTerm.size() + 1 << false;
 }
 
 // The caret's cell must cover character n of the field (or the cell after
@@ -134,12 +139,17 @@ void TstTerm::pfeilStehtUnterDemFehler_data() {
 void TstTerm::pfeilStehtUnterDemFehler() {
     QFETCH(QString, term);
     QFETCH(int, position);
+    QFETCH(bool, cursorAmAnfang);
 
     Fenster f;
     QVERIFY(f.zeige());
     QLineEdit* feld = f.kind("eTerm");
     fuegeEin(feld, term);
-    feld->setCursorPosition(0);
+    if (cursorAmAnfang) {
+        feld->setCursorPosition(0);
+    }
+    // The field scrolls when it paints; the caret must still be right then.
+    QCoreApplication::processEvents();
     auto* pfeil = f.kind<QLabel>("lPos");
     QCOMPARE(pfeil->text(), QString(position, QLatin1Char(' ')) + QLatin1Char('^'));
     QCOMPARE(pfeil->y(), feld->geometry().bottom() + 1);
