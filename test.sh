@@ -7,3 +7,4 @@ source tools/ensure-deps.sh
 quotano_ensure_deps "${quotano_packages[@]}"
 quotano_build
 QT_QPA_PLATFORM=offscreen ctest --preset default -j2
+tools/sanitize-and-fuzz.sh

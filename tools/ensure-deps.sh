@@ -6,6 +6,7 @@ quotano_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
   xvfb xauth
+  clang libclang-rt-14-dev llvm
   desktop-file-utils appstream dpkg-dev file
 )
 

@@ -1,0 +1,176 @@
+// One keystroke on the real main window, offscreen: the key event goes to
+// the field, the field's change runs the panel's handler, and the call
+// returns once the result fields hold the new result (Keystroke/), or once
+// the window has also been repainted (KeystrokeAndPaint/). Every case alternates
+// typing one character and deleting it again, so each iteration is one
+// keystroke and the field moves between two known states.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTest>
+
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bench/MaximalTerms.h"
+#include "bench/MedianReporter.h"
+#include "engine/ByteCode.h"
+#include "ui/TForm1.h"
+
+namespace {
+
+using Texts = std::vector<std::pair<QString, QString>>;  // field name, text
+
+struct KeystrokeCase {
+    std::string name;
+    Texts start;       // field texts set before the keystrokes
+    QString field;     // the field typed into
+    int cursor;        // where the character goes in
+    char character;
+    Texts typed;       // result fields after typing the character
+    Texts deleted;     // result fields after deleting it again
+};
+
+QString Joined(const QString& item, int count) {
+    QStringList items;
+    for (int k = 0; k < count; ++k) items << item;
+    return items.join(QLatin1Char('+'));
+}
+
+QString MixedDeepTerm() {
+    for (const QuotanoBench::BenchTerm& term : QuotanoBench::MaximalTerms())
+        if (term.name == "mixedDeep39") return QString::fromStdString(term.text);
+    return {};
+}
+
+std::vector<KeystrokeCase> Cases() {
+    const QString mixedDeep = MixedDeepTerm();
+    // "1+x+...+x" with 509 variables fills the code buffer to its last byte.
+    const QString fullField = QStringLiteral("1+") + Joined(QStringLiteral("x"), 509);
+    return {
+        {"TermPanel/short", {{"eTerm", "1"}}, "eTerm", 1, '2',
+         {{"e4TZ", "12"}, {"e4TN", "1"}}, {{"e4TZ", "1"}, {"e4TN", "1"}}},
+        // A leading zero before the innermost 1 keeps the term's value and
+        // code size: the whole 1020-byte code is compiled and run each time.
+        {"TermPanel/maximal", {{"eTerm", mixedDeep}}, "eTerm",
+         static_cast<int>(mixedDeep.indexOf(QLatin1Char('1'))), '0',
+         {{"e4TZ", "1"}, {"e4TN", "1"}}, {{"e4TZ", "1"}, {"e4TN", "1"}}},
+        // Deleting the 2 leaves "1+": the error path with its caret.
+        {"TermPanel/errorAndBack", {{"eTerm", "1+"}}, "eTerm", 2, '2',
+         {{"e4TZ", "3"}, {"e4TN", "1"}}, {{"e4TZ", "3"}, {"e4TN", "1"}}},
+        {"AddPanel/short", {{"eAZ1", "1"}, {"eAN1", "2"}, {"eAZ2", "1"}, {"eAN2", "3"}}, "eAZ1", 1,
+         '2', {{"eAZ3", "19"}, {"eAN3", "3"}}, {{"eAZ3", "5"}, {"eAN3", "6"}}},
+        {"AddPanel/large",
+         {{"eAZ1", "214748364"}, {"eAN1", "2147483646"}, {"eAZ2", "1"}, {"eAN2", "2147483646"}},
+         "eAZ1", 9, '7', {{"eAZ3", "1073741824"}, {"eAN3", "1073741823"}},
+         {{"eAZ3", "214748365"}, {"eAN3", "2147483646"}}},
+        {"AddPanel/maximal", {{"eAZ1", fullField}, {"eAN1", "7"}, {"eAZ2", "1"}, {"eAN2", "7"}},
+         "eAZ1", 1, '0', {{"eAZ3", "11"}, {"eAN3", "7"}}, {{"eAZ3", "2"}, {"eAN3", "7"}}},
+    };
+}
+
+// A shown main window on its own engine, with a silent beep.
+struct Window {
+    MeinParserXY_Math::TermEngine engine;
+    TForm1 form{engine, [] {}};
+    bool exposed = false;
+
+    Window() {
+        form.show();
+        exposed = QTest::qWaitForWindowExposed(&form);
+    }
+
+    QLineEdit* Field(const QString& name) { return form.findChild<QLineEdit*>(name); }
+
+    bool Shows(const Texts& texts) {
+        for (const auto& [name, text] : texts) {
+            QLineEdit* field = Field(name);
+            if (field == nullptr || field->text() != text) return false;
+        }
+        return true;
+    }
+
+    QLineEdit* Prepare(const KeystrokeCase& c) {
+        for (const auto& [name, text] : c.start) Field(name)->setText(text);
+        QLineEdit* field = Field(c.field);
+        field->setCursorPosition(c.cursor);
+        return field;
+    }
+};
+
+void TypeOnce(QLineEdit* field, const KeystrokeCase& c, bool insert) {
+    if (insert)
+        QTest::keyClick(field, c.character);
+    else
+        QTest::keyClick(field, Qt::Key_Backspace);
+}
+
+// Refuses to measure a case whose keystrokes do not reach the result fields.
+bool CheckCase(const KeystrokeCase& c) {
+    Window window;
+    if (!window.exposed) {
+        std::fprintf(stderr, "%s: the window was not shown\n", c.name.c_str());
+        return false;
+    }
+    QLineEdit* field = window.Prepare(c);
+    TypeOnce(field, c, true);
+    const bool typed = window.Shows(c.typed);
+    TypeOnce(field, c, false);
+    const bool deleted = window.Shows(c.deleted);
+    if (!typed || !deleted)
+        std::fprintf(stderr, "%s: the result fields do not show the expected result\n",
+                     c.name.c_str());
+    return typed && deleted;
+}
+
+// With paint, the events that the change left queued (the repaint of the
+// changed fields into the offscreen backing store) are processed too.
+void Keystroke(benchmark::State& state, const KeystrokeCase& c, bool paint) {
+    Window window;
+    QLineEdit* field = window.Prepare(c);
+    QCoreApplication::processEvents();
+    bool insert = true;
+    for (auto _ : state) {
+        TypeOnce(field, c, insert);
+        if (paint) QCoreApplication::processEvents();
+        insert = !insert;
+    }
+    if (!window.Shows(insert ? c.deleted : c.typed))
+        state.SkipWithError("result fields not updated");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    if (!QuotanoBench::InitializeWithRepetitions(argc, argv)) return 2;
+
+    const std::vector<KeystrokeCase> cases = Cases();
+    for (const KeystrokeCase& c : cases) {
+        if (!CheckCase(c)) return 1;
+        benchmark::RegisterBenchmark(("Keystroke/" + c.name).c_str(), Keystroke, c, false)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("KeystrokeAndPaint/" + c.name).c_str(), Keystroke, c, true)
+            ->Unit(benchmark::kMicrosecond);
+    }
+
+    QuotanoBench::MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\nSummary: medians; goals judged on CPU time\n");
+    bool met = true;
+    for (const KeystrokeCase& c : cases) {
+        met &= QuotanoBench::PrintTimeGoal("Keystroke/" + c.name,
+                                           reporter.Of("Keystroke/" + c.name), 1e6);
+        QuotanoBench::PrintTimeGoal("KeystrokeAndPaint/" + c.name,
+                                    reporter.Of("KeystrokeAndPaint/" + c.name), 1e6);
+    }
+    benchmark::Shutdown();
+    return met ? 0 : 1;
+}

@@ -1,0 +1,131 @@
+// Feeds arbitrary bytes through everything that reads text: the integer
+// scan, a field read (compile with "X"/"Y", integer evaluation) and the
+// term panel (compile with "x"/"y", fraction evaluation), all over one
+// engine state that lives as long as the process, as in the program.
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <string_view>
+#include <utility>
+
+#include "engine/Compiler.h"
+#include "engine/Evaluators.h"
+#include "engine/IntegerText.h"
+#include "tests/fuzz/FuzzCheck.h"
+
+namespace {
+
+using namespace MeinParserXY_Math;
+
+constexpr std::int32_t Min32 = std::numeric_limits<std::int32_t>::min();
+
+struct Compiled {
+    std::int32_t errNo;
+    std::int32_t errPos;
+    std::int32_t codeLen;
+    std::array<std::uint8_t, CodeCapacity> code;
+};
+
+void CheckScan(std::string_view text) {
+    const ScanResult scan = ScanneZahl(text);
+    FUZZ_REQUIRE(scan.stopPos >= 0);
+    FUZZ_REQUIRE(static_cast<std::size_t>(scan.stopPos) <= text.size() + 2);
+
+    std::int32_t value = -1;
+    const bool failed = LiesZahl(text, value);
+    FUZZ_REQUIRE(failed == (scan.stopPos != 0));
+    FUZZ_REQUIRE(value == (failed ? 0 : scan.value));
+}
+
+Compiled CompileChecked(TermEngine& engine, std::string_view text, std::string_view var1,
+                        std::string_view var2) {
+    bool usesVar2 = false;
+    const std::int32_t errNo = Compile(engine, text, var1, var2, usesVar2);
+    FUZZ_REQUIRE(errNo >= NoError && errNo <= NestedTooDeeply);
+    FUZZ_REQUIRE((errNo == NoError) == (engine.ErrPos == 0));
+    FUZZ_REQUIRE(engine.ErrPos >= 0);
+    FUZZ_REQUIRE(static_cast<std::size_t>(engine.ErrPos) <= text.size() + 1);
+    // Once one byte is refused, the closing Stop is refused too and its error
+    // comes last, unless passing the nesting bound has ended the compile.
+    FUZZ_REQUIRE(errNo != CodeBufferFull || engine.CodeLen > CodeCapacity);
+    FUZZ_REQUIRE(engine.CodeLen <= CodeCapacity || errNo == CodeBufferFull ||
+                 errNo == NestedTooDeeply);
+    FUZZ_REQUIRE(engine.CodeLen >= 1);
+    if (errNo == NoError)
+        FUZZ_REQUIRE(engine.CodeBuf[static_cast<std::size_t>(engine.CodeLen - 1)] == Stop);
+    return {errNo, engine.ErrPos, engine.CodeLen, engine.CodeBuf};
+}
+
+std::span<const std::uint8_t> CompiledCode(const TermEngine& engine) {
+    return {engine.CodeBuf.data(), static_cast<std::size_t>(engine.CodeLen)};
+}
+
+void CheckReduced(const TBruch& r) {
+    TBruch again{};
+    FUZZ_REQUIRE(Kuerze(r, again) == Outcome::Ok);
+    FUZZ_REQUIRE(again == r);
+}
+
+// A compiled code must run to its Stop within CodeLen bytes, whatever the
+// variables hold.
+void CheckCompiledCode(const TermEngine& engine) {
+    const std::span<const std::uint8_t> code = CompiledCode(engine);
+    for (const auto& [var1, var2] : {std::pair{0, 0}, std::pair{Min32, -1}}) {
+        std::int32_t value = 0;
+        FUZZ_REQUIRE(RechneInt(code, var1, var2, value) != Outcome::InvalidCode);
+        TBruch fraction{};
+        const Outcome outcome = RechneBruch(code, var1, var2, fraction);
+        FUZZ_REQUIRE(outcome != Outcome::InvalidCode);
+        if (outcome == Outcome::Ok) CheckReduced(fraction);
+    }
+}
+
+// The program never evaluates after a failed compile; the evaluators must
+// still stay inside the buffer when handed what the compile left there.
+void RunStaleBuffer(const TermEngine& engine) {
+    std::int32_t value = 0;
+    (void)RechneInt(engine.CodeBuf, 0, 0, value);
+    TBruch fraction{};
+    if (RechneBruch(engine.CodeBuf, 0, 0, fraction) == Outcome::Ok) CheckReduced(fraction);
+}
+
+void CheckCompileAndRun(TermEngine& engine, std::string_view text) {
+    // Field read: upper-case variable names, integer evaluation.
+    const Compiled upper = CompileChecked(engine, text, "X", "Y");
+    if (upper.errNo == NoError) {
+        std::int32_t value = 0;
+        FUZZ_REQUIRE(RechneInt(CompiledCode(engine), 0, 0, value) != Outcome::InvalidCode);
+    } else {
+        RunStaleBuffer(engine);
+    }
+
+    // Term panel: the text goes through TermText, lower-case names,
+    // fraction evaluation.
+    engine.TermText.assign(text);
+    const Compiled lower = CompileChecked(engine, engine.TermText, "x", "y");
+    FUZZ_REQUIRE(lower.errNo == upper.errNo);
+    FUZZ_REQUIRE(lower.errPos == upper.errPos);
+    FUZZ_REQUIRE(lower.codeLen == upper.codeLen);
+    const auto stored = static_cast<std::size_t>(std::min(lower.codeLen, CodeCapacity));
+    FUZZ_REQUIRE(std::equal(lower.code.begin(),
+                            lower.code.begin() + static_cast<std::ptrdiff_t>(stored),
+                            upper.code.begin()));
+    if (lower.errNo == NoError)
+        CheckCompiledCode(engine);
+    else
+        RunStaleBuffer(engine);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static TermEngine engine;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    CheckScan(text);
+    CheckCompileAndRun(engine, text);
+    return 0;
+}

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Runs the whole test suite once more under AddressSanitizer and
+# UndefinedBehaviorSanitizer (build-asan/), then fuzzes the term engine for a
+# bounded time (build-fuzz/) and checks that no input, seed or found, takes
+# longer than 10 ms in an ordinary build. Inputs that the fuzzer finds stay
+# in build-fuzz/corpus/; crashing inputs land in build-fuzz/artifacts/.
+#
+#   QUOTANO_FUZZ_SECONDS  total fuzzing time, split between the targets (default 60)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/ensure-deps.sh
+quotano_ensure_deps "${quotano_packages[@]}"
+
+fuzz_seconds=${QUOTANO_FUZZ_SECONDS:-60}
+sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+# Bounds checks inside std::array and std::span: an index past CodeBuf would
+# otherwise land in the neighbouring fields of the engine state, where
+# AddressSanitizer cannot see it. The fuzz targets set the same checks.
+checks="-D_GLIBCXX_ASSERTIONS"
+
+export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export QT_QPA_PLATFORM=offscreen
+
+echo "== Unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQUOTANO_BUILD_GUI=ON -DQUOTANO_BUILD_TESTS=ON \
+  -DCMAKE_CXX_FLAGS="$sanitize $checks" \
+  -DCMAKE_EXE_LINKER_FLAGS="$sanitize" -DCMAKE_SHARED_LINKER_FLAGS="$sanitize" >/dev/null
+cmake --build build-asan -j2
+ctest --test-dir build-asan -j2 --output-on-failure
+
+echo "== Fuzzing for ${fuzz_seconds} s"
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQUOTANO_BUILD_GUI=OFF -DQUOTANO_BUILD_TESTS=OFF -DQUOTANO_BUILD_FUZZERS=ON >/dev/null
+cmake --build build-fuzz -j2
+
+fuzz_dir=build-fuzz/tests/fuzz
+mkdir -p build-fuzz/artifacts
+for target in term code; do
+  seeds=tests/fuzz/corpus/$target
+  found=build-fuzz/corpus/$target
+  log=build-fuzz/$target-fuzz.log
+  options=(-max_len=32767 -timeout=2 -max_total_time=$((fuzz_seconds / 2))
+           -artifact_prefix=build-fuzz/artifacts/$target- -print_final_stats=1)
+  [ "$target" = term ] && options+=(-dict=tests/fuzz/term.dict)
+  mkdir -p "$found"
+  if ! "$fuzz_dir/quotano_${target}_fuzzer" "${options[@]}" "$found" "$seeds" >"$log" 2>&1; then
+    tail -n 60 "$log"
+    echo "fuzz target '$target' failed; the input is in build-fuzz/artifacts/" >&2
+    exit 1
+  fi
+  grep -E '^stat::(number_of_executed_units|new_units_added|peak_rss_mb)' "$log" |
+    sed "s/^/$target: /"
+  "$fuzz_dir/quotano_${target}_timing" --limit-ms=10 "$seeds" "$found"
+done
