@@ -32,9 +32,11 @@ void TAboutBox::setVisible(bool visible) {
     if (visible) {
         // With its native window the box knows the size of its frame.
         create();
-        QRect rahmen(QPoint(0, 0), frameGeometry().size());
-        rahmen.moveCenter(screen()->geometry().center());
-        move(rahmen.topLeft());
+        if (const QScreen* bildschirm = screen()) {
+            QRect rahmen(QPoint(0, 0), frameGeometry().size());
+            rahmen.moveCenter(bildschirm->geometry().center());
+            move(rahmen.topLeft());
+        }
     }
     QDialog::setVisible(visible);
 }
