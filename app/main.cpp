@@ -2,7 +2,6 @@
 #include "app/Bildschirmpruefung.h"
 #include "app/Programmfenster.h"
 #include "engine/ByteCode.h"
-#include "resources/Ressourcen.h"
 
 #include <cstdio>
 
@@ -17,7 +16,6 @@ int main(int argc, char* argv[]) {
     // Not the display name: that would be appended to every window caption.
     QApplication::setApplicationName(QStringLiteral("Quotano"));
     QGuiApplication::setDesktopFileName(QStringLiteral("de.quotano.quotano"));
-    QGuiApplication::setWindowIcon(Ressourcen::Programmsymbol());
 
     MeinParserXY_Math::TermEngine engine;
     Programmfenster fenster(engine);

@@ -16,8 +16,7 @@ TermWertErgebnis TermWert(mp::TermEngine& engine, const QString& feldText) {
     bool usesVar2 = false;
     const std::int32_t fehlerNr = mp::Compile(engine, EngineText(feldText), "X", "Y", usesVar2);
     if (engine.ErrPos != 0) {
-        return {Art::Termfehler, 0, engine.ErrPos,
-                QString::fromUtf8(mp::FehlerText[static_cast<std::size_t>(fehlerNr)])};
+        return {Art::Termfehler, 0, engine.ErrPos, CompileFehlerText(fehlerNr)};
     }
     std::int32_t wert = 0;
     const mp::Outcome outcome = mp::RechneInt(engine.CodeBuf, 0, 0, wert);

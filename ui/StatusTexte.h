@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 
 #include "engine/Outcome.h"
 
@@ -13,6 +14,9 @@ inline const QString Vielfaches = QStringLiteral("Vielfaches!");
 inline const QString DivisionDurchNull = QStringLiteral("Division durch Null!");
 inline const QString Ueberlauf = QStringLiteral("Überlauf!");
 }  // namespace StatusText
+
+// The message of a compile error number, e.g. "Operator erwartet".
+QString CompileFehlerText(std::int32_t fehlerNr);
 
 // Why an evaluation did not deliver a value, e.g. "Division durch Null".
 QString RechenfehlerText(MeinParserXY_Math::Outcome outcome);

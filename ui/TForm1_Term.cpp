@@ -29,8 +29,7 @@ void TForm1::eTermChange() {
         warnton_();
         setStatus(Panel::Position,
                   QStringLiteral("Fehler im Term! Position: %1  Art: %2")
-                      .arg(QString::number(engine_.ErrPos),
-                           QString::fromUtf8(mp::FehlerText[static_cast<std::size_t>(fehlerNr)])));
+                      .arg(QString::number(engine_.ErrPos), CompileFehlerText(fehlerNr)));
         SetzePfeil(engine_.ErrPos);
         return;
     }
