@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Rechenweg {
+
+// The panel whose task is worked. The mixed-number panel is two tasks, one
+// for each of its buttons.
+enum class Panel {
+    Kuerzen,
+    Erweitern,
+    GemischtZuBruch,  // "->": G Z/N as one fraction
+    BruchZuGemischt,  // "<-": Z/N as a mixed number
+    Addieren,
+    Subtrahieren,
+    Multiplizieren,
+    Dividieren,
+    Term,
+};
+
+// The texts of the panel's input fields, in the order the panel reads them,
+// as the engine reads text (one byte per character the user sees):
+//   Kuerzen          Z, N
+//   Erweitern        Z, N, new N
+//   GemischtZuBruch  G, Z, N
+//   BruchZuGemischt  Z, N
+//   Addieren … Dividieren  Z1, N1, Z2, N2
+//   Term             the term
+struct Aufgabe {
+    Panel panel = Panel::Kuerzen;
+    std::vector<std::string> felder;
+};
+
+}  // namespace Rechenweg
