@@ -1,0 +1,31 @@
+#include "rechenweg/Bruchrechnung.h"
+
+#include <utility>
+
+#include "rechenweg/Zahltext.h"
+
+namespace Rechenweg {
+
+Gross betrag(Gross wert) { return wert < 0 ? -wert : wert; }
+
+Gross kuerzungszahl(Gross a, Gross b) {
+    a = betrag(a);
+    b = betrag(b);
+    if (a < 2 || b < 2) return 1;
+    while (b != 0) a = std::exchange(b, a % b);
+    return a;
+}
+
+Bruch gekuerzt(Bruch bruch) {
+    const Gross g = kuerzungszahl(bruch.z, bruch.n);
+    return {bruch.z / g, bruch.n / g};
+}
+
+Bruch summe(Bruch a, Bruch b) { return gekuerzt({a.z * b.n + b.z * a.n, a.n * b.n}); }
+Bruch differenz(Bruch a, Bruch b) { return gekuerzt({a.z * b.n - b.z * a.n, a.n * b.n}); }
+Bruch produkt(Bruch a, Bruch b) { return gekuerzt({a.z * b.z, a.n * b.n}); }
+Bruch quotient(Bruch a, Bruch b) { return gekuerzt({a.z * b.n, a.n * b.z}); }
+
+bool passt32(Bruch bruch) { return passt32(bruch.z) && passt32(bruch.n); }
+
+}  // namespace Rechenweg

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "rechenweg/Element.h"
+
+namespace Rechenweg {
+
+Gross betrag(Gross wert);
+
+// The greatest common divisor of the magnitudes, but 1 when either magnitude
+// is below 2: the rule by which the program reduces, so 0/6 stays 0/6.
+Gross kuerzungszahl(Gross a, Gross b);
+
+// Divided by kuerzungszahl of its parts; each part keeps its sign.
+Bruch gekuerzt(Bruch bruch);
+
+// The program's fraction operations on exact values, each reduced.
+Bruch summe(Bruch a, Bruch b);
+Bruch differenz(Bruch a, Bruch b);
+Bruch produkt(Bruch a, Bruch b);
+Bruch quotient(Bruch a, Bruch b);
+
+bool passt32(Bruch bruch);
+
+}  // namespace Rechenweg

@@ -1,0 +1,63 @@
+#include "rechenweg/Felder.h"
+
+#include <string>
+
+#include "rechenweg/Aufbau.h"
+#include "rechenweg/FeldLeser.h"
+#include "rechenweg/Zeilenbau.h"
+
+namespace Rechenweg {
+
+std::string feldtext(const Aufgabe& aufgabe, std::size_t i) {
+    return i < aufgabe.felder.size() ? aufgabe.felder[i] : std::string();
+}
+
+namespace {
+
+std::string feldwertSatz(const Feld& feld, const std::string& inhalt) {
+    std::string satz = std::string(feld.name) + " ausrechnen";
+    if (inhalt.find('/') != std::string::npos)
+        satz += " (ganze Zahlen: beim Teilen fällt der Rest weg)";
+    return satz;
+}
+
+void feldFehler(Loesung& loesung, const Feld& feld, const std::string& inhalt,
+                const Feldwert& gelesen) {
+    std::string name(feld.name);
+    if (feld.nurGanzzahl) {
+        scheitert(loesung, {text(inhalt)}, name + ": hier ist nur eine ganze Zahl erlaubt",
+                  "Fehler!");
+    } else if (gelesen.position != 0) {
+        const std::string position = std::to_string(gelesen.position);
+        scheitert(loesung, {text(inhalt)},
+                  name + ": " + gelesen.meldung + " an Position " + position,
+                  gelesen.meldung + ", Position " + position);
+    } else {
+        scheitert(loesung, {text(inhalt)}, name + ": " + gelesen.meldung, gelesen.meldung);
+    }
+}
+
+}  // namespace
+
+std::optional<std::vector<std::int32_t>> liesFelder(Loesung& loesung,
+                                                    MeinParserXY_Math::TermEngine& engine,
+                                                    std::span<const Feld> felder) {
+    std::vector<std::int32_t> werte;
+    for (std::size_t i = 0; i < felder.size(); ++i) {
+        const std::string inhalt = feldtext(loesung.aufgabe, i);
+        const Feldwert gelesen =
+            felder[i].nurGanzzahl ? liesGanzzahlfeld(inhalt) : liesTermfeld(engine, inhalt);
+        if (!gelesen.gelesen) {
+            feldFehler(loesung, felder[i], inhalt, gelesen);
+            return std::nullopt;
+        }
+        if (inhalt != std::to_string(gelesen.wert))
+            schritt(loesung, Schrittart::Feldwert,
+                    {text(inhalt), zeichen(Zeichen::Gleich), zahl(gelesen.wert)},
+                    feldwertSatz(felder[i], inhalt));
+        werte.push_back(gelesen.wert);
+    }
+    return werte;
+}
+
+}  // namespace Rechenweg

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ByteCode.h"
+#include "rechenweg/Loesung.h"
+
+namespace Rechenweg {
+
+struct Feld {
+    std::string_view name;  // begins a sentence, e.g. "Zähler des ersten Bruchs"
+    bool nurGanzzahl;       // read as a whole integer text, not as a term
+};
+
+// The text of field i of the task; empty when the task has fewer fields.
+std::string feldtext(const Aufgabe& aufgabe, std::size_t i);
+
+// Reads the task's fields in order as the panel does: a field whose text is
+// not simply its number gets a step with its value; the first field that
+// cannot be read ends the solution with the panel's reason.
+std::optional<std::vector<std::int32_t>> liesFelder(Loesung& loesung,
+                                                    MeinParserXY_Math::TermEngine& engine,
+                                                    std::span<const Feld> felder);
+
+}  // namespace Rechenweg

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "rechenweg/Loesung.h"
+
+namespace Rechenweg {
+
+// A row as plain text: fractions "3/4", mixed numbers "2 3/4", "·" and ":",
+// a stacked quotient of terms as "(1 + 2)/(3 + 4)".
+std::string zeileAlsText(const Zeile& zeile);
+
+// "<sentence>: <row>".
+std::string schrittAlsText(const Schritt& schritt);
+
+// "Ergebnis: 19/12", "Ergebnis: 2 3/4" or "Kein Ergebnis: <reason>".
+std::string ergebnisAlsText(const Loesung& loesung);
+
+// One line per step, then the result line; lines end with "\n" except the last.
+std::string loesungAlsText(const Loesung& loesung);
+
+// The task in one line from the field texts, e.g. "3/4 + 5/6" or "Kürze 12/18".
+std::string aufgabeAlsText(const Loesung& loesung);
+
+// The panel's caption in the main window.
+std::string panelTitel(Panel panel);
+
+}  // namespace Rechenweg

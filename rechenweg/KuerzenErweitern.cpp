@@ -1,0 +1,81 @@
+// The reduce and expand panels.
+#include "rechenweg/Aufbau.h"
+#include "rechenweg/Bruchrechnung.h"
+#include "rechenweg/Felder.h"
+#include "rechenweg/Kuerzungsschritte.h"
+#include "rechenweg/Panels.h"
+#include "rechenweg/Zahltext.h"
+#include "rechenweg/Zeilenbau.h"
+
+namespace Rechenweg {
+namespace {
+
+std::string vielfachenVorschlag(Gross neu, Gross alt) {
+    const Gross schritt = betrag(alt);
+    const Gross unten = betrag(neu) / schritt * schritt;
+    const Gross vorzeichen = neu < 0 ? -1 : 1;
+    std::string satz = zahlAlsText(neu) + " ist kein Vielfaches von " + zahlAlsText(alt);
+    if (unten == 0) return satz + "; möglich wäre z. B. " + zahlAlsText(vorzeichen * schritt);
+    return satz + "; möglich wären z. B. " + zahlAlsText(vorzeichen * unten) + " oder " +
+           zahlAlsText(vorzeichen * (unten + schritt));
+}
+
+}  // namespace
+
+void loeseKuerzen(Loesung& loesung, MeinParserXY_Math::TermEngine& engine) {
+    static constexpr Feld felder[] = {{"Zähler", false}, {"Nenner", false}};
+    const auto werte = liesFelder(loesung, engine, felder);
+    if (!werte) return;
+    const Bruch gegeben{(*werte)[0], (*werte)[1]};
+    schritt(loesung, Schrittart::Aufgabe, {bruch(gegeben)}, "Den Bruch kürzen");
+    if (gegeben.n == 0) {
+        scheitert(loesung, {bruch(gegeben)}, "Der Nenner ist 0, durch 0 kann man nicht teilen",
+                  "Nenner ist Null!");
+        return;
+    }
+    const Bruch ergebnis = kuerzeMitSchritten(loesung, gegeben);
+    if (!imZahlenbereich(loesung, ergebnis, "Überlauf!")) return;
+    vorzeichenSchritt(loesung, ergebnis);
+    ergibt(loesung, {als32(ergebnis.z), als32(ergebnis.n)});
+}
+
+void loeseErweitern(Loesung& loesung, MeinParserXY_Math::TermEngine& engine) {
+    static constexpr Feld felder[] = {{"Zähler", true}, {"Nenner", true}, {"Neuer Nenner", true}};
+    const auto werte = liesFelder(loesung, engine, felder);
+    if (!werte) return;
+    const Bruch gegeben{(*werte)[0], (*werte)[1]};
+    const Gross neu = (*werte)[2];
+    schritt(loesung, Schrittart::Aufgabe, {bruch(gegeben)},
+            "Den Bruch auf den Nenner " + zahlAlsText(neu) + " erweitern");
+    if (gegeben.n == 0 || neu == 0) {
+        scheitert(loesung, {gegeben.n == 0 ? bruch(gegeben) : zahl(neu)},
+                  gegeben.n == 0 ? "Der Nenner ist 0, durch 0 kann man nicht teilen"
+                                 : "Der neue Nenner ist 0, durch 0 kann man nicht teilen",
+                  "Nenner ist Null!");
+        return;
+    }
+    if (neu % gegeben.n != 0) {
+        Zeile zeile = rechnung(zahl(neu), Zeichen::Geteilt, zahl(gegeben.n));
+        anhaengen(zeile, {zeichen(Zeichen::Gleich), zahl(neu / gegeben.n), text("Rest"),
+                          zahl(neu % gegeben.n)});
+        scheitert(loesung, std::move(zeile), vielfachenVorschlag(neu, gegeben.n), "Vielfaches!");
+        return;
+    }
+    const Gross k = neu / gegeben.n;
+    Zeile kZeile = rechnung(zahl(neu), Zeichen::Geteilt, zahl(gegeben.n));
+    anhaengen(kZeile, {zeichen(Zeichen::Gleich), zahl(k)});
+    schritt(loesung, Schrittart::Erweiterungszahl, std::move(kZeile),
+            "Erweiterungszahl: neuer Nenner durch alten Nenner");
+    const Bruch ergebnis{gegeben.z * k, neu};
+    schritt(loesung, Schrittart::Erweitern,
+            {bruch(gegeben), zeichen(Zeichen::Gleich),
+             bruchterm(rechnung(zahl(gegeben.z), Zeichen::Mal, zahl(k)),
+                       rechnung(zahl(gegeben.n), Zeichen::Mal, zahl(k))),
+             zeichen(Zeichen::Gleich), bruch(ergebnis)},
+            "Zähler und Nenner mit " + zahlAlsText(k) + " multiplizieren");
+    if (!imZahlenbereich(loesung, ergebnis, "Überlauf!")) return;
+    vorzeichenSchritt(loesung, ergebnis);
+    ergibt(loesung, {als32(ergebnis.z), als32(ergebnis.n)});
+}
+
+}  // namespace Rechenweg

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "rechenweg/Loesung.h"
+
+namespace Rechenweg {
+
+// The steps that find the number by which z/n is reduced: by prime factors
+// when both magnitudes have at most 8 prime factors, all below 1000, else by
+// Euclid's division table. None when a magnitude is below 2.
+Gross ggtSchritte(Loesung& loesung, Bruch bruch);
+
+// The ggT steps and the division by it; returns the reduced fraction.
+Bruch kuerzeMitSchritten(Loesung& loesung, Bruch bruch);
+
+// A last step with the sign moved out of a negative denominator.
+void vorzeichenSchritt(Loesung& loesung, Bruch bruch);
+
+// Ends the solution with "passt nicht in den Zahlenbereich" when a part of
+// the fraction has no 32-bit value; returns whether it fits.
+bool imZahlenbereich(Loesung& loesung, Bruch bruch, const std::string& grund);
+
+}  // namespace Rechenweg

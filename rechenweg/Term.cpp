@@ -1,0 +1,294 @@
+// The term panel: the term rebuilt from its byte code, then one operation
+// after the other in the order the code evaluates them.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Compiler.h"
+#include "rechenweg/Aufbau.h"
+#include "rechenweg/Bruchrechnung.h"
+#include "rechenweg/FeldLeser.h"
+#include "rechenweg/Felder.h"
+#include "rechenweg/Klartext.h"
+#include "rechenweg/Kuerzungsschritte.h"
+#include "rechenweg/Panels.h"
+#include "rechenweg/Termbaum.h"
+#include "rechenweg/Zahltext.h"
+#include "rechenweg/Zeilenbau.h"
+
+namespace Rechenweg {
+
+namespace mp = MeinParserXY_Math;
+
+namespace {
+
+// Up to this many operations every step shows the whole term; beyond, only
+// the operation and its value, so that long terms stay quick to show.
+constexpr std::size_t MaxGanzeZeilen = 30;
+
+bool istStrich(Knotenart art) { return art == Knotenart::Summe || art == Knotenart::Differenz; }
+
+// Whether an operation that is still to be done is put in parentheses as
+// operand of its parent.
+bool inKlammern(Knotenart eltern, bool rechts, Knotenart kind) {
+    switch (eltern) {
+        case Knotenart::Summe:
+        case Knotenart::Differenz:
+            return rechts && (istStrich(kind) || kind == Knotenart::Gegenzahl);
+        case Knotenart::Produkt:
+            return istStrich(kind) ||
+                   (rechts && (kind == Knotenart::Produkt || kind == Knotenart::Gegenzahl));
+        case Knotenart::Gegenzahl:
+            return kind != Knotenart::Betrag && kind != Knotenart::Quotient;
+        default:
+            return false;
+    }
+}
+
+Zeichen rechenzeichen(Knotenart art) {
+    switch (art) {
+        case Knotenart::Summe:
+            return Zeichen::Plus;
+        case Knotenart::Differenz:
+            return Zeichen::Minus;
+        case Knotenart::Produkt:
+            return Zeichen::Mal;
+        default:
+            return Zeichen::Geteilt;
+    }
+}
+
+class Termrechnung {
+public:
+    Termrechnung(Loesung& loesung, const Termbaum& baum) : loesung_(loesung), baum_(baum) {
+        const std::size_t anzahl = baum.knoten.size();
+        werte_.resize(anzahl);
+        eingeklammert_.assign(anzahl, false);
+        imBruch_.assign(anzahl, false);
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            const Knoten& k = baum.knoten[i];
+            if (k.art == Knotenart::Konstante) werte_[i] = Bruch{k.a, 1};
+            if (k.art == Knotenart::Variable) werte_[i] = Bruch{0, 1};
+            if (k.art == Knotenart::Bruchkonstante) werte_[i] = gekuerzt({k.a, k.b});
+            if (istOperation(k.art)) ++offen_;
+            if (istStrich(k.art)) ++offeneStriche_;
+        }
+        markiere(baum.wurzel, false, false);
+    }
+
+    void rechne() {
+        const bool mitVariablen = hatVariable();
+        schritt(loesung_, Schrittart::Aufgabe, darstellung(baum_.wurzel),
+                mitVariablen ? "Den Term ausrechnen, x und y zählen als 0" : "Den Term ausrechnen");
+        const bool ganzeZeilen = offen_ <= MaxGanzeZeilen;
+        for (std::size_t i = 0; i < baum_.knoten.size(); ++i) {
+            if (!istOperation(baum_.knoten[i].art)) continue;
+            if (!fuehreAus(static_cast<std::int32_t>(i), ganzeZeilen)) return;
+        }
+        const Knoten& wurzel = knoten(baum_.wurzel);
+        Bruch ergebnis = *werte_[static_cast<std::size_t>(baum_.wurzel)];
+        if (wurzel.art == Knotenart::Bruchkonstante)
+            ergebnis = kuerzeMitSchritten(loesung_, {wurzel.a, wurzel.b});
+        vorzeichenSchritt(loesung_, ergebnis);
+        ergibt(loesung_, {als32(ergebnis.z), als32(ergebnis.n)});
+    }
+
+private:
+    const Knoten& knoten(std::int32_t i) const { return baum_.knoten[static_cast<std::size_t>(i)]; }
+
+    bool hatVariable() const {
+        for (const Knoten& k : baum_.knoten)
+            if (k.art == Knotenart::Variable) return true;
+        return false;
+    }
+
+    void markiere(std::int32_t wurzel, bool klammer, bool bruch) {
+        // Iterative, top-down: parents come after their children in the list.
+        std::vector<std::int32_t> offen{wurzel};
+        eingeklammert_[static_cast<std::size_t>(wurzel)] = klammer;
+        imBruch_[static_cast<std::size_t>(wurzel)] = bruch;
+        while (!offen.empty()) {
+            const std::int32_t i = offen.back();
+            offen.pop_back();
+            const Knoten& k = knoten(i);
+            const auto u = static_cast<std::size_t>(i);
+            for (const bool rechts : {false, true}) {
+                const std::int32_t kind = rechts ? k.rechts : k.links;
+                if (kind < 0) continue;
+                const auto ku = static_cast<std::size_t>(kind);
+                eingeklammert_[ku] = eingeklammert_[u] || k.art == Knotenart::Betrag ||
+                                     inKlammern(k.art, rechts, knoten(kind).art);
+                imBruch_[ku] = imBruch_[u] || k.art == Knotenart::Quotient;
+                offen.push_back(kind);
+            }
+        }
+    }
+
+    // What a node shows once it is a value.
+    Element wertElement(std::int32_t i) const {
+        const Knoten& k = knoten(i);
+        if (k.art == Knotenart::Bruchkonstante) return bruch(k.a, k.b);
+        return wert(*werte_[static_cast<std::size_t>(i)]);
+    }
+
+    bool istWert(std::int32_t i) const { return werte_[static_cast<std::size_t>(i)].has_value(); }
+
+    void operandAnhaengen(Zeile& zeile, Knotenart eltern, bool rechts, std::int32_t kind) const {
+        if (istWert(kind)) {
+            if (rechts || eltern == Knotenart::Gegenzahl)
+                operandAn(zeile, wertElement(kind));
+            else
+                zeile.push_back(wertElement(kind));
+            return;
+        }
+        const bool klammer = inKlammern(eltern, rechts, knoten(kind).art);
+        if (klammer) zeile.push_back(zeichen(Zeichen::KlammerAuf));
+        anhaengen(zeile, darstellung(kind));
+        if (klammer) zeile.push_back(zeichen(Zeichen::KlammerZu));
+    }
+
+    Zeile darstellung(std::int32_t i) const {
+        if (istWert(i)) return {wertElement(i)};
+        const Knoten& k = knoten(i);
+        Zeile zeile;
+        switch (k.art) {
+            case Knotenart::Quotient:
+                zeile.push_back(bruchterm(darstellung(k.links), darstellung(k.rechts)));
+                break;
+            case Knotenart::Betrag:
+                zeile.push_back(zeichen(Zeichen::BetragAuf));
+                anhaengen(zeile, darstellung(k.links));
+                zeile.push_back(zeichen(Zeichen::BetragZu));
+                break;
+            case Knotenart::Gegenzahl:
+                zeile.push_back(zeichen(Zeichen::Minus));
+                operandAnhaengen(zeile, k.art, false, k.links);
+                break;
+            default:
+                operandAnhaengen(zeile, k.art, false, k.links);
+                zeile.push_back(zeichen(rechenzeichen(k.art)));
+                operandAnhaengen(zeile, k.art, true, k.rechts);
+        }
+        return zeile;
+    }
+
+    // The operation with its operands' values, without its result.
+    Zeile operation(const Knoten& k) const {
+        switch (k.art) {
+            case Knotenart::Betrag:
+                return {zeichen(Zeichen::BetragAuf), wertElement(k.links), zeichen(Zeichen::BetragZu)};
+            case Knotenart::Gegenzahl: {
+                Zeile zeile{zeichen(Zeichen::Minus)};
+                operandAn(zeile, wertElement(k.links));
+                return zeile;
+            }
+            default:
+                return rechnung(wertElement(k.links), rechenzeichen(k.art), wertElement(k.rechts));
+        }
+    }
+
+    std::string regel(const Knoten& k, std::size_t i) const {
+        if (k.art == Knotenart::Betrag) return "Betrag bilden";
+        if (k.art == Knotenart::Gegenzahl) return "Gegenzahl bilden";
+        if (eingeklammert_[i]) return "Klammern zuerst";
+        if (imBruch_[i]) return "Zähler und Nenner zuerst";
+        if (!istStrich(k.art) && offeneStriche_ > 0) return "Punkt vor Strich";
+        if (offen_ > 1) return "Von links nach rechts";
+        return "Ausrechnen";
+    }
+
+    std::optional<Bruch> ergebnis(const Knoten& k, mp::Outcome& fehler) const {
+        const Bruch a = *werte_[static_cast<std::size_t>(k.links)];
+        const Bruch b = k.rechts < 0 ? Bruch{} : *werte_[static_cast<std::size_t>(k.rechts)];
+        switch (k.art) {
+            case Knotenart::Summe:
+                return summe(a, b);
+            case Knotenart::Differenz:
+                return differenz(a, b);
+            case Knotenart::Produkt:
+                return produkt(a, b);
+            case Knotenart::Quotient:
+                if (b.z == 0) {
+                    fehler = mp::Outcome::DivisionByZero;
+                    return std::nullopt;
+                }
+                return quotient(a, b);
+            case Knotenart::Betrag:
+                return Bruch{betrag(a.z), betrag(a.n)};
+            default:
+                return gekuerzt({-a.z, a.n});
+        }
+    }
+
+    bool fuehreAus(std::int32_t i, bool ganzeZeilen) {
+        const auto u = static_cast<std::size_t>(i);
+        const Knoten& k = knoten(i);
+        const std::string art = regel(k, u);
+        Zeile rechnungZeile = operation(k);
+        mp::Outcome fehler = mp::Outcome::Ok;
+        const std::optional<Bruch> wertNeu = ergebnis(k, fehler);
+        if (!wertNeu) {
+            scheitert(loesung_, std::move(rechnungZeile), "Durch 0 kann man nicht teilen",
+                      "Fehler im Term! Art: " + rechenfehlerText(fehler));
+            return false;
+        }
+        rechnungZeile.push_back(zeichen(Zeichen::Gleich));
+        rechnungZeile.push_back(wert(*wertNeu));
+        if (!passt32(*wertNeu)) {
+            const std::string wertText = zeileAlsText({wert(*wertNeu)});
+            scheitert(loesung_, std::move(rechnungZeile),
+                      wertText + " passt nicht in den Zahlenbereich " + Zahlenbereich,
+                      "Fehler im Term! Art: " + rechenfehlerText(mp::Outcome::Overflow));
+            return false;
+        }
+        werte_[u] = *wertNeu;
+        if (istStrich(k.art)) --offeneStriche_;
+        --offen_;
+        if (ganzeZeilen) {
+            Zeile zeile{zeichen(Zeichen::Gleich)};
+            anhaengen(zeile, darstellung(baum_.wurzel));
+            schritt(loesung_, Schrittart::Termschritt, std::move(zeile),
+                    art + ": " + zeileAlsText(rechnungZeile));
+        } else {
+            schritt(loesung_, Schrittart::Termschritt, std::move(rechnungZeile), art);
+        }
+        return true;
+    }
+
+    Loesung& loesung_;
+    const Termbaum& baum_;
+    std::vector<std::optional<Bruch>> werte_;  // set once a node is a value
+    std::vector<bool> eingeklammert_;
+    std::vector<bool> imBruch_;
+    std::size_t offen_ = 0;
+    std::size_t offeneStriche_ = 0;
+};
+
+}  // namespace
+
+void loeseTerm(Loesung& loesung, mp::TermEngine& engine) {
+    const std::string term = feldtext(loesung.aufgabe, 0);
+    if (term.empty()) {
+        scheitert(loesung, {}, "Das Feld ist leer", "Funktionsterm leer!");
+        return;
+    }
+    engine.TermText = term;
+    bool usesVar2 = false;
+    const std::int32_t fehlerNr = mp::Compile(engine, engine.TermText, "x", "y", usesVar2);
+    if (engine.ErrPos != 0) {
+        const std::string meldung = mp::FehlerText[static_cast<std::size_t>(fehlerNr)];
+        const std::string position = std::to_string(engine.ErrPos);
+        scheitert(loesung, {text(term)}, meldung + " an Position " + position,
+                  "Fehler im Term! Position: " + position + "  Art: " + meldung);
+        return;
+    }
+    const std::optional<Termbaum> baum = baueTermbaum(engine.CodeBuf);
+    if (!baum) {
+        scheitert(loesung, {text(term)}, "Der Code lässt sich nicht lesen",
+                  "Fehler im Term! Art: " + rechenfehlerText(mp::Outcome::InvalidCode));
+        return;
+    }
+    Termrechnung(loesung, *baum).rechne();
+}
+
+}  // namespace Rechenweg
