@@ -39,7 +39,8 @@ bool IsLetter(int c) { return c >= 'A' && c <= 'Z'; }
 // Recursive descent straight on the characters, emitting code as it reads.
 // An error records its number (and, the first time, its position) and the
 // compile goes on; only the loop in Expression stops early. Passing the
-// nesting bound ends the compile for good.
+// nesting bound ends the compile for good: the steps still active return
+// without emitting, and only the closing Stop follows.
 class TermCompiler {
 public:
     TermCompiler(std::string_view term, std::string_view var1Name, std::string_view var2Name,
@@ -55,7 +56,7 @@ public:
         usesVar2_ = false;
         errPos_ = 0;
         Expression();
-        Emit(Stop);
+        if (!emitter_.EmitOp(Stop)) Error(CodeBufferFull);
         return errNo_;
     }
 
@@ -69,18 +70,17 @@ private:
                      : UpperCase(static_cast<unsigned char>(term_[static_cast<std::size_t>(curPos_ - 1)]));
     }
 
-    void Error(std::int32_t number) {
-        if (aborted_) return;
+    void Error(CompileError number) {
         errNo_ = number;
         if (errPos_ == 0) errPos_ = static_cast<std::int32_t>(curPos_);
     }
 
     void Emit(OpCode op) {
-        if (!emitter_.EmitOp(op)) Error(CodeBufferFull);
+        if (!aborted_ && !emitter_.EmitOp(op)) Error(CodeBufferFull);
     }
 
     void EmitValue(std::int32_t value) {
-        if (!emitter_.EmitInt(value)) Error(CodeBufferFull);
+        if (!aborted_ && !emitter_.EmitInt(value)) Error(CodeBufferFull);
     }
 
     // One more level of parentheses or ABS; false once the bound is passed.

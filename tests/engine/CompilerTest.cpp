@@ -147,13 +147,19 @@ INSTANTIATE_TEST_SUITE_P(NulAndHighCharacters, CompileTest, testing::Values(
     TermRow{"1\xB2", "Push 1, Stop", 2, 2}));
 
 // Up to 256 nested parentheses or ABS arguments compile; the 257th level
-// ends the compile with error 9 at the place where it opens.
+// ends the compile with error 9 at the place where it opens, and nothing but
+// the closing Stop follows the code emitted before it.
 INSTANTIATE_TEST_SUITE_P(Nesting, CompileTest, testing::Values(
     TermRow{Repeated("(", 256) + "1" + Repeated(")", 256), "Push 1, Stop", 0, 0},
     TermRow{Repeated("-(", 256) + "1" + Repeated(")", 256),
             "Push 1" + Repeated(", Neg", 256) + ", Stop", 0, 0},
     TermRow{Repeated("ABS(", 256) + "1" + Repeated(")", 256),
-            "Push 1" + Repeated(", Abs", 256) + ", Stop", 0, 0}));
+            "Push 1" + Repeated(", Abs", 256) + ", Stop", 0, 0},
+    TermRow{"1+" + Repeated("(", 257), "Push 1, Stop", 9, 259},
+    TermRow{"y-2*" + Repeated("(", 257) + "1" + Repeated(")", 257), "LoadVar2, Push 2, Stop", 9,
+            261, true},
+    TermRow{"x/-ABS" + Repeated("(", 257), "LoadVar1, Stop", 9, 263},
+    TermRow{"(1+2)*3-" + Repeated("-(", 257), "Push 1, Push 2, Add, Push 3, Mult, Stop", 9, 522}));
 
 TEST(CompileErrors, MessagesByNumber) {
     EXPECT_STREQ(E::FehlerText[1], "Speicherplatz im Codefeld reicht nicht");
@@ -181,26 +187,31 @@ TEST(CompileVariables, NamesAreMatchedWithoutRegardToCase) {
 struct NestingErrorRow {
     std::string what;
     std::string term;
+    std::int32_t errNo;
     std::int32_t errPos;
+    std::int32_t codeLen;
 };
 
-// Error 9 ends the compile: nothing later overwrites its number, and, as for
-// every error, an earlier error keeps its position.
-TEST(CompileNesting, TooDeepEndsTheCompileWithErrorNine) {
+// Passing the bound ends the compile with error 9; only the closing Stop is
+// still emitted, and when the buffer ran full before, its refusal makes the
+// number 1. As for every error, the first error keeps its position.
+TEST(CompileNesting, TooDeepEndsTheCompile) {
     const NestingErrorRow rows[] = {
-        {"257 parentheses", Repeated("(", 257) + "1" + Repeated(")", 257), 257},
-        {"257 unclosed parentheses", Repeated("(", 257), 257},
-        {"257 negated parentheses", Repeated("-(", 257) + "1" + Repeated(")", 257), 514},
-        {"257 ABS", Repeated("ABS(", 257) + "1" + Repeated(")", 257), 1028},
-        {"257 ABS, errors after", Repeated("ABS(", 257) + "1)+)x(" + Repeated(")", 300), 1028},
-        {"error 3 first", "ABS-" + Repeated("(", 257) + "1" + Repeated(")", 257), 4},
-        {"buffer full first", Repeated("1+(", 300) + "1" + Repeated(")", 300), 613},
+        {"257 parentheses", Repeated("(", 257) + "1" + Repeated(")", 257), 9, 257, 1},
+        {"257 unclosed parentheses", Repeated("(", 257), 9, 257, 1},
+        {"257 negated parentheses", Repeated("-(", 257) + "1" + Repeated(")", 257), 9, 514, 1},
+        {"257 ABS", Repeated("ABS(", 257) + "1" + Repeated(")", 257), 9, 1028, 1},
+        {"257 ABS, errors after", Repeated("ABS(", 257) + "1)+)x(" + Repeated(")", 300), 9, 1028, 1},
+        {"error 3 first", "ABS-" + Repeated("(", 257) + "1" + Repeated(")", 257), 9, 4, 1},
+        {"Stop fills the buffer", Repeated("x+", 512) + Repeated("(", 257), 9, 1281, 1024},
+        {"buffer full first", Repeated("1+(", 300) + "1" + Repeated(")", 300), 1, 613, 1286},
     };
     for (const NestingErrorRow& row : rows) {
         SCOPED_TRACE(row.what);
         const Compiled c = CompileTerm(row.term);
-        EXPECT_EQ(c.errNo, E::NestedTooDeeply);
+        EXPECT_EQ(c.errNo, row.errNo);
         EXPECT_EQ(c.engine.ErrPos, row.errPos);
+        EXPECT_EQ(c.engine.CodeLen, row.codeLen);
         if (c.engine.CodeLen <= E::CodeCapacity) {
             EXPECT_EQ(c.engine.CodeBuf[static_cast<std::size_t>(c.engine.CodeLen - 1)], E::Stop);
         }
@@ -221,7 +232,7 @@ TEST(CompileLongTerms, LongestTermsEndWithAnErrorNotACrash) {
         {"negated parentheses", Repeated("-(", 16383) + "1", 9, 514},
         {"ABS", Repeated("ABS(", 8191) + "ABS", 9, 1028},
         {"ABS without parenthesis", Repeated("ABS-", 8191) + "ABS", 9, 4},
-        {"constants in parentheses", Repeated("1+(", 10922) + "1", 9, 613},
+        {"constants in parentheses", Repeated("1+(", 10922) + "1", 1, 613},
         {"flat sum", Repeated("1+", 16383) + "1", 1, 341},
         {"long constant", std::string(32766, '0') + "7", 2, 256},
     };

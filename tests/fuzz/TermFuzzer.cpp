@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -50,14 +51,62 @@ Compiled CompileChecked(TermEngine& engine, std::string_view text, std::string_v
     FUZZ_REQUIRE(engine.ErrPos >= 0);
     FUZZ_REQUIRE(static_cast<std::size_t>(engine.ErrPos) <= text.size() + 1);
     // Once one byte is refused, the closing Stop is refused too and its error
-    // comes last, unless passing the nesting bound has ended the compile.
-    FUZZ_REQUIRE(errNo != CodeBufferFull || engine.CodeLen > CodeCapacity);
-    FUZZ_REQUIRE(engine.CodeLen <= CodeCapacity || errNo == CodeBufferFull ||
-                 errNo == NestedTooDeeply);
+    // comes last.
+    FUZZ_REQUIRE((errNo == CodeBufferFull) == (engine.CodeLen > CodeCapacity));
     FUZZ_REQUIRE(engine.CodeLen >= 1);
-    if (errNo == NoError)
+    if (engine.CodeLen <= CodeCapacity)
         FUZZ_REQUIRE(engine.CodeBuf[static_cast<std::size_t>(engine.CodeLen - 1)] == Stop);
     return {errNo, engine.ErrPos, engine.CodeLen, engine.CodeBuf};
+}
+
+// The listing without its last line.
+std::string_view WithoutLastLine(std::string_view listing) {
+    const std::size_t end = listing.rfind("\r\n", listing.size() - 3);
+    return listing.substr(0, end == std::string_view::npos ? 0 : end + 2);
+}
+
+// The listing before the line of its last Push.
+std::string_view BeforeLastPush(std::string_view listing) {
+    const std::size_t push = listing.rfind("          Push ");
+    FUZZ_REQUIRE(push != std::string_view::npos);
+    const std::size_t end = listing.rfind("\r\n", push);
+    return listing.substr(0, end == std::string_view::npos ? 0 : end + 2);
+}
+
+bool EndsWithAbs(std::string_view text) {
+    if (text.size() < 3) return false;
+    std::string end(text.substr(text.size() - 3));
+    for (char& c : end)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return end == "ABS";
+}
+
+// A compile that ended with error 9 emitted what the text before the level
+// that passed the bound emitted, and then only Stop. The shortest prefix
+// that ends with error 9 ends where that level opens, at a "(" (after ABS
+// or not) or at a bare ABS; with the constant 0 in place of that "(" and
+// that ABS, the same text emits the same code up to the constant's Push.
+void CheckNestingAbort(std::string_view text, const std::string& listing) {
+    static TermEngine scratch;
+    bool usesVar2 = false;
+    std::size_t without = 0;
+    std::size_t with = text.size();
+    while (with - without > 1) {
+        const std::size_t middle = without + (with - without) / 2;
+        if (Compile(scratch, text.substr(0, middle), "X", "Y", usesVar2) == NestedTooDeeply)
+            with = middle;
+        else
+            without = middle;
+    }
+    std::string replaced(text.substr(0, with));
+    const bool paren = replaced.back() == '(';
+    if (paren) replaced.pop_back();
+    const bool abs = EndsWithAbs(replaced);
+    FUZZ_REQUIRE(paren || abs);
+    if (abs) replaced.resize(replaced.size() - 3);
+    replaced += '0';
+    (void)Compile(scratch, replaced, "X", "Y", usesVar2);
+    FUZZ_REQUIRE(WithoutLastLine(listing) == BeforeLastPush(scratch.Listing));
 }
 
 std::span<const std::uint8_t> CompiledCode(const TermEngine& engine) {
@@ -96,6 +145,7 @@ void RunStaleBuffer(const TermEngine& engine) {
 void CheckCompileAndRun(TermEngine& engine, std::string_view text) {
     // Field read: upper-case variable names, integer evaluation.
     const Compiled upper = CompileChecked(engine, text, "X", "Y");
+    if (upper.errNo == NestedTooDeeply) CheckNestingAbort(text, engine.Listing);
     if (upper.errNo == NoError) {
         std::int32_t value = 0;
         FUZZ_REQUIRE(RechneInt(CompiledCode(engine), 0, 0, value) != Outcome::InvalidCode);
