@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "rechenweg/Fehlerart.h"
+#include "rechenweg/Vergleich.h"
+
+namespace Rechenweg {
+
+// The verdict texts, with the numbers of the task, for a pupil of about 12.
+
+// "Richtig! 1/2 + 1/3 = 5/6."
+std::string richtigText(const Vergleich& vergleich);
+
+// "Fast richtig: nicht vollständig gekürzt. Du kannst 10/12 noch durch 2 kürzen: 5/6."
+std::string fastText(const Vergleich& vergleich, const std::vector<Fehlerart>& fehler);
+
+// "Leider falsch. Zähler und Nenner einzeln gerechnet: 1/2 + 1/3 ist nicht
+// 2/5. Bring die Brüche zuerst auf den Hauptnenner 6."
+std::string falschText(const Vergleich& vergleich, const std::vector<Fehlerart>& fehler);
+
+std::string nichtPruefbarText(const std::string& grund);
+
+std::string eingabefehlerText(const std::string& feldname, const std::string& meldung,
+                              std::int32_t position);
+
+}  // namespace Rechenweg

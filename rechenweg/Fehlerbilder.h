@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ByteCode.h"
+#include "rechenweg/Fehlerart.h"
+#include "rechenweg/Vergleich.h"
+
+namespace Rechenweg {
+
+// The typical mistakes whose exact result is the pupil's value, in the
+// order of Fehlerart. When none is, "Zähler verrechnet" where the pupil's
+// denominator fits the right value, else "Nenner verrechnet" where the
+// numerator does, else nothing. Expects a pupil's value that is not the
+// right one.
+std::vector<Fehlerart> fehlerbilder(const Vergleich& vergleich,
+                                    MeinParserXY_Math::TermEngine& engine);
+
+}  // namespace Rechenweg

@@ -1,0 +1,114 @@
+#include "rechenweg/Termvarianten.h"
+
+#include <cstddef>
+#include <string>
+
+#include "engine/Compiler.h"
+#include "engine/Evaluators.h"
+#include "engine/IntegerText.h"
+
+namespace Rechenweg {
+
+namespace mp = MeinParserXY_Math;
+
+namespace {
+
+constexpr std::size_t LaengsteKonstante = 255;
+
+char gross(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+bool istZiffer(char c) { return c >= '0' && c <= '9'; }
+bool istBuchstabe(char c) { return gross(c) >= 'A' && gross(c) <= 'Z'; }
+
+// Reads the term as the compiler does, but applies + - * / at one level of
+// parentheses strictly in the order they stand.
+class Linksrechner {
+public:
+    explicit Linksrechner(std::string_view term) : term_(term) {}
+
+    std::optional<Wert> rechne() {
+        auto wert = ausdruck();
+        if (stelle_ != term_.size()) return std::nullopt;
+        return wert;
+    }
+
+private:
+    char zeichen() const { return stelle_ < term_.size() ? term_[stelle_] : '\0'; }
+
+    std::optional<Wert> ausdruck() {
+        auto wert = faktor();
+        while (wert) {
+            const char op = zeichen();
+            if (op != '+' && op != '-' && op != '*' && op != '/') break;
+            ++stelle_;
+            const auto rechts = faktor();
+            if (!rechts) return std::nullopt;
+            wert = op == '+'   ? plus(*wert, *rechts)
+                   : op == '-' ? minus(*wert, *rechts)
+                   : op == '*' ? mal(*wert, *rechts)
+                               : durch(*wert, *rechts);
+        }
+        return wert;
+    }
+
+    std::optional<Wert> faktor() {
+        const bool negiert = zeichen() == '-';
+        if (negiert) ++stelle_;
+        if (istZiffer(zeichen())) return konstante(negiert);
+        const auto wert = ohneVorzeichen();
+        if (!wert || !negiert) return wert;
+        return negativ(*wert);
+    }
+
+    std::optional<Wert> ohneVorzeichen() {
+        if (zeichen() == '(') {
+            ++stelle_;
+            const auto wert = ausdruck();
+            if (zeichen() != ')') return std::nullopt;
+            ++stelle_;
+            return wert;
+        }
+        std::string name;
+        while (istBuchstabe(zeichen())) name += gross(term_[stelle_++]);
+        if (name == "X" || name == "Y") return Wert{};
+        if (name != "ABS") return std::nullopt;
+        const auto wert = faktor();
+        if (!wert) return std::nullopt;
+        return betragVon(*wert);
+    }
+
+    // The constant reaches as far as the integer scan reads, the sign
+    // belonging to it.
+    std::optional<Wert> konstante(bool negiert) {
+        std::string probe(term_.substr(stelle_, LaengsteKonstante));
+        probe += '?';
+        const auto laenge = static_cast<std::size_t>(mp::ScanneZahl(probe).stopPos - 1);
+        std::string text = negiert ? "-" : "";
+        text += term_.substr(stelle_, laenge);
+        stelle_ += laenge;
+        const mp::ScanResult scan = mp::ScanneZahl(text);
+        if (scan.stopPos != 0) return std::nullopt;
+        return Wert{scan.value, 1};
+    }
+
+    std::string_view term_;
+    std::size_t stelle_ = 0;
+};
+
+}  // namespace
+
+std::optional<Wert> linksNachRechts(std::string_view term) { return Linksrechner(term).rechne(); }
+
+std::optional<Wert> ohneKlammern(mp::TermEngine& engine, std::string_view term) {
+    std::string ohne;
+    ohne.reserve(term.size());
+    for (const char c : term)
+        if (c != '(' && c != ')') ohne += c;
+    bool usesVar2 = false;
+    mp::Compile(engine, ohne, "x", "y", usesVar2);
+    if (engine.ErrPos != 0) return std::nullopt;
+    mp::TBruch ergebnis{};
+    if (mp::RechneBruch(engine.CodeBuf, 0, 0, ergebnis) != mp::Outcome::Ok) return std::nullopt;
+    return wertVon(ergebnis.Z, ergebnis.N);
+}
+
+}  // namespace Rechenweg
