@@ -14,7 +14,6 @@
 namespace {
 
 namespace E = MeinParserXY_Math;
-using quotano_test::Assemble;
 using quotano_test::Disassemble;
 
 // count copies of operand joined by "+"
@@ -49,8 +48,11 @@ CompileOutput CompileX(E::TermEngine& engine, const std::string& term) {
 }
 
 TEST(ByteCode, OpcodesAndPushOperandEncoding) {
-    EXPECT_EQ(Assemble("LoadVar1, LoadVar2, Push 2, Add, Sub, Mult, Divi, Abs, Neg, Stop"),
-              (std::vector<std::uint8_t>{0, 1, 2, 2, 0, 0, 0, 3, 4, 5, 6, 7, 8, 9}));
+    E::TermEngine engine;
+    ASSERT_EQ(CompileX(engine, "-ABS(x-y)+2*x/x").errNo, 0);
+    ASSERT_EQ(engine.CodeLen, 16);
+    EXPECT_EQ((std::vector<std::uint8_t>(engine.CodeBuf.begin(), engine.CodeBuf.begin() + 16)),
+              (std::vector<std::uint8_t>{0, 1, 4, 7, 8, 2, 2, 0, 0, 0, 0, 5, 0, 6, 3, 9}));
 
     std::array<std::uint8_t, 16> code{};
     std::int32_t codeLen = 0;
@@ -131,26 +133,36 @@ TEST(CodeEmitter, RefusesWhatDoesNotFitButCountsAndListsIt) {
 
 struct CapacityRow {
     std::int32_t capacity;
+    std::size_t spanSize;
     std::int32_t errNo;
     std::int32_t errPos;
 };
 
+// The buffer takes what fits into the smaller of the capacity and the span;
+// the bytes behind the span stay as they were.
 TEST(ByteCode, CompileIntoSmallerCapacity) {
     // 2*3 needs 12 bytes; its second operand lies at indices 6 to 9.
-    const CapacityRow rows[] = {{12, 0, 0}, {11, 1, 4}, {10, 1, 3}, {0, 1, 1}};
+    const CapacityRow rows[] = {
+        {12, 16, 0, 0}, {11, 16, 1, 4}, {10, 16, 1, 3}, {0, 16, 1, 1}, {1024, 8, 1, 3},
+    };
     for (const CapacityRow& row : rows) {
-        SCOPED_TRACE("capacity " + std::to_string(row.capacity));
-        std::array<std::uint8_t, 16> code{};
+        SCOPED_TRACE("capacity " + std::to_string(row.capacity) + ", span of " +
+                     std::to_string(row.spanSize));
+        std::array<std::uint8_t, 16> code;
+        code.fill(0xEE);
         std::int32_t errPos = -1;
         std::int32_t codeLen = -1;
         std::string listing;
         bool usesVar2 = true;
-        EXPECT_EQ(E::Compile("2*3", "X", "Y", usesVar2, code, row.capacity, errPos, codeLen, listing),
+        EXPECT_EQ(E::Compile("2*3", "X", "Y", usesVar2, std::span(code).first(row.spanSize),
+                             row.capacity, errPos, codeLen, listing),
                   row.errNo);
         EXPECT_EQ(errPos, row.errPos);
         EXPECT_EQ(codeLen, 12);
         EXPECT_FALSE(usesVar2);
         EXPECT_EQ(std::count(listing.begin(), listing.end(), '\n'), 6);
+        EXPECT_TRUE(std::all_of(code.begin() + static_cast<std::ptrdiff_t>(row.spanSize), code.end(),
+                                [](std::uint8_t byte) { return byte == 0xEE; }));
     }
 }
 
