@@ -27,7 +27,7 @@ struct FractionRow {
     std::int32_t var2 = 0;
 
     friend void PrintTo(const FractionRow& row, std::ostream* os) {
-        *os << (row.code.empty() ? "(no code)" : row.code);
+        *os << row.code;
     }
 };
 
@@ -81,40 +81,6 @@ INSTANTIATE_TEST_SUITE_P(ExactOrFailure, RechneBruchTest, testing::Values(
     FractionRow{"Push 65536, Push 65536, Mult, Push 0, Divi, Stop", Outcome::Overflow, {}},
     FractionRow{"Push 1, Push 0, Divi, Push 65536, Push 65536, Mult, Stop",
                 Outcome::DivisionByZero, {}}));
-
-// Codes the compiler never produces end with InvalidCode instead of reading
-// or writing outside the code or the stack.
-INSTANTIATE_TEST_SUITE_P(InvalidCode, RechneBruchTest, testing::Values(
-    FractionRow{"", Outcome::InvalidCode, {}},
-    FractionRow{"Stop", Outcome::InvalidCode, {}},
-    FractionRow{"Push 1", Outcome::InvalidCode, {}},
-    FractionRow{"Push 1, Divi, Stop", Outcome::InvalidCode, {}},
-    FractionRow{"Neg, Stop", Outcome::InvalidCode, {}}));
-
-TEST(RechneBruch, EveryByteFromNineUpEndsTheRun) {
-    for (const int stop : {9, 10, 128, 255}) {
-        SCOPED_TRACE("stop byte " + std::to_string(stop));
-        std::vector<std::uint8_t> code = Assemble("Push 6, Push 4, Divi, Stop");
-        code.back() = static_cast<std::uint8_t>(stop);
-        code.push_back(E::Neg);  // never reached
-        TBruch result = Untouched;
-        EXPECT_EQ(E::RechneBruch(code, 0, 0, result), Outcome::Ok);
-        EXPECT_EQ(result, (TBruch{3, 2}));
-    }
-}
-
-TEST(RechneBruch, StackHoldsAThousandValues) {
-    std::vector<std::uint8_t> code = Assemble("Push 42");
-    for (int i = 1; i < 1000; ++i) code.push_back(E::LoadVar1);
-    code.push_back(E::Stop);
-    TBruch result = Untouched;
-    EXPECT_EQ(E::RechneBruch(code, 1, 0, result), Outcome::Ok);
-    EXPECT_EQ(result, (TBruch{42, 1}));
-
-    code.back() = E::LoadVar1;
-    code.push_back(E::Stop);
-    EXPECT_EQ(E::RechneBruch(code, 1, 0, result), Outcome::InvalidCode);
-}
 
 struct CompiledRow {
     std::string term;

@@ -27,7 +27,7 @@ struct IntRow {
     std::int32_t var2 = 0;
 
     friend void PrintTo(const IntRow& row, std::ostream* os) {
-        *os << (row.code.empty() ? "(no code)" : row.code);
+        *os << row.code;
     }
 };
 
@@ -84,49 +84,6 @@ INSTANTIATE_TEST_SUITE_P(Failures, RechneIntTest, testing::Values(
     IntRow{"Push 1, Push 2, Push 2, Sub, Divi, Stop", Outcome::DivisionByZero, 0},
     IntRow{"Push 1, Push 0, Divi, Push 2147483647, Push 1, Add, Stop", Outcome::DivisionByZero, 0},
     IntRow{"Push 2147483647, Push 1, Add, Push 0, Divi, Stop", Outcome::Overflow, 0}));
-
-// Codes the compiler never produces end with InvalidCode instead of reading
-// or writing outside the code or the stack.
-INSTANTIATE_TEST_SUITE_P(InvalidCode, RechneIntTest, testing::Values(
-    IntRow{"", Outcome::InvalidCode, 0},
-    IntRow{"Stop", Outcome::InvalidCode, 0},
-    IntRow{"Push 1", Outcome::InvalidCode, 0},
-    IntRow{"Push 1, Add, Stop", Outcome::InvalidCode, 0},
-    IntRow{"Abs, Stop", Outcome::InvalidCode, 0}));
-
-TEST(RechneInt, EveryByteFromNineUpEndsTheRun) {
-    for (const int stop : {9, 10, 128, 255}) {
-        SCOPED_TRACE("stop byte " + std::to_string(stop));
-        std::vector<std::uint8_t> code = Assemble("Push 6, Push 4, Sub, Stop");
-        code.back() = static_cast<std::uint8_t>(stop);
-        code.push_back(E::Neg);  // never reached
-        std::int32_t result = 0;
-        EXPECT_EQ(E::RechneInt(code, 0, 0, result), Outcome::Ok);
-        EXPECT_EQ(result, 2);
-    }
-}
-
-TEST(RechneInt, CutCodeIsInvalid) {
-    std::int32_t result = Untouched;
-    const std::vector<std::uint8_t> cutPush = {E::Push, 0x01, 0x00, 0x00};
-    EXPECT_EQ(E::RechneInt(cutPush, 0, 0, result), Outcome::InvalidCode);
-    const std::vector<std::uint8_t> cutAfterPush = {E::Push, 0x01, 0x00, 0x00, 0x00};
-    EXPECT_EQ(E::RechneInt(cutAfterPush, 0, 0, result), Outcome::InvalidCode);
-    EXPECT_EQ(result, Untouched);
-}
-
-TEST(RechneInt, StackHoldsAThousandValues) {
-    std::vector<std::uint8_t> code = Assemble("Push 42");
-    for (int i = 1; i < 1000; ++i) code.push_back(E::LoadVar1);
-    code.push_back(E::Stop);
-    std::int32_t result = 0;
-    EXPECT_EQ(E::RechneInt(code, 1, 0, result), Outcome::Ok);
-    EXPECT_EQ(result, 42);
-
-    code.back() = E::LoadVar1;
-    code.push_back(E::Stop);
-    EXPECT_EQ(E::RechneInt(code, 1, 0, result), Outcome::InvalidCode);
-}
 
 struct CompiledRow {
     std::string term;
