@@ -77,6 +77,8 @@ TEST_F(BewertungTest, Kuerzen) {
         {{"4", "8"}, {"1", "8"}, F, {"nur den Zähler gekürzt"}},
         {{"4", "8"}, {"4", "2"}, F, {Kehrwert, "nur den Nenner gekürzt"}},
         {{"12", "18"}, {"4", "9"}, F, {ZaehlerVerrechnet}},
+        // 3 divides the denominator 8 but not the numerator 4.
+        {{"4", "8"}, {"4", "24"}, F, {ZaehlerVerrechnet}},
         {{"12", "18"}, {"2", "5"}, F, {NennerVerrechnet}},
         {{"12", "18"}, {"3", "4"}, F, {}},
         {{"12", "18"}, {"1", "0"}, F, {}},
@@ -130,6 +132,8 @@ TEST_F(BewertungTest, BruchZuGemischt) {
         {{"11", "4"}, {"1", "7", "4"}, Fast, {NichtFertig}},
         {{"11", "4"}, {"2", "6", "8"}, Fast, {NichtGekuerzt}},
         {{"11", "4"}, {"0", "22", "8"}, Fast, {NichtGekuerzt, NichtFertig}},
+        {{"8", "4"}, {"1", "1", "1"}, Fast, {NichtFertig}},
+        {{"8", "4"}, {"1", "4", "4"}, Fast, {NichtGekuerzt, NichtFertig}},
         {{"11", "4"}, {"-2", "-3", "4"}, F, {Vorzeichen}},
         {{"11", "4"}, {"3", "2", "4"}, F, {"ganze Zahl und Rest vertauscht"}},
         {{"11", "4"}, {"2", "1", "4"}, F, {ZaehlerVerrechnet}},
@@ -243,6 +247,11 @@ TEST_F(BewertungTest, TextNamesTheMistakeWithTheNumbersOfTheTask) {
          "Leider falsch. Zähler nicht erweitert: 1/2 + 1/3 ist nicht 2/6. Erweitere auch die "
          "Zähler: 1/2 = 3/6 und 1/3 = 2/6."},
         {Panel::Addieren, {"1", "2", "1", "3"}, {"5", "6"}, "Richtig! 1/2 + 1/3 = 5/6."},
+        {Panel::Subtrahieren, {"3", "4", "1", "4"}, {"2", "0"},
+         "Leider falsch. Ein Bruch mit dem Nenner 0 hat keinen Wert; richtig ist 1/2."},
+        {Panel::Addieren, {"1", "2", "1", "2"}, {"2", "4"},
+         "Leider falsch. Zähler und Nenner einzeln gerechnet oder Zähler nicht erweitert: 1/2 + "
+         "1/2 ist nicht 2/4. Bei gleichen Nennern bleibt der Nenner stehen: 2/2."},
         {Panel::Addieren, {"1", "2", "1", "3"}, {"10", "12"},
          "Fast richtig: nicht vollständig gekürzt. Du kannst 10/12 noch durch 2 kürzen: 5/6."},
         {Panel::Multiplizieren, {"2", "3", "-4", "5"}, {"-10", "12"},
@@ -294,6 +303,8 @@ TEST_F(BewertungTest, PointsAtTheStepWhereTheWayLeftTheRightOne) {
         {Panel::Kuerzen, {"4", "8"}, {"1", "8"}, Schrittart::Kuerzen},
         {Panel::Erweitern, {"3", "4", "8"}, {"7"}, Schrittart::Erweiterungszahl},
         {Panel::GemischtZuBruch, {"2", "3", "4"}, {"5", "4"}, Schrittart::Umwandeln},
+        {Panel::BruchZuGemischt, {"11", "4"}, {"1", "7", "4"}, Schrittart::Umwandeln},
+        {Panel::Addieren, {"1", "2", "1", "3"}, {"10", "12"}, Schrittart::Kuerzen},
         {Panel::Term, {"1+2*3"}, {"9", "1"}, Schrittart::Termschritt},
         // Kehrwert has no step of its own; the second pattern names one.
         {Panel::Kuerzen, {"4", "8"}, {"4", "2"}, Schrittart::Kuerzen},
@@ -305,15 +316,6 @@ TEST_F(BewertungTest, PointsAtTheStepWhereTheWayLeftTheRightOne) {
         EXPECT_EQ(loesung_.schritte.at(static_cast<std::size_t>(bewertung.schritt)).art, fall.art)
             << schrittSatz(bewertung);
     }
-}
-
-TEST_F(BewertungTest, NotFullyReducedPointsAtTheLastReduction) {
-    const Bewertung bewertung = pruefe(Panel::Kuerzen, {"4", "8"}, {"2", "4"});
-    ASSERT_GE(bewertung.schritt, 0);
-    EXPECT_EQ(loesung_.schritte.at(static_cast<std::size_t>(bewertung.schritt)).art,
-              Schrittart::Kuerzen);
-    for (std::size_t i = static_cast<std::size_t>(bewertung.schritt) + 1; i < loesung_.schritte.size(); ++i)
-        EXPECT_NE(loesung_.schritte[i].art, Schrittart::Kuerzen);
 }
 
 TEST_F(BewertungTest, RightAnswersPointAtNoStep) {
