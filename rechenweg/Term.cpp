@@ -135,15 +135,21 @@ private:
 
     void operandAnhaengen(Zeile& zeile, Knotenart eltern, bool rechts, std::int32_t kind) const {
         if (istWert(kind)) {
-            if (rechts || eltern == Knotenart::Gegenzahl)
+            // A computed operand of a sign keeps the parentheses it was typed in.
+            if (eltern == Knotenart::Gegenzahl && istOperation(knoten(kind).art))
+                anhaengen(zeile, {zeichen(Zeichen::KlammerAuf), wertElement(kind),
+                                  zeichen(Zeichen::KlammerZu)});
+            else if (rechts || eltern == Knotenart::Gegenzahl)
                 operandAn(zeile, wertElement(kind));
             else
                 zeile.push_back(wertElement(kind));
             return;
         }
-        const bool klammer = inKlammern(eltern, rechts, knoten(kind).art);
+        const Zeile teil = darstellung(kind);
+        const bool klammer = inKlammern(eltern, rechts, knoten(kind).art) ||
+                             ((rechts || eltern == Knotenart::Gegenzahl) && beginntNegativ(teil));
         if (klammer) zeile.push_back(zeichen(Zeichen::KlammerAuf));
-        anhaengen(zeile, darstellung(kind));
+        anhaengen(zeile, teil);
         if (klammer) zeile.push_back(zeichen(Zeichen::KlammerZu));
     }
 
@@ -177,11 +183,9 @@ private:
         switch (k.art) {
             case Knotenart::Betrag:
                 return {zeichen(Zeichen::BetragAuf), wertElement(k.links), zeichen(Zeichen::BetragZu)};
-            case Knotenart::Gegenzahl: {
-                Zeile zeile{zeichen(Zeichen::Minus)};
-                operandAn(zeile, wertElement(k.links));
-                return zeile;
-            }
+            case Knotenart::Gegenzahl:
+                return {zeichen(Zeichen::Minus), zeichen(Zeichen::KlammerAuf), wertElement(k.links),
+                        zeichen(Zeichen::KlammerZu)};
             default:
                 return rechnung(wertElement(k.links), rechenzeichen(k.art), wertElement(k.rechts));
         }
@@ -248,7 +252,7 @@ private:
             Zeile zeile{zeichen(Zeichen::Gleich)};
             anhaengen(zeile, darstellung(baum_.wurzel));
             schritt(loesung_, Schrittart::Termschritt, std::move(zeile),
-                    art + ": " + zeileAlsText(rechnungZeile));
+                    art + " (" + zeileAlsText(rechnungZeile) + ")");
         } else {
             schritt(loesung_, Schrittart::Termschritt, std::move(rechnungZeile), art);
         }

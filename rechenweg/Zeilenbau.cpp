@@ -19,7 +19,15 @@ bool istNegativ(const Element& element) {
     if (const auto* b = std::get_if<Bruch>(&element.inhalt)) return b->z < 0 || b->n < 0;
     if (const auto* g = std::get_if<GemischteZahl>(&element.inhalt))
         return g->ganz < 0 || g->z < 0 || g->n < 0;
+    if (const auto* t = std::get_if<Bruchterm>(&element.inhalt))
+        return beginntNegativ(t->zaehler) || beginntNegativ(t->nenner);
     return false;
+}
+
+bool beginntNegativ(const Zeile& zeile) {
+    if (zeile.empty()) return false;
+    const auto* z = std::get_if<Zeichen>(&zeile.front().inhalt);
+    return (z != nullptr && *z == Zeichen::Minus) || istNegativ(zeile.front());
 }
 
 void operandAn(Zeile& zeile, Element operand) {

@@ -14,8 +14,12 @@ Element zeichen(Zeichen art);
 Element text(std::string inhalt);
 Element bruchterm(Zeile zaehler, Zeile nenner);
 
-// A number, fraction or mixed number with a negative part.
+// A number, fraction or mixed number with a negative part, or a stacked
+// quotient whose numerator or denominator begins negative.
 bool istNegativ(const Element& element);
+
+// The row begins with a minus sign or a negative item.
+bool beginntNegativ(const Zeile& zeile);
 
 // Appends an operand that follows an operator; a negative one is put in
 // parentheses, as it is written by hand.

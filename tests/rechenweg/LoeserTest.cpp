@@ -218,6 +218,59 @@ TEST(ZweiBrueche, HauptnennerKreuzkuerzenKehrwert) {
     });
 }
 
+TEST(Term, SchrittfolgeKlammernPunktVorStrichUndFehler) {
+    PruefeFaelle({
+        {Panel::Term, {"(1+2)*3-4/6"},
+         "Den Term ausrechnen: (1 + 2) · 3 - 4/6\n"
+         "Klammern zuerst (1 + 2 = 3): = 3 · 3 - 4/6\n"
+         "Punkt vor Strich (3 · 3 = 9): = 9 - 4/6\n"
+         "Ausrechnen (9 - 4/6 = 25/3): = 25/3\n"
+         "Ergebnis: 25/3"},
+        {Panel::Term, {"-(1+2)*-3"},
+         "Den Term ausrechnen: -(1 + 2) · (-3)\n"
+         "Klammern zuerst (1 + 2 = 3): = -(3) · (-3)\n"
+         "Gegenzahl bilden (-(3) = -3): = -3 · (-3)\n"
+         "Ausrechnen (-3 · (-3) = 9): = 9\n"
+         "Ergebnis: 9/1"},
+        {Panel::Term, {"2*x+0x10/4"},
+         "Den Term ausrechnen, x und y zählen als 0: 2 · 0 + 16/4\n"
+         "Punkt vor Strich (2 · 0 = 0): = 0 + 16/4\n"
+         "Ausrechnen (0 + 16/4 = 4): = 4\n"
+         "Ergebnis: 4/1"},
+        {Panel::Term, {"1/-2"},
+         "Den Term ausrechnen: 1/-2\n"
+         "Der Bruch ist schon vollständig gekürzt: 1/-2\n"
+         "Plus durch Minus ergibt Minus: 1/-2 = -1/2\n"
+         "Ergebnis: 1/-2"},
+        {Panel::Term, {"1/(2-2)"},
+         "Den Term ausrechnen: 1/(2 - 2)\n"
+         "Zähler und Nenner zuerst (2 - 2 = 0): = 1/0\n"
+         "Durch 0 kann man nicht teilen: 1 : 0\n"
+         "Kein Ergebnis: Fehler im Term! Art: Division durch Null"},
+        {Panel::Term, {"65536*65536"},
+         "Den Term ausrechnen: 65536 · 65536\n"
+         "4294967296 passt nicht in den Zahlenbereich (-2147483648 bis 2147483647): "
+         "65536 · 65536 = 4294967296\n"
+         "Kein Ergebnis: Fehler im Term! Art: Zahlenbereich überschritten"},
+        {Panel::Term, {"1+"},
+         "Konstante, Variable oder Funktion erwartet an Position 3: 1+\n"
+         "Kein Ergebnis: Fehler im Term! Position: 3  Art: Konstante, Variable oder Funktion "
+         "erwartet"},
+        {Panel::Term, {""}, "Das Feld ist leer\nKein Ergebnis: Funktionsterm leer!"},
+    });
+}
+
+TEST(Term, LangeTermeZeigenNurDieRechnung) {
+    std::string term = "1";
+    for (int i = 0; i < 31; ++i) term += "+1";
+    MeinParserXY_Math::TermEngine engine;
+    const Loesung loesung = loese({Panel::Term, {term}}, engine);
+    ASSERT_EQ(loesung.schritte.size(), 32u);
+    EXPECT_EQ(schrittAlsText(loesung.schritte[1]), "Von links nach rechts: 1 + 1 = 2");
+    EXPECT_EQ(schrittAlsText(loesung.schritte[31]), "Ausrechnen: 31 + 1 = 32");
+    EXPECT_EQ(ergebnisAlsText(loesung), "Ergebnis: 32/1");
+}
+
 TEST(Klartext, AufgabeUndPanelTitel) {
     MeinParserXY_Math::TermEngine engine;
     EXPECT_EQ(aufgabeAlsText(loese({Panel::Addieren, {"3", "4", "2*3", ""}}, engine)),
