@@ -7,7 +7,8 @@
 
 namespace MeinParserXY_Math {
 
-const std::array<const char*, 10> FehlerText = {
+// std::to_array refuses to compile when a message is missing or one too many.
+const std::array<const char*, 10> FehlerText = std::to_array<const char*>({
     "",
     "Speicherplatz im Codefeld reicht nicht",
     "Operator erwartet",
@@ -18,7 +19,12 @@ const std::array<const char*, 10> FehlerText = {
     "Fehler in Konstante",
     "Klammer-Fehler",
     "Term zu tief verschachtelt",
-};
+});
+
+std::string_view fehlerText(CompileError fehler) {
+    if (fehler < NoError || fehler > NestedTooDeeply) return {};
+    return FehlerText[static_cast<std::size_t>(fehler)];
+}
 
 namespace {
 
@@ -52,7 +58,7 @@ public:
           emitter_(emitter),
           errPos_(errPos) {}
 
-    std::int32_t Run() {
+    CompileError Run() {
         usesVar2_ = false;
         errPos_ = 0;
         Expression();
@@ -225,13 +231,13 @@ private:
     std::int64_t curPos_ = 0;
     std::int32_t parenDepth_ = 0;
     std::int32_t nesting_ = 0;
-    std::int32_t errNo_ = NoError;
+    CompileError errNo_ = NoError;
     bool aborted_ = false;
 };
 
 }  // namespace
 
-std::int32_t Compile(std::string_view Term, std::string_view Var1Name,
+CompileError Compile(std::string_view Term, std::string_view Var1Name,
                      std::string_view Var2Name, bool& UsesVar2,
                      std::span<std::uint8_t> code, std::int32_t Capacity,
                      std::int32_t& ErrPos, std::int32_t& CodeLen,
@@ -242,7 +248,7 @@ std::int32_t Compile(std::string_view Term, std::string_view Var1Name,
     return TermCompiler(Term, Var1Name, Var2Name, UsesVar2, emitter, ErrPos).Run();
 }
 
-std::int32_t Compile(TermEngine& engine, std::string_view Term, std::string_view Var1Name,
+CompileError Compile(TermEngine& engine, std::string_view Term, std::string_view Var1Name,
                      std::string_view Var2Name, bool& UsesVar2) {
     return Compile(Term, Var1Name, Var2Name, UsesVar2, engine.CodeBuf, CodeCapacity,
                    engine.ErrPos, engine.CodeLen, engine.Listing);

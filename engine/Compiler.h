@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/ByteCode.h"
 
@@ -27,20 +28,25 @@ enum CompileError : std::int32_t {
 // ends the compile with NestedTooDeeply.
 constexpr std::int32_t MaxNesting = 256;
 
-// Indexed by the error number 1 to 9; entry 0 is empty.
+// The message of each error, indexed by its number; entry 0 is empty.
 extern const std::array<const char*, 10> FehlerText;
+static_assert(std::tuple_size_v<std::remove_cvref_t<decltype(FehlerText)>> == NestedTooDeeply + 1,
+              "one message for every CompileError");
 
-// Translates Term into byte code. Returns the number of the last error
-// recorded (0 for none); ErrPos is the 1-based position of the first error,
-// 0 exactly when the result is 0. The code always ends with Stop.
-std::int32_t Compile(std::string_view Term, std::string_view Var1Name,
+// The message of an error; empty for NoError and for a number outside the table.
+std::string_view fehlerText(CompileError fehler);
+
+// Translates Term into byte code. Returns the last error recorded (NoError
+// for none); ErrPos is the 1-based position of the first error, 0 exactly
+// when the result is NoError. The code always ends with Stop.
+CompileError Compile(std::string_view Term, std::string_view Var1Name,
                      std::string_view Var2Name, bool& UsesVar2,
                      std::span<std::uint8_t> code, std::int32_t Capacity,
                      std::int32_t& ErrPos, std::int32_t& CodeLen,
                      std::string& Listing);
 
 // Compile into the engine state's buffer with its full capacity.
-std::int32_t Compile(TermEngine& engine, std::string_view Term,
+CompileError Compile(TermEngine& engine, std::string_view Term,
                      std::string_view Var1Name, std::string_view Var2Name,
                      bool& UsesVar2);
 

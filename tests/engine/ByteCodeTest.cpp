@@ -37,7 +37,7 @@ std::string Tail(const std::string& listing, const std::string& expected) {
 }
 
 struct CompileOutput {
-    std::int32_t errNo;
+    E::CompileError errNo;
     bool usesVar2 = false;
 };
 

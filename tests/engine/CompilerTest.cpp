@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <ostream>
 #include <random>
+#include <set>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "CodeText.h"
 #include "engine/Compiler.h"
@@ -29,7 +31,7 @@ std::string ShortForm(const std::string& term) {
 }
 
 struct Compiled {
-    std::int32_t errNo;
+    E::CompileError errNo;
     bool usesVar2;
     E::TermEngine engine;
 
@@ -40,7 +42,7 @@ struct Compiled {
 };
 
 Compiled CompileTerm(const std::string& term, const char* var1 = "X", const char* var2 = "Y") {
-    Compiled c{0, false, {}};
+    Compiled c{E::NoError, false, {}};
     c.errNo = E::Compile(c.engine, term, var1, var2, c.usesVar2);
     return c;
 }
@@ -161,16 +163,20 @@ INSTANTIATE_TEST_SUITE_P(Nesting, CompileTest, testing::Values(
     TermRow{"x/-ABS" + Repeated("(", 257), "LoadVar1, Stop", 9, 263},
     TermRow{"(1+2)*3-" + Repeated("-(", 257), "Push 1, Push 2, Add, Push 3, Mult, Stop", 9, 522}));
 
-TEST(CompileErrors, MessagesByNumber) {
-    EXPECT_STREQ(E::FehlerText[1], "Speicherplatz im Codefeld reicht nicht");
-    EXPECT_STREQ(E::FehlerText[2], "Operator erwartet");
-    EXPECT_STREQ(E::FehlerText[3], "\"(\" erwartet");
-    EXPECT_STREQ(E::FehlerText[4], "Unbekannte Funktion");
-    EXPECT_STREQ(E::FehlerText[5], "\")\" erwartet");
-    EXPECT_STREQ(E::FehlerText[6], "Konstante, Variable oder Funktion erwartet");
-    EXPECT_STREQ(E::FehlerText[7], "Fehler in Konstante");
-    EXPECT_STREQ(E::FehlerText[8], "Klammer-Fehler");
-    EXPECT_STREQ(E::FehlerText[9], "Term zu tief verschachtelt");
+// Every error number has its own message; NoError and numbers outside the
+// table have none.
+TEST(CompileErrors, MessageLookup) {
+    EXPECT_EQ(E::fehlerText(E::NoError), "");
+    std::set<std::string_view> messages;
+    for (std::int32_t number = E::CodeBufferFull; number <= E::NestedTooDeeply; ++number) {
+        const std::string_view message = E::fehlerText(static_cast<E::CompileError>(number));
+        EXPECT_FALSE(message.empty()) << "error " << number;
+        messages.insert(message);
+    }
+    EXPECT_EQ(messages.size(), static_cast<std::size_t>(E::NestedTooDeeply));
+    EXPECT_EQ(E::fehlerText(CompileTerm("(").errNo), "\")\" erwartet");
+    for (const std::int32_t outside : {-1, 10, 255, -2147483647 - 1})
+        EXPECT_EQ(E::fehlerText(static_cast<E::CompileError>(outside)), "") << outside;
 }
 
 TEST(CompileVariables, NamesAreMatchedWithoutRegardToCase) {

@@ -102,7 +102,7 @@ TEST(RechneBruch, CompiledTerms) {
         SCOPED_TRACE(row.term);
         E::TermEngine engine;
         bool usesVar2 = false;
-        ASSERT_EQ(E::Compile(engine, row.term, "x", "y", usesVar2), 0);
+        ASSERT_EQ(E::Compile(engine, row.term, "x", "y", usesVar2), E::NoError);
         TBruch result = Untouched;
         EXPECT_EQ(E::RechneBruch(engine.CodeBuf, 0, 0, result), row.outcome);
         EXPECT_EQ(result, row.outcome == Outcome::Ok ? row.result : Untouched);

@@ -104,7 +104,7 @@ TEST(RechneInt, CompiledTerms) {
         SCOPED_TRACE(row.term);
         E::TermEngine engine;
         bool usesVar2 = false;
-        ASSERT_EQ(E::Compile(engine, row.term, "X", "Y", usesVar2), 0);
+        ASSERT_EQ(E::Compile(engine, row.term, "X", "Y", usesVar2), E::NoError);
         std::int32_t result = Untouched;
         EXPECT_EQ(E::RechneInt(engine.CodeBuf, 0, 0, result), row.outcome);
         EXPECT_EQ(result, row.outcome == Outcome::Ok ? row.result : Untouched);

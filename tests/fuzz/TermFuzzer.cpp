@@ -25,7 +25,7 @@ using namespace MeinParserXY_Math;
 constexpr std::int32_t Min32 = std::numeric_limits<std::int32_t>::min();
 
 struct Compiled {
-    std::int32_t errNo;
+    CompileError errNo;
     std::int32_t errPos;
     std::int32_t codeLen;
     std::array<std::uint8_t, CodeCapacity> code;
@@ -45,7 +45,7 @@ void CheckScan(std::string_view text) {
 Compiled CompileChecked(TermEngine& engine, std::string_view text, std::string_view var1,
                         std::string_view var2) {
     bool usesVar2 = false;
-    const std::int32_t errNo = Compile(engine, text, var1, var2, usesVar2);
+    const CompileError errNo = Compile(engine, text, var1, var2, usesVar2);
     FUZZ_REQUIRE(errNo >= NoError && errNo <= NestedTooDeeply);
     FUZZ_REQUIRE((errNo == NoError) == (engine.ErrPos == 0));
     FUZZ_REQUIRE(engine.ErrPos >= 0);
