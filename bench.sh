@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the benchmarks (build-bench/) and runs
 # them: worst-case reduction against the trial-division search, compile and
-# evaluation of the largest terms, and one keystroke on the real window
-# (offscreen). Prints medians, ratios and whether each goal is met; fails
-# when one is missed.
+# evaluation of the largest terms, the judgement of a pupil's answer, and
+# one keystroke on the real window (offscreen). Prints medians, ratios and
+# whether each goal is met; fails when one is missed.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/ensure-deps.sh
@@ -16,5 +16,6 @@ cmake --build build-bench -j2
 echo "Machine: $(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores; load: $(cut -d' ' -f1-3 /proc/loadavg)"
 status=0
 build-bench/bench/quotano_engine_bench || status=1
+build-bench/bench/quotano_bewertung_bench || status=1
 QT_QPA_PLATFORM=offscreen build-bench/bench/quotano_window_bench || status=1
 exit $status
