@@ -133,6 +133,23 @@ private:
 
     bool istWert(std::int32_t i) const { return werte_[static_cast<std::size_t>(i)].has_value(); }
 
+    // Whether the node's notation begins with a minus sign or a negative item.
+    bool beginntNegativ(std::int32_t i) const {
+        if (istWert(i)) return istNegativ(wertElement(i));
+        const Knoten& k = knoten(i);
+        switch (k.art) {
+            case Knotenart::Gegenzahl:
+                return true;
+            case Knotenart::Betrag:
+                return false;
+            case Knotenart::Quotient:
+                return beginntNegativ(k.links) || beginntNegativ(k.rechts);
+            default:
+                if (!istWert(k.links) && inKlammern(k.art, false, knoten(k.links).art)) return false;
+                return beginntNegativ(k.links);
+        }
+    }
+
     void operandAnhaengen(Zeile& zeile, Knotenart eltern, bool rechts, std::int32_t kind) const {
         if (istWert(kind)) {
             // A computed operand of a sign keeps the parentheses it was typed in.
@@ -145,25 +162,32 @@ private:
                 zeile.push_back(wertElement(kind));
             return;
         }
-        const Zeile teil = darstellung(kind);
         const bool klammer = inKlammern(eltern, rechts, knoten(kind).art) ||
-                             ((rechts || eltern == Knotenart::Gegenzahl) && beginntNegativ(teil));
+                             ((rechts || eltern == Knotenart::Gegenzahl) && beginntNegativ(kind));
         if (klammer) zeile.push_back(zeichen(Zeichen::KlammerAuf));
-        anhaengen(zeile, teil);
+        darstellen(kind, zeile);
         if (klammer) zeile.push_back(zeichen(Zeichen::KlammerZu));
     }
 
     Zeile darstellung(std::int32_t i) const {
-        if (istWert(i)) return {wertElement(i)};
-        const Knoten& k = knoten(i);
         Zeile zeile;
+        darstellen(i, zeile);
+        return zeile;
+    }
+
+    void darstellen(std::int32_t i, Zeile& zeile) const {
+        if (istWert(i)) {
+            zeile.push_back(wertElement(i));
+            return;
+        }
+        const Knoten& k = knoten(i);
         switch (k.art) {
             case Knotenart::Quotient:
                 zeile.push_back(bruchterm(darstellung(k.links), darstellung(k.rechts)));
                 break;
             case Knotenart::Betrag:
                 zeile.push_back(zeichen(Zeichen::BetragAuf));
-                anhaengen(zeile, darstellung(k.links));
+                darstellen(k.links, zeile);
                 zeile.push_back(zeichen(Zeichen::BetragZu));
                 break;
             case Knotenart::Gegenzahl:
@@ -175,7 +199,6 @@ private:
                 zeile.push_back(zeichen(rechenzeichen(k.art)));
                 operandAnhaengen(zeile, k.art, true, k.rechts);
         }
-        return zeile;
     }
 
     // The operation with its operands' values, without its result.
@@ -250,7 +273,7 @@ private:
         --offen_;
         if (ganzeZeilen) {
             Zeile zeile{zeichen(Zeichen::Gleich)};
-            anhaengen(zeile, darstellung(baum_.wurzel));
+            darstellen(baum_.wurzel, zeile);
             schritt(loesung_, Schrittart::Termschritt, std::move(zeile),
                     art + " (" + zeileAlsText(rechnungZeile) + ")");
         } else {
