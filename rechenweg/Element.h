@@ -46,6 +46,8 @@ struct Text {
 };
 
 struct Element;
+// A row holds every parenthesis it shows, those around negative operands
+// too, so that it is drawn item by item as it stands.
 using Zeile = std::vector<Element>;
 
 // A quotient of two written terms, drawn stacked: the term shows 1+2 over 3+4.
