@@ -36,6 +36,7 @@ TForm1::TForm1(MeinParserXY_Math::TermEngine& engine, Warnton warnton, QWidget* 
                                         bildschirm->availableGeometry()));
     }
     verbinde();
+    richteRechenwegEin();
     ui->eZ1->setFocus();
     FormCreate();
 }

@@ -4,14 +4,17 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/ByteCode.h"
 #include "engine/Fraction.h"
 #include "engine/Outcome.h"
+#include "rechenweg/Aufgabe.h"
 #include "ui/StatusLeiste.h"
 
 class QDialog;
 class QLineEdit;
+class RechenwegFenster;
 
 namespace Ui {
 class TForm1;
@@ -33,6 +36,13 @@ public:
 
     // The windows that "Kurzanleitung" and "Info" show modally.
     void setSecondaryWindows(QDialog* kurzanleitung, QDialog* aboutBox);
+
+    // The panel's task from its fields as they stand now.
+    Rechenweg::Aufgabe aufgabe(Rechenweg::Panel panel) const;
+    // The panel the "Rechenweg" window follows: the one whose field has or
+    // last had the focus, or the last button pressed in "Gemischte Zahlen".
+    Rechenweg::Panel rechenwegPanel() const { return rechenwegPanel_; }
+    RechenwegFenster& rechenwegFenster() { return *rechenweg_; }
 
 private:
     // The four fields and two result fields of a two-fraction panel.
@@ -65,6 +75,12 @@ private:
     void RechneZweiBrueche(const ZweiBruchFelder& felder, BruchOperation operation,
                            bool divisorPruefen);
 
+    void richteRechenwegEin();
+    std::vector<QLineEdit*> eingaben(Rechenweg::Panel panel) const;
+    void folgeFokus(QWidget* jetzt);
+    void waehleRechenwegPanel(Rechenweg::Panel panel);
+    void aktualisiereRechenweg();
+
     void bNachRechtsClick();
     void bNachLinksClick();
 
@@ -81,4 +97,6 @@ private:
     Warnton warnton_;
     QDialog* kurzanleitung_ = nullptr;
     QDialog* aboutBox_ = nullptr;
+    RechenwegFenster* rechenweg_ = nullptr;
+    Rechenweg::Panel rechenwegPanel_ = Rechenweg::Panel::Kuerzen;
 };

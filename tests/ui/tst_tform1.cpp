@@ -233,7 +233,7 @@ void TstTForm1::menueMitDreiBefehlen() {
         QVERIFY(aktion->menu() == nullptr);
         texte << aktion->text();
     }
-    QCOMPARE(texte, (QStringList{"&Beenden", "&Kurzanleitung", "&Info"}));
+    QCOMPARE(texte, (QStringList{"&Beenden", "&Kurzanleitung", "&Rechenweg", "&Info"}));
 }
 
 void TstTForm1::beendenSchliesst_data() {

@@ -1,0 +1,524 @@
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QTest>
+#include <random>
+
+#include "Fenster.h"
+#include "rechenweg/Klartext.h"
+#include "rechenweg/Loeser.h"
+#include "rechenweg/Zeilenbau.h"
+#include "ui/Fensterplatz.h"
+#include "ui/RechenwegAnsicht.h"
+#include "ui/RechenwegFenster.h"
+
+using Rechenweg::Panel;
+using Texte = QList<QPair<QString, QString>>;  // field name, text typed
+
+namespace {
+
+// A main window shown on the test screen with its "Rechenweg" window.
+struct RechenwegTest : Fenster {
+    RechenwegFenster& rechenweg() { return form.rechenwegFenster(); }
+    RechenwegAnsicht& ansicht() { return rechenweg().ansicht(); }
+
+    QString vorgelesen(QAccessible::Text art = QAccessible::Name) {
+        QAccessibleInterface* schnittstelle = QAccessible::queryAccessibleInterface(&ansicht());
+        QTEST_ASSERT(schnittstelle != nullptr);
+        return schnittstelle->text(art);
+    }
+
+    bool zeigeAktiv() {
+        form.show();
+        form.activateWindow();
+        return QTest::qWaitForWindowActive(&form);
+    }
+
+    void klicke(QWidget* ziel) {
+        const QPoint mitte = ziel->rect().center();
+        QTEST_ASSERT(ziel->window()->childAt(ziel->mapTo(ziel->window(), mitte)) == ziel);
+        QTest::mouseClick(ziel, Qt::LeftButton, {}, mitte);
+    }
+
+    void oeffneMitF2() {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        QTEST_ASSERT(rechenweg().isVisible());
+    }
+
+    void tippeAlle(const Texte& texte) {
+        for (const auto& [name, text] : texte) {
+            klicke(kind(name));
+            tippe(kind(name), text);
+        }
+    }
+};
+
+// The solution as the library writes it, on an engine of its own.
+QString erwartet(const Rechenweg::Aufgabe& aufgabe) {
+    MeinParserXY_Math::TermEngine engine;
+    return QString::fromStdString(Rechenweg::loesungAlsText(Rechenweg::loese(aufgabe, engine)));
+}
+
+QString letzteZeile(const QString& text) { return text.section(QLatin1Char('\n'), -1); }
+
+bool istTinte(QRgb farbe) { return qGray(farbe) < 128; }
+
+QImage bildVon(QWidget& widget) { return widget.grab().toImage(); }
+
+}  // namespace
+
+class TstRechenwegFenster : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+
+    void oeffnen_data();
+    void oeffnen();
+    void tippenZeigtRechenweg_data();
+    void tippenZeigtRechenweg();
+    void folgtDemFokus();
+    void gemischteZahlenFolgenDenKnoepfen();
+    void geschlossenOhneAktualisierung();
+    void merktOffenUndOrt();
+    void decktHauptfensterNie_data();
+    void decktHauptfensterNie();
+    void platzNebenHauptfenster_data();
+    void platzNebenHauptfenster();
+    void bruchGestapeltUndZentriert();
+    void nichtsAbgeschnitten();
+    void hervorhebungMitMarke();
+    void ergebnisGleichPanelergebnis();
+};
+
+void TstRechenwegFenster::init() { QSettings().clear(); }
+
+void TstRechenwegFenster::oeffnen_data() {
+    QTest::addColumn<QString>("weg");
+    QTest::newRow("Alt+R") << "Alt+R";
+    QTest::newRow("F2") << "F2";
+    QTest::newRow("Mausklick auf den Menütitel") << "Maus";
+}
+
+void TstRechenwegFenster::oeffnen() {
+    QFETCH(QString, weg);
+    RechenwegTest f;
+    QVERIFY(f.zeigeAktiv());
+    QVERIFY(!f.rechenweg().isVisible());
+    if (weg == "Alt+R") {
+        QTest::keyClick(f.kind("eZ1"), Qt::Key_R, Qt::AltModifier);
+    } else if (weg == "F2") {
+        QTest::keyClick(f.kind("eZ1"), Qt::Key_F2);
+    } else {
+        QMenuBar* menue = f.form.menuBar();
+        const QPoint punkt = menue->actionGeometry(f.kind<QAction>("Rechenweg1")).center();
+        QCOMPARE(menue->actionAt(punkt), f.kind<QAction>("Rechenweg1"));
+        QTest::mouseClick(menue, Qt::LeftButton, {}, punkt);
+    }
+    QTRY_VERIFY(f.rechenweg().isVisible());
+    QCOMPARE(f.rechenweg().windowTitle(), QStringLiteral("Rechenweg – Kürzen"));
+    QCOMPARE(f.vorgelesen(), erwartet({Panel::Kuerzen, {"1", "1"}}));
+    QCOMPARE(letzteZeile(f.vorgelesen()), QStringLiteral("Ergebnis: 1/1"));
+    // The main window keeps the focus: typing goes on in its field.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+    QCOMPARE(f.text("eZ1"), QStringLiteral("12"));
+    QCOMPARE(letzteZeile(f.vorgelesen()), QStringLiteral("Ergebnis: 12/1"));
+}
+
+void TstRechenwegFenster::tippenZeigtRechenweg_data() {
+    QTest::addColumn<Texte>("texte");
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<QString>("titel");
+    QTest::addColumn<QString>("ergebnis");
+    QTest::newRow("Addieren, verschiedene Nenner")
+        << Texte{{"eAZ1", "1"}, {"eAN1", "2"}, {"eAZ2", "1"}, {"eAN2", "3"}}
+        << int(Panel::Addieren) << "Addieren" << "Ergebnis: 5/6";
+    QTest::newRow("Subtrahieren, negatives Ergebnis")
+        << Texte{{"eSZ1", "1"}, {"eSN1", "4"}, {"eSZ2", "3"}, {"eSN2", "4"}}
+        << int(Panel::Subtrahieren) << "Subtrahieren" << "Ergebnis: -1/2";
+    QTest::newRow("Multiplizieren mit Term im Feld")
+        << Texte{{"eMZ1", "2*3"}, {"eMN1", "4"}, {"eMZ2", "2"}, {"eMN2", "9"}}
+        << int(Panel::Multiplizieren) << "Multiplizieren" << "Ergebnis: 1/3";
+    QTest::newRow("Dividieren") << Texte{{"eDZ1", "3"}, {"eDN1", "4"}, {"eDZ2", "-5"}, {"eDN2", "6"}}
+                                << int(Panel::Dividieren) << "Dividieren" << "Ergebnis: 9/-10";
+    QTest::newRow("Kürzen") << Texte{{"eZ1", "12"}, {"eN1", "18"}} << int(Panel::Kuerzen)
+                            << "Kürzen" << "Ergebnis: 2/3";
+    QTest::newRow("Erweitern") << Texte{{"eZ3", "3"}, {"eN3", "4"}, {"eN4", "20"}}
+                               << int(Panel::Erweitern) << "Erweitern" << "Ergebnis: 15/20";
+    QTest::newRow("Term mit Klammern")
+        << Texte{{"eTerm", "(1+2)*3/4-5"}} << int(Panel::Term) << "Vier Grundrechenarten gemischt"
+        << "Ergebnis: -11/4";
+    QTest::newRow("Nenner Null")
+        << Texte{{"eAZ1", "1"}, {"eAN1", "0"}} << int(Panel::Addieren) << "Addieren"
+        << "Kein Ergebnis: Nenner ist Null!";
+    QTest::newRow("Division durch Null im Term")
+        << Texte{{"eTerm", "1/(2-2)"}} << int(Panel::Term) << "Vier Grundrechenarten gemischt"
+        << "Kein Ergebnis: Fehler im Term! Art: Division durch Null";
+    QTest::newRow("breiteste Werte")
+        << Texte{{"eAZ1", "-2147483648"}, {"eAN1", "1"}, {"eAZ2", "-1"}, {"eAN2", "1"}}
+        << int(Panel::Addieren) << "Addieren" << "Kein Ergebnis: Überlauf!";
+}
+
+void TstRechenwegFenster::tippenZeigtRechenweg() {
+    QFETCH(Texte, texte);
+    QFETCH(int, panel);
+    QFETCH(QString, titel);
+    QFETCH(QString, ergebnis);
+    RechenwegTest f;
+    QVERIFY(f.zeigeAktiv());
+    f.oeffneMitF2();
+    f.tippeAlle(texte);
+    QCOMPARE(f.rechenweg().windowTitle(), QStringLiteral("Rechenweg – ") + titel);
+    QCOMPARE(f.vorgelesen(), erwartet(f.form.aufgabe(Panel(panel))));
+    QCOMPARE(letzteZeile(f.vorgelesen()), ergebnis);
+    QCOMPARE(f.ansicht().klartext(), f.vorgelesen());
+}
+
+void TstRechenwegFenster::folgtDemFokus() {
+    RechenwegTest f;
+    QVERIFY(f.zeigeAktiv());
+    f.oeffneMitF2();
+    tippe(f.kind("eAZ1"), "");  // typed without focus: the window stays on "Kürzen"
+    QCOMPARE(f.rechenweg().windowTitle(), QStringLiteral("Rechenweg – Kürzen"));
+
+    f.klicke(f.kind("eDN2"));
+    QCOMPARE(f.rechenweg().windowTitle(), QStringLiteral("Rechenweg – Dividieren"));
+    QCOMPARE(f.vorgelesen(), erwartet(f.form.aufgabe(Panel::Dividieren)));
+
+    QTest::keyClick(f.kind("eDN2"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.kind("eTerm"));
+    QCOMPARE(f.rechenweg().windowTitle(),
+             QStringLiteral("Rechenweg – Vier Grundrechenarten gemischt"));
+    tippe(f.kind("eTerm"), "2*(3+4)");
+    QCOMPARE(letzteZeile(f.vorgelesen()), QStringLiteral("Ergebnis: 14/1"));
+
+    // The "Ende" button belongs to no panel: the window stays with the term.
+    QTest::keyClick(f.kind("eTerm"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.kind<QPushButton>("bEnde"));
+    QCOMPARE(f.form.rechenwegPanel(), Panel::Term);
+
+    QTest::keyClick(f.kind<QPushButton>("bEnde"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.kind("eZ1"));
+    QCOMPARE(f.rechenweg().windowTitle(), QStringLiteral("Rechenweg – Kürzen"));
+}
+
+void TstRechenwegFenster::gemischteZahlenFolgenDenKnoepfen() {
+    RechenwegTest f;
+    QVERIFY(f.zeigeAktiv());
+    f.oeffneMitF2();
+    f.tippeAlle({{"eG", "2"}, {"eGZ1", "3"}, {"eGN1", "4"}});
+    f.klicke(f.kind<QPushButton>("bNachRechts"));
+    QCOMPARE(f.text("eGZ2"), QStringLiteral("11"));
+    QCOMPARE(f.form.rechenwegPanel(), Panel::GemischtZuBruch);
+    QCOMPARE(f.rechenweg().windowTitle(), QStringLiteral("Rechenweg – Gemischte Zahlen"));
+    QCOMPARE(f.vorgelesen(), erwartet({Panel::GemischtZuBruch, {"2", "3", "4"}}));
+    QCOMPARE(letzteZeile(f.vorgelesen()), QStringLiteral("Ergebnis: 11/4"));
+
+    f.tippeAlle({{"eGZ2", "-7"}, {"eGN2", "2"}});
+    f.klicke(f.kind<QPushButton>("bNachLinks"));
+    QCOMPARE(f.form.rechenwegPanel(), Panel::BruchZuGemischt);
+    QCOMPARE(f.vorgelesen(), erwartet({Panel::BruchZuGemischt, {"-7", "2"}}));
+    QCOMPARE(letzteZeile(f.vorgelesen()), QStringLiteral("Ergebnis: -3 -1/2"));
+    QCOMPARE(f.text("eG") + " " + f.text("eGZ1") + "/" + f.text("eGN1"),
+             QStringLiteral("-3 -1/2"));
+
+    // Pressing "->" with the keyboard follows it back.
+    QTest::keyClick(f.kind<QPushButton>("bNachLinks"), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), f.kind<QPushButton>("bNachRechts"));
+    QTest::keyClick(f.kind<QPushButton>("bNachRechts"), Qt::Key_Space);
+    QCOMPARE(f.vorgelesen(), erwartet({Panel::GemischtZuBruch, {"-3", "-1", "2"}}));
+}
+
+// A closed window is not recomputed; opening it again shows the task as it
+// stands then.
+void TstRechenwegFenster::geschlossenOhneAktualisierung() {
+    RechenwegTest f;
+    QVERIFY(f.zeigeAktiv());
+    f.oeffneMitF2();
+    const QString vorher = f.vorgelesen();
+    f.rechenweg().close();
+    tippe(f.kind("eZ1"), "6");
+    tippe(f.kind("eN1"), "8");
+    QCOMPARE(f.vorgelesen(), vorher);
+    f.oeffneMitF2();
+    QCOMPARE(letzteZeile(f.vorgelesen()), QStringLiteral("Ergebnis: 3/4"));
+}
+
+void TstRechenwegFenster::merktOffenUndOrt() {
+    const QRect ort(1400, 120, 430, 380);
+    {
+        RechenwegTest f;
+        QVERIFY(f.zeigeAktiv());
+        f.oeffneMitF2();
+        QVERIFY(!f.rechenweg().frameGeometry().intersects(f.form.frameGeometry()));
+        f.rechenweg().setGeometry(ort);
+        QCOMPARE(f.rechenweg().geometry(), ort);
+    }
+    {
+        RechenwegTest f;
+        QVERIFY(!f.rechenweg().isVisible());
+        QVERIFY(f.zeigeAktiv());
+        QTRY_VERIFY(f.rechenweg().isVisible());
+        QCOMPARE(f.rechenweg().geometry(), ort);
+        QCOMPARE(letzteZeile(f.vorgelesen()), QStringLiteral("Ergebnis: 1/1"));
+        // Esc closes the window.
+        f.rechenweg().activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &f.rechenweg());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!f.rechenweg().isVisible());
+    }
+    {
+        RechenwegTest f;
+        QVERIFY(f.zeigeAktiv());
+        QTest::qWait(50);
+        QVERIFY(!f.rechenweg().isVisible());
+        f.oeffneMitF2();
+        QCOMPARE(f.rechenweg().geometry(), ort);
+    }
+}
+
+void TstRechenwegFenster::decktHauptfensterNie_data() {
+    QTest::addColumn<QPoint>("hauptOrt");
+    QTest::addColumn<QRect>("gemerkt");  // empty: nothing remembered
+    QTest::addColumn<bool>("rechts");
+    QTest::newRow("Platz rechts") << QPoint(0, 100) << QRect() << true;
+    QTest::newRow("Platz nur links") << QPoint(1200, 100) << QRect() << false;
+    QTest::newRow("gemerkter Ort über dem Hauptfenster")
+        << QPoint(100, 100) << QRect(300, 200, 400, 300) << true;
+}
+
+void TstRechenwegFenster::decktHauptfensterNie() {
+    QFETCH(QPoint, hauptOrt);
+    QFETCH(QRect, gemerkt);
+    QFETCH(bool, rechts);
+    if (!gemerkt.isEmpty()) {
+        QWidget muster;
+        muster.setGeometry(gemerkt);
+        QSettings().setValue("Rechenweg/Geometrie", muster.saveGeometry());
+    }
+    RechenwegTest f;
+    f.form.move(hauptOrt);
+    QVERIFY(f.zeigeAktiv());
+    f.oeffneMitF2();
+    const QRect haupt = f.form.frameGeometry();
+    const QRect neben = f.rechenweg().frameGeometry();
+    QVERIFY2(!neben.intersects(haupt), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                      .arg(neben.x())
+                                                      .arg(neben.y())
+                                                      .arg(neben.width())
+                                                      .arg(neben.height())));
+    QCOMPARE(neben.left() > haupt.right(), rechts);
+    QVERIFY(f.form.screen()->availableGeometry().contains(neben));
+}
+
+void TstRechenwegFenster::platzNebenHauptfenster_data() {
+    QTest::addColumn<QRect>("haupt");
+    QTest::addColumn<QSize>("groesse");
+    QTest::addColumn<QRect>("platz");
+    const QRect schirm(0, 0, 1000, 800);
+    QTest::newRow("rechts") << QRect(100, 50, 500, 400) << QSize(300, 400)
+                            << QRect(600, 50, 300, 400);
+    QTest::newRow("links") << QRect(400, 50, 500, 400) << QSize(300, 400)
+                           << QRect(100, 50, 300, 400);
+    QTest::newRow("darunter") << QRect(250, 0, 500, 400) << QSize(300, 300)
+                              << QRect(250, 400, 300, 300);
+    QTest::newRow("schmaler rechts") << QRect(200, 0, 600, 800) << QSize(300, 400)
+                                     << QRect(800, 0, 200, 400);
+    QTest::newRow("oben am Rand gehalten") << QRect(100, 600, 500, 200) << QSize(300, 400)
+                                           << QRect(600, 400, 300, 400);
+}
+
+void TstRechenwegFenster::platzNebenHauptfenster() {
+    QFETCH(QRect, haupt);
+    QFETCH(QSize, groesse);
+    QFETCH(QRect, platz);
+    const QRect schirm(0, 0, 1000, 800);
+    const QRect ergebnis = platzNeben(haupt, groesse, schirm);
+    QCOMPARE(ergebnis, platz);
+    QVERIFY(!ergebnis.intersects(haupt));
+    QVERIFY(schirm.contains(ergebnis));
+}
+
+// One fraction alone: numerator and denominator above and below one bar,
+// both centred on it.
+void TstRechenwegFenster::bruchGestapeltUndZentriert() {
+    using namespace Rechenweg;
+    Loesung loesung;
+    loesung.schritte.push_back({Schrittart::Aufgabe, {bruch(3, 1234)}, {}});
+    RechenwegAnsicht ansicht;
+    ansicht.zeige(loesung);
+    ansicht.resize(ansicht.sizeHint());
+    const QImage bild = bildVon(ansicht);
+    const QRect schritt = ansicht.schrittRechteck(0).intersected(bild.rect());
+
+    int strich = -1;
+    int strichLaenge = 0;
+    for (int y = schritt.top(); y <= schritt.bottom(); ++y) {
+        int laenge = 0;
+        for (int x = schritt.left(); x <= schritt.right(); ++x) laenge += istTinte(bild.pixel(x, y));
+        if (laenge > strichLaenge) {
+            strichLaenge = laenge;
+            strich = y;
+        }
+    }
+    const auto spalten = [&](int von, int bis) {
+        int links = bild.width();
+        int rechts = -1;
+        for (int y = von; y <= bis; ++y) {
+            for (int x = schritt.left(); x <= schritt.right(); ++x) {
+                if (istTinte(bild.pixel(x, y))) {
+                    links = std::min(links, x);
+                    rechts = std::max(rechts, x);
+                }
+            }
+        }
+        return std::pair{links, rechts};
+    };
+    const auto [zLinks, zRechts] = spalten(schritt.top(), strich - 3);
+    const auto [nLinks, nRechts] = spalten(strich + 3, schritt.bottom());
+    const auto [sLinks, sRechts] = spalten(strich, strich);
+    QVERIFY(zRechts >= zLinks);
+    QVERIFY(nRechts - nLinks > 2 * (zRechts - zLinks));  // "1234" under "3"
+    QVERIFY(sLinks <= nLinks && sRechts >= nRechts);
+    QVERIFY(qAbs((zLinks + zRechts) - (nLinks + nRechts)) <= 3);
+    QVERIFY(strichLaenge >= nRechts - nLinks);
+}
+
+// Everything drawn lies inside the size the view asks for, and the window
+// scrolls to all of it.
+void TstRechenwegFenster::nichtsAbgeschnitten() {
+    using namespace Rechenweg;
+    Loesung loesung;
+    const Zeile lang{bruchterm({zahl(1), zeichen(Zeichen::Plus), bruch(-2147483648, 3)},
+                               {zeichen(Zeichen::KlammerAuf), gemischt(-2, -1, 2),
+                                zeichen(Zeichen::KlammerZu)}),
+                     zeichen(Zeichen::Gleich), text("passt nicht in den Zahlenbereich")};
+    for (int i = 0; i < 12; ++i) loesung.schritte.push_back({Schrittart::Termschritt, lang, "Satz"});
+    loesung.hatErgebnis = true;
+    loesung.ergebnis = {-2147483647 - 1, 2147483647};
+
+    RechenwegAnsicht ansicht;
+    ansicht.zeige(loesung);
+    const QSize hinweis = ansicht.sizeHint();
+    ansicht.resize(hinweis + QSize(60, 60));
+    const QImage bild = bildVon(ansicht);
+    const QRect innen(QPoint(0, 0), hinweis);
+    int tinteInnen = 0;
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+            if (!istTinte(bild.pixel(x, y))) continue;
+            QVERIFY2(innen.contains(x, y), qPrintable(QStringLiteral("Tinte bei %1,%2").arg(x).arg(y)));
+            ++tinteInnen;
+        }
+    }
+    QVERIFY(tinteInnen > 0);
+
+    RechenwegTest f;
+    f.rechenweg().zeige(loesung);
+    f.rechenweg().resize(300, 200);
+    f.rechenweg().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.rechenweg()));
+    auto* rolle = f.rechenweg().findChild<QScrollArea*>();
+    QVERIFY(rolle != nullptr);
+    QCOMPARE(f.ansicht().size(), f.ansicht().sizeHint());
+    QCOMPARE(rolle->verticalScrollBar()->maximum(),
+             f.ansicht().height() - rolle->viewport()->height());
+    QCOMPARE(rolle->horizontalScrollBar()->maximum(),
+             f.ansicht().width() - rolle->viewport()->width());
+}
+
+void TstRechenwegFenster::hervorhebungMitMarke() {
+    using namespace Rechenweg;
+    Loesung loesung;
+    for (const char* satz : {"Hauptnenner bilden", "Erweitern", "Zähler addieren"})
+        loesung.schritte.push_back({Schrittart::Aufgabe, {bruch(1, 2)}, satz});
+    RechenwegAnsicht ansicht;
+    ansicht.zeige(loesung);
+    ansicht.resize(ansicht.sizeHint());
+    const QRect zweiter = ansicht.schrittRechteck(1);
+    // The arrow stands in the margin left of the sentence and the row.
+    const QRect rand(zweiter.left() + 2, zweiter.top() + 2, 26, zweiter.height() - 4);
+    const auto zaehle = [&](const QImage& bild, const QRect& flaeche, auto&& passt) {
+        int anzahl = 0;
+        for (int y = flaeche.top(); y <= flaeche.bottom(); ++y)
+            for (int x = flaeche.left(); x <= flaeche.right(); ++x) anzahl += passt(bild.pixel(x, y));
+        return anzahl;
+    };
+    const auto weiss = [](QRgb p) { return p == qRgb(255, 255, 255); };
+    const QImage ohne = bildVon(ansicht);
+    QCOMPARE(zaehle(ohne, rand, istTinte), 0);
+    QVERIFY(ansicht.accessibleDescription().isEmpty());
+
+    ansicht.hebeHervor(1);
+    const QImage mit = bildVon(ansicht);
+    QVERIFY(zaehle(mit, rand, [](QRgb p) { return qGray(p) < 100; }) > 40);
+    QVERIFY(zaehle(mit, zweiter, weiss) < zweiter.width() * zweiter.height() / 4);
+    QVERIFY(zaehle(mit, ansicht.schrittRechteck(0), weiss) > 0);
+    QCOMPARE(ansicht.accessibleDescription(),
+             QStringLiteral("Hervorgehoben: Schritt 2, Erweitern"));
+
+    ansicht.hebeHervor(-1);
+    QCOMPARE(bildVon(ansicht), ohne);
+}
+
+// Random tasks typed key by key: the window's result line is the panel's
+// result fields, or the panel's reason when it has none.
+void TstRechenwegFenster::ergebnisGleichPanelergebnis() {
+    struct PanelFelder {
+        QStringList eingaben;
+        QString z;
+        QString n;
+    };
+    const PanelFelder panels[] = {
+        {{"eAZ1", "eAN1", "eAZ2", "eAN2"}, "eAZ3", "eAN3"},
+        {{"eSZ1", "eSN1", "eSZ2", "eSN2"}, "eSZ3", "eSN3"},
+        {{"eMZ1", "eMN1", "eMZ2", "eMN2"}, "eMZ3", "eMN3"},
+        {{"eDZ1", "eDN1", "eDZ2", "eDN2"}, "eDZ3", "eDN3"},
+        {{"eZ1", "eN1"}, "eZ2", "eN2"},
+    };
+    std::mt19937 zufall(20240611);
+    std::uniform_int_distribution<int> klein(-60, 60);
+    RechenwegTest f;
+    QVERIFY(f.zeigeAktiv());
+    f.oeffneMitF2();
+    for (int runde = 0; runde < 10; ++runde) {
+        const PanelFelder& p = panels[runde % 5];
+        for (const QString& name : p.eingaben) {
+            f.klicke(f.kind(name));
+            tippe(f.kind(name), QString::number(klein(zufall)));
+        }
+        const QString zeile = letzteZeile(f.vorgelesen());
+        const QString status = f.status(StatusLeiste::Panel::Ergebnis);
+        if (status == QStringLiteral("OK")) {
+            QCOMPARE(zeile, "Ergebnis: " + f.text(p.z) + "/" + f.text(p.n));
+        } else {
+            QVERIFY2(zeile.startsWith("Kein Ergebnis: "), qPrintable(zeile));
+        }
+    }
+}
+
+int main(int argc, char** argv) {
+    // A wide test screen, so the window has room beside the main window.
+    QTemporaryFile bildschirm(QDir::tempPath() + "/quotano-bildschirm-XXXXXX.json");
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && bildschirm.open()) {
+        bildschirm.write(R"({"screens": [{"name": "Test", "x": 0, "y": 0, "width": 1920,
+                            "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96,
+                            "dpr": 1}]})");
+        bildschirm.flush();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + bildschirm.fileName().toLocal8Bit());
+    }
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication anwendung(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("QuotanoTest"));
+    TstRechenwegFenster test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_rechenwegfenster.moc"

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QFont>
+#include <QRectF>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+#include "rechenweg/Loesung.h"
+#include "ui/Formelsatz.h"
+
+// Draws a worked solution: per step its sentence and below it the written
+// row, then the result line. The accessible name is the solution as plain
+// text, line for line what is drawn; the accessible description names the
+// highlighted step.
+class RechenwegAnsicht : public QWidget {
+    Q_OBJECT
+public:
+    explicit RechenwegAnsicht(QWidget* parent = nullptr);
+
+    void zeige(const Rechenweg::Loesung& loesung);
+
+    // Marks step `schritt` (an index into the solution's steps) with a
+    // background, a frame and an arrow in the margin; -1 marks none.
+    void hebeHervor(int schritt);
+    int hervorgehoben() const { return hervorgehoben_; }
+
+    // The area of a step in the view's coordinates; empty for no such step.
+    QRect schrittRechteck(int schritt) const;
+
+    const QString& klartext() const { return klartext_; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+
+private:
+    struct Block {
+        QRectF rechteck;
+        std::vector<Zug> satz;
+        std::vector<Zug> zeile;
+    };
+
+    Block setzeBlock(const std::string& satz, const Rechenweg::Zeile& zeile, qreal& y);
+    void zeichneMarke(QPainter& maler, const Block& block) const;
+    void meldeHervorhebung();
+
+    QFont zeilenSchrift_;
+    QFont satzSchrift_;
+    Formelsatz zeilenSatz_;
+    Formelsatz satzSatz_;
+    std::vector<Block> schritte_;
+    std::vector<std::string> saetze_;
+    Block ergebnis_;
+    QSize inhalt_;
+    int hervorgehoben_ = -1;
+    QString klartext_;
+};

@@ -1,0 +1,124 @@
+#include "ui/RechenwegFenster.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSettings>
+#include <QVBoxLayout>
+
+#include "rechenweg/Klartext.h"
+#include "ui/Fensterplatz.h"
+#include "ui/RechenwegAnsicht.h"
+
+namespace {
+
+const QString SchluesselOffen = QStringLiteral("Rechenweg/offen");
+const QString SchluesselGeometrie = QStringLiteral("Rechenweg/Geometrie");
+constexpr int Standardbreite = 480;
+
+// The frame the window system puts around the window's inside.
+QMargins rahmenVon(const QWidget& fenster) {
+    const QRect aussen = fenster.frameGeometry();
+    const QRect innen = fenster.geometry();
+    return {innen.left() - aussen.left(), innen.top() - aussen.top(),
+            aussen.right() - innen.right(), aussen.bottom() - innen.bottom()};
+}
+
+}  // namespace
+
+RechenwegFenster::RechenwegFenster(QWidget* hauptfenster)
+    : QWidget(hauptfenster, Qt::Window),
+      hauptfenster_(*hauptfenster),
+      rolle_(new QScrollArea(this)),
+      ansicht_(new RechenwegAnsicht) {
+    setObjectName(QStringLiteral("Rechenweg"));
+    setWindowTitle(QStringLiteral("Rechenweg"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    ansicht_->setObjectName(QStringLiteral("RechenwegAnsicht"));
+    rolle_->setWidget(ansicht_);
+    rolle_->setWidgetResizable(true);
+    auto* anordnung = new QVBoxLayout(this);
+    anordnung->setContentsMargins(0, 0, 0, 0);
+    anordnung->addWidget(rolle_);
+
+    auto* schliessen = new QAction(this);
+    schliessen->setShortcut(Qt::Key_Escape);
+    connect(schliessen, &QAction::triggered, this, &QWidget::close);
+    addAction(schliessen);
+
+    hauptfenster_.installEventFilter(this);
+}
+
+RechenwegFenster::~RechenwegFenster() {
+    if (isVisible()) merke(true);
+}
+
+void RechenwegFenster::zeige(const Rechenweg::Loesung& loesung) {
+    setWindowTitle(QStringLiteral("Rechenweg – ") +
+                   QString::fromStdString(Rechenweg::panelTitel(loesung.aufgabe.panel)));
+    ansicht_->zeige(loesung);
+}
+
+void RechenwegFenster::hebeHervor(int schritt) {
+    ansicht_->hebeHervor(schritt);
+    const QRect flaeche = ansicht_->schrittRechteck(schritt);
+    if (!flaeche.isEmpty()) {
+        rolle_->ensureVisible(flaeche.center().x(), flaeche.center().y(), flaeche.width() / 2,
+                              flaeche.height() / 2);
+    }
+}
+
+void RechenwegFenster::oeffne() {
+    if (isVisible()) {
+        raise();
+        return;
+    }
+    stelleHin();
+    show();
+    QSettings().setValue(SchluesselOffen, true);
+    emit geoeffnet();
+}
+
+void RechenwegFenster::closeEvent(QCloseEvent* ereignis) {
+    merke(false);
+    QWidget::closeEvent(ereignis);
+}
+
+bool RechenwegFenster::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == &hauptfenster_ && ereignis->type() == QEvent::Show) {
+        hauptfenster_.removeEventFilter(this);
+        if (QSettings().value(SchluesselOffen, false).toBool()) oeffne();
+    }
+    return QWidget::eventFilter(objekt, ereignis);
+}
+
+// The first time in a run at the remembered place; always off the main window.
+void RechenwegFenster::stelleHin() {
+    if (!hingestellt_) {
+        hingestellt_ = true;
+        const QByteArray geometrie = QSettings().value(SchluesselGeometrie).toByteArray();
+        if (geometrie.isEmpty() || !restoreGeometry(geometrie)) {
+            resize(Standardbreite, hauptfenster_.height());
+        }
+    }
+    // Before it is shown, the window's own frame is not known yet; the main
+    // window's stands in for it.
+    if (geometry().marginsAdded(rahmenVon(hauptfenster_)).intersects(hauptfenster_.frameGeometry()))
+        stelleNebenHauptfenster();
+}
+
+void RechenwegFenster::stelleNebenHauptfenster() {
+    const QScreen* bildschirm = hauptfenster_.screen();
+    if (bildschirm == nullptr) return;
+    const QMargins rahmen = rahmenVon(hauptfenster_);
+    const QRect platz = platzNeben(hauptfenster_.frameGeometry(), size().grownBy(rahmen),
+                                   bildschirm->availableGeometry());
+    setGeometry(platz.marginsRemoved(rahmen));
+}
+
+void RechenwegFenster::merke(bool offen) {
+    QSettings einstellungen;
+    einstellungen.setValue(SchluesselOffen, offen);
+    einstellungen.setValue(SchluesselGeometrie, saveGeometry());
+}

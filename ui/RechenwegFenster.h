@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QWidget>
+
+#include "rechenweg/Loesung.h"
+
+class QScrollArea;
+class RechenwegAnsicht;
+
+// The non-modal window with the worked solution of one panel. It stands
+// beside the main window (its parent) without covering it and remembers in
+// the application's settings whether it is open and where it stands; when
+// it was open at the end of the last run, it opens again with the main
+// window.
+class RechenwegFenster : public QWidget {
+    Q_OBJECT
+public:
+    explicit RechenwegFenster(QWidget* hauptfenster);
+    ~RechenwegFenster() override;
+
+    // Shows the solution; the title names its panel.
+    void zeige(const Rechenweg::Loesung& loesung);
+
+    // Marks the step (-1: none) and scrolls it into view.
+    void hebeHervor(int schritt);
+
+    // Shows the window without taking the keyboard focus from the main window.
+    void oeffne();
+
+    RechenwegAnsicht& ansicht() { return *ansicht_; }
+
+signals:
+    void geoeffnet();
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    void stelleHin();
+    void stelleNebenHauptfenster();
+    void merke(bool offen);
+
+    QWidget& hauptfenster_;
+    QScrollArea* rolle_;
+    RechenwegAnsicht* ansicht_;
+    bool hingestellt_ = false;
+};
