@@ -33,6 +33,7 @@ Operand operand(const Vergleich& v, std::size_t zaehler) {
     return n < 0 ? Operand{-z, -n} : Operand{z, n};
 }
 
+// Addieren, Subtrahieren, Multiplizieren or Dividieren.
 void zweiBrueche(const Vergleich& v, std::vector<Kandidat>& kandidaten) {
     const auto [a, b] = operand(v, 0);
     const auto [c, d] = operand(v, 2);
@@ -51,11 +52,9 @@ void zweiBrueche(const Vergleich& v, std::vector<Kandidat>& kandidaten) {
             kandidaten.emplace_back(Fehlerart::NennerNichtMultipliziert, wertVon(a * c, b));
             kandidaten.emplace_back(Fehlerart::NennerNichtMultipliziert, wertVon(a * c, d));
             break;
-        case Panel::Dividieren:
+        default:  // Dividieren
             kandidaten.emplace_back(Fehlerart::OhneKehrwert, wertVon(a * c, b * d));
             kandidaten.emplace_back(Fehlerart::KehrwertVomFalschenBruch, wertVon(b * c, a * d));
-            break;
-        default:
             break;
     }
 }
@@ -98,8 +97,13 @@ std::vector<Kandidat> kandidaten(const Vergleich& v, MeinParserXY_Math::TermEngi
             liste.emplace_back(Fehlerart::PunktVorStrich, linksNachRechts(v.term));
             liste.emplace_back(Fehlerart::KlammernNichtBeachtet, ohneKlammern(engine, v.term));
             break;
-        default:
+        case Panel::Addieren:
+        case Panel::Subtrahieren:
+        case Panel::Multiplizieren:
+        case Panel::Dividieren:
             zweiBrueche(v, liste);
+            break;
+        case Panel::Kuerzen:
             break;
     }
     return liste;
