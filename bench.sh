@@ -16,6 +16,7 @@ cmake --build build-bench -j2
 echo "Machine: $(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores; load: $(cut -d' ' -f1-3 /proc/loadavg)"
 status=0
 build-bench/bench/quotano_engine_bench || status=1
+build-bench/bench/quotano_rechenweg_bench || status=1
 build-bench/bench/quotano_bewertung_bench || status=1
 QT_QPA_PLATFORM=offscreen build-bench/bench/quotano_window_bench || status=1
 exit $status
