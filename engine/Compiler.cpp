@@ -140,7 +140,6 @@ private:
 
     // factor := ["-"] ( "(" expression ")" | constant | variable | "ABS" factor )
     void Factor() {
-        if (aborted_) return;
         NextChar();
         if (AtEnd() || curCh_ == ')') {
             Error(OperandExpected);
@@ -187,7 +186,6 @@ private:
             --curPos_;  // the argument's Factor reads the current character again
             Factor();
             if (bareArgument) --nesting_;
-            if (aborted_) return;
             Emit(Abs);
         } else {
             Error(UnknownFunction);

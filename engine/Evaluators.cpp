@@ -61,11 +61,7 @@ Outcome RechneInt(std::span<const std::uint8_t> code, std::int32_t Var1Wert,
 
 Outcome RechneBruch(std::span<const std::uint8_t> code, std::int32_t Var1Wert,
                     std::int32_t Var2Wert, TBruch& R) {
-    TBruch bottom{};
-    const Outcome outcome =
-        RunStackMachine<FractionArithmetic>(code, Var1Wert, Var2Wert, bottom);
-    if (outcome != Outcome::Ok) return outcome;
-    return Kuerze(bottom, R);
+    return RunStackMachine<FractionArithmetic>(code, Var1Wert, Var2Wert, R);
 }
 
 }  // namespace MeinParserXY_Math

@@ -19,7 +19,8 @@ Outcome RechneInt(std::span<const std::uint8_t> code, std::int32_t Var1Wert,
                   std::int32_t Var2Wert, std::int32_t& result);
 
 // Exact fraction arithmetic; a division by a zero numerator is
-// DivisionByZero. The result is reduced.
+// DivisionByZero. Every operation reduces what it computes, so the result
+// is reduced.
 Outcome RechneBruch(std::span<const std::uint8_t> code, std::int32_t Var1Wert,
                     std::int32_t Var2Wert, TBruch& R);
 
