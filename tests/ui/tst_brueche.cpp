@@ -8,6 +8,7 @@ namespace {
 const QString OperandErwartet = QStringLiteral("Konstante, Variable oder Funktion erwartet");
 const QString DivNull = QStringLiteral("Division durch Null");
 const QString Bereich = QStringLiteral("Zahlenbereich überschritten");
+const QString OperatorErwartet = QStringLiteral("Operator erwartet");
 }  // namespace
 
 // Each row types its inputs ("feld=text") one after the other into a fresh
@@ -45,6 +46,9 @@ void TstBrueche::panel_data() {
     reduce("Kürzen Nenner leer", "4", "", {}, "Fehler!", OperandErwartet,
            QStringLiteral("Position 1"));
     reduce("Kürzen Zähler 1/0", "3", "1/0", {}, "Fehler!", DivNull);
+    // Fields are read in order and the first failing one reports.
+    reduce("Kürzen Zähler und Nenner falsch", "12a", "", {}, "Fehler!", OperatorErwartet,
+           QStringLiteral("Position 3"));
     reduce("Kürzen Nenner zu groß", "3", "2147483647+1", {}, "Fehler!", Bereich);
     reduce("Kürzen -2147483648/-1", "-2147483648/-1", "1", {}, "Fehler!", Bereich);
 
@@ -97,16 +101,26 @@ void TstBrueche::panel_data() {
     zwei("Addieren Zähler 1/0", 'A', "1/0", "2", "1", "3", {}, {}, "Fehler!", DivNull);
     zwei("Addieren Nenner 1/0", 'A', "1", "2", "1", "1/0", {}, {}, "Fehler!", DivNull);
     zwei("Addieren Fehler im zweiten Zähler", 'A', "1", "2", "12a", "3", {}, {}, "Fehler!",
-         QStringLiteral("Operator erwartet"), QStringLiteral("Position 3"));
+         OperatorErwartet, QStringLiteral("Position 3"));
+    zwei("Addieren erster Bruch ganz falsch", 'A', "12a", "", "1", "3", {}, {}, "Fehler!",
+         OperatorErwartet, QStringLiteral("Position 3"));
+    zwei("Addieren zweiter Bruch ganz falsch", 'A', "1", "2", "12a", "", {}, {}, "Fehler!",
+         OperatorErwartet, QStringLiteral("Position 3"));
+    zwei("Subtrahieren zweiter Bruch ganz falsch", 'S', "1", "2", "12a", "", {}, {}, "Fehler!",
+         OperatorErwartet, QStringLiteral("Position 3"));
     zwei("Subtrahieren 3/4-1/4", 'S', "3", "4", "1", "4", "1", "2", "OK");
     zwei("Subtrahieren 1/3-1/2", 'S', "1", "3", "1", "2", "-1", "6", "OK");
     zwei("Subtrahieren 1/2-1/2", 'S', "1", "2", "1", "2", "0", "4", "OK");
     zwei("Subtrahieren Nenner 0", 'S', "1", "0", "1", "2", {}, {}, "Nenner ist Null!");
     zwei("Subtrahieren Überlauf", 'S', "-2147483648", "1", "1", "1", {}, {}, "Überlauf!");
+    zwei("Multiplizieren zweiter Bruch ganz falsch", 'M', "1", "2", "12a", "", {}, {}, "Fehler!",
+         OperatorErwartet, QStringLiteral("Position 3"));
     zwei("Multiplizieren 2/3*3/4", 'M', "2", "3", "3", "4", "1", "2", "OK");
     zwei("Multiplizieren 0/5*3/4", 'M', "0", "5", "3", "4", "0", "20", "OK");
     zwei("Multiplizieren -2/3*3/-4", 'M', "-2", "3", "3", "-4", "-1", "-2", "OK");
     zwei("Multiplizieren Überlauf", 'M', "65536", "1", "65536", "1", {}, {}, "Überlauf!");
+    zwei("Dividieren zweiter Bruch ganz falsch", 'D', "1", "2", "12a", "", {}, {}, "Fehler!",
+         OperatorErwartet, QStringLiteral("Position 3"));
     zwei("Dividieren 1/2:3/4", 'D', "1", "2", "3", "4", "2", "3", "OK");
     zwei("Dividieren 1/2:-1/3", 'D', "1", "2", "-1", "3", "3", "-2", "OK");
     zwei("Dividieren durch 0/5", 'D', "1", "2", "0", "5", {}, {}, "Division durch Null!");

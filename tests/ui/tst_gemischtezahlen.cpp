@@ -8,6 +8,13 @@ using Panel = StatusLeiste::Panel;
 namespace {
 const QStringList LinkeSeite{"eG", "eGZ1", "eGN1"};
 const QStringList RechteSeite{"eGZ2", "eGN2"};
+
+// Status panel 0 then shows a text this panel never writes, so every press
+// has to write its own.
+void zeigeFremdenStatus(Fenster& f) {
+    tippe(f.kind("eN3"), "2");
+    QCOMPARE(f.status(Panel::Ergebnis), QStringLiteral("Vielfaches!"));
+}
 }  // namespace
 
 // Rows type one side of the panel, press the arrow button and expect the
@@ -60,6 +67,9 @@ void TstGemischteZahlen::nachRechts_data() {
     QTest::newRow("Nenner leer") << QStringList{"1", "1", ""} << QStringList{} << "Fehler!"
                                  << "Konstante, Variable oder Funktion erwartet"
                                  << "Position 1";
+    QTest::newRow("Zähler und Nenner falsch")
+        << QStringList{"1", "12a", ""} << QStringList{} << "Fehler!" << "Operator erwartet"
+        << "Position 3";
     QTest::newRow("Zähler 1/0") << QStringList{"1", "1/0", "2"} << QStringList{} << "Fehler!"
                                 << "Division durch Null" << QString();
     QTest::newRow("Überlauf") << QStringList{"2147483647", "1", "1"} << QStringList{}
@@ -80,6 +90,7 @@ void TstGemischteZahlen::nachRechts() {
     for (int i = 0; i < 3; ++i) {
         tippe(f.kind(LinkeSeite[i]), links[i]);
     }
+    zeigeFremdenStatus(f);
     QTest::mouseClick(f.kind<QPushButton>("bNachRechts"), Qt::LeftButton);
 
     QCOMPARE(f.status(Panel::Ergebnis), status0);
@@ -93,31 +104,36 @@ void TstGemischteZahlen::nachLinks_data() {
     QTest::addColumn<QStringList>("rechts");
     QTest::addColumn<QStringList>("links");
     QTest::addColumn<QString>("status0");
+    QTest::addColumn<QString>("status2");
 
-    const QString ok = QStringLiteral("OK");
-    QTest::newRow("Vorgabe") << QStringList{"1", "1"} << QStringList{"1", "0", "1"} << ok;
-    QTest::newRow("7/2") << QStringList{"7", "2"} << QStringList{"3", "1", "2"} << ok;
-    QTest::newRow("11/4") << QStringList{"11", "4"} << QStringList{"2", "3", "4"} << ok;
-    QTest::newRow("6/3") << QStringList{"6", "3"} << QStringList{"2", "0", "1"} << ok;
-    QTest::newRow("6/4") << QStringList{"6", "4"} << QStringList{"1", "1", "2"} << ok;
-    QTest::newRow("5/7") << QStringList{"5", "7"} << QStringList{"0", "5", "7"} << ok;
-    QTest::newRow("0/5") << QStringList{"0", "5"} << QStringList{"0", "0", "5"} << ok;
-    QTest::newRow("-7/2") << QStringList{"-7", "2"} << QStringList{"-3", "-1", "2"} << ok;
-    QTest::newRow("7/-2") << QStringList{"7", "-2"} << QStringList{"-3", "1", "-2"} << ok;
-    QTest::newRow("-6/-4") << QStringList{"-6", "-4"} << QStringList{"1", "-1", "-2"} << ok;
-    QTest::newRow("-5/7") << QStringList{"-5", "7"} << QStringList{"0", "-5", "7"} << ok;
-    QTest::newRow("kleinste Zahl")
-        << QStringList{"-2147483648", "1"} << QStringList{"-2147483648", "0", "1"} << ok;
-    QTest::newRow("Quotient zu groß")
-        << QStringList{"-2147483648", "-1"} << QStringList{} << QStringLiteral("Überlauf!");
-    QTest::newRow("Nenner 0") << QStringList{"3", "0"} << QStringList{} << "Nenner ist Null!";
-    QTest::newRow("Fehler im Zähler") << QStringList{"3+", "2"} << QStringList{} << "Fehler!";
+    const char* ok = "OK";
+    auto zeile = [](const char* name, const QStringList& rechts, const QStringList& links,
+                    const char* status0, const QString& status2 = {}) {
+        QTest::newRow(name) << rechts << links << QString::fromUtf8(status0) << status2;
+    };
+    zeile("Vorgabe", {"1", "1"}, {"1", "0", "1"}, ok);
+    zeile("7/2", {"7", "2"}, {"3", "1", "2"}, ok);
+    zeile("11/4", {"11", "4"}, {"2", "3", "4"}, ok);
+    zeile("6/3", {"6", "3"}, {"2", "0", "1"}, ok);
+    zeile("6/4", {"6", "4"}, {"1", "1", "2"}, ok);
+    zeile("5/7", {"5", "7"}, {"0", "5", "7"}, ok);
+    zeile("0/5", {"0", "5"}, {"0", "0", "5"}, ok);
+    zeile("-7/2", {"-7", "2"}, {"-3", "-1", "2"}, ok);
+    zeile("7/-2", {"7", "-2"}, {"-3", "1", "-2"}, ok);
+    zeile("-6/-4", {"-6", "-4"}, {"1", "-1", "-2"}, ok);
+    zeile("-5/7", {"-5", "7"}, {"0", "-5", "7"}, ok);
+    zeile("kleinste Zahl", {"-2147483648", "1"}, {"-2147483648", "0", "1"}, ok);
+    zeile("Quotient zu groß", {"-2147483648", "-1"}, {}, "Überlauf!");
+    zeile("Nenner 0", {"3", "0"}, {}, "Nenner ist Null!");
+    zeile("Fehler im Zähler", {"3+", "2"}, {}, "Fehler!", QStringLiteral("Position 3"));
+    zeile("Zähler und Nenner falsch", {"12a", ""}, {}, "Fehler!", QStringLiteral("Position 3"));
 }
 
 void TstGemischteZahlen::nachLinks() {
     QFETCH(QStringList, rechts);
     QFETCH(QStringList, links);
     QFETCH(QString, status0);
+    QFETCH(QString, status2);
 
     Fenster f;
     QVERIFY(f.zeige());
@@ -126,9 +142,11 @@ void TstGemischteZahlen::nachLinks() {
     tippe(f.kind("eGN1"), "9");
     tippe(f.kind("eGZ2"), rechts[0]);
     tippe(f.kind("eGN2"), rechts[1]);
+    zeigeFremdenStatus(f);
     QTest::mouseClick(f.kind<QPushButton>("bNachLinks"), Qt::LeftButton);
 
     QCOMPARE(f.status(Panel::Ergebnis), status0);
+    QCOMPARE(f.status(Panel::Position), status2);
     const QStringList erwartet = links.isEmpty() ? QStringList{"7", "8", "9"} : links;
     QCOMPARE((QStringList{f.text("eG"), f.text("eGZ1"), f.text("eGN1")}), erwartet);
 }
