@@ -2,6 +2,8 @@
 #include <QLabel>
 #include <QTest>
 
+#include <algorithm>
+
 #include "Fenster.h"
 
 using Panel = StatusLeiste::Panel;
@@ -18,7 +20,23 @@ int pfeilLinks(Fenster& f) {
     auto* pfeil = f.kind<QLabel>("lPos");
     const QString text = pfeil->text();
     const int leer = QFontMetrics(pfeil->font()).horizontalAdvance(text.chopped(1));
-    return pfeil->x() + leer - f.kind("eTerm")->x();
+    return pfeil->mapTo(&f.form, QPoint(leer, 0)).x() -
+           f.kind("eTerm")->mapTo(&f.form, QPoint()).x();
+}
+
+// Where the field draws the left edge of its character `zeichen` (1-based;
+// past the end in steps of a blank), taken from the field's own text cursor:
+// the field centres its cursor rectangle on the cursor line.
+int zeichenLinksLautCursor(QLineEdit& feld, int zeichen) {
+    const QRect cursor = feld.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const int cursorLinie = cursor.left() + cursor.width() / 2;
+    const QString text = feld.text();
+    const QFontMetrics metrik(feld.font());
+    const int davor = zeichen - 1;
+    const int imText = std::min(davor, static_cast<int>(text.size()));
+    return cursorLinie - metrik.horizontalAdvance(text.left(feld.cursorPosition())) +
+           metrik.horizontalAdvance(text.left(imText)) +
+           (davor - imText) * metrik.horizontalAdvance(QLatin1Char(' '));
 }
 }  // namespace
 
@@ -32,7 +50,8 @@ private slots:
     void pfeilStehtUnterDemFehler_data();
     void pfeilStehtUnterDemFehler();
     void leererTermBehaeltPfeilUndErgebnis();
-    void korrigierterTermLoeschtPfeil();
+    void naechsteTasteLoeschtPfeil_data();
+    void naechsteTasteLoeschtPfeil();
     void tippenPiepstBeiJedemFehler();
 };
 
@@ -131,11 +150,12 @@ void TstTerm::pfeilStehtUnterDemFehler_data() {
     // Longer than the field: with the cursor at the end the text is scrolled.
     QTest::newRow("gescrollt, am Ende") << langerTerm + "+" << langerTerm.size() + 2 << false;
     QTest::newRow("gescrollt, mitten") << langerTerm + "a" << langerTerm.size() + 1 << false;
+    // Scrolled while pasting, then back to the start by the cursor.
+    QTest::newRow("gescrollt, Cursor am Anfang") << "12a+" + langerTerm << 3 << true;
 }
 
-// The caret's cell must cover character n of the field (or the cell after
-// the text): its left quarter is nearest the cursor boundary before n, its
-// right quarter the one after, and the cell before it covers character n-1.
+// The "^" must start exactly where the field draws character n (or the cell
+// after the text), at the field's scroll offset of the moment.
 void TstTerm::pfeilStehtUnterDemFehler() {
     QFETCH(QString, term);
     QFETCH(int, position);
@@ -154,17 +174,7 @@ void TstTerm::pfeilStehtUnterDemFehler() {
     QCOMPARE(pfeil->text(), QString(position, QLatin1Char(' ')) + QLatin1Char('^'));
     QCOMPARE(pfeil->y(), feld->geometry().bottom() + 1);
     QVERIFY(pfeil->width() >= QFontMetrics(pfeil->font()).horizontalAdvance(pfeil->text()));
-
-    const int zelle = QFontMetrics(feld->font()).horizontalAdvance(QLatin1Char(' '));
-    const int links = pfeilLinks(f);
-    const int y = feld->height() / 2;
-    QCOMPARE(feld->cursorPositionAt(QPoint(links + zelle / 4, y)), position - 1);
-    if (position <= term.size()) {
-        QCOMPARE(feld->cursorPositionAt(QPoint(links + zelle - zelle / 4, y)), position);
-    }
-    if (position >= 2) {
-        QCOMPARE(feld->cursorPositionAt(QPoint(links - zelle + zelle / 4, y)), position - 2);
-    }
+    QCOMPARE(pfeilLinks(f), zeichenLinksLautCursor(*feld, position));
 }
 
 void TstTerm::leererTermBehaeltPfeilUndErgebnis() {
@@ -180,15 +190,36 @@ void TstTerm::leererTermBehaeltPfeilUndErgebnis() {
     QCOMPARE(f.text("e4TN"), QStringLiteral("2"));
 }
 
-void TstTerm::korrigierterTermLoeschtPfeil() {
+void TstTerm::naechsteTasteLoeschtPfeil_data() {
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<char>("taste");
+    QTest::addColumn<QString>("status2");
+    QTest::addColumn<QString>("zaehler");
+    QTest::addColumn<int>("pieptoene");
+
+    QTest::newRow("korrigiert") << "1+" << '5' << "OK"
+                                << "6" << 1;
+    QTest::newRow("Rechenfehler") << "1/" << '0' << "Fehler im Term! Art: Division durch Null"
+                                  << "1" << 2;
+}
+
+// After a compile error's caret, the next key makes the term compile: right
+// or failing in the evaluation, the caret goes.
+void TstTerm::naechsteTasteLoeschtPfeil() {
+    QFETCH(QString, term);
+    QFETCH(char, taste);
+    QFETCH(QString, status2);
+    QFETCH(QString, zaehler);
+    QFETCH(int, pieptoene);
+
     Fenster f;
-    fuegeEin(f.kind("eTerm"), "1+");
+    fuegeEin(f.kind("eTerm"), term);
     QCOMPARE(f.kind<QLabel>("lPos")->text(), QStringLiteral("   ^"));
-    QTest::keyClick(f.kind("eTerm"), '5');
-    QCOMPARE(f.status(Panel::Position), QStringLiteral("OK"));
+    QTest::keyClick(f.kind("eTerm"), taste);
+    QCOMPARE(f.status(Panel::Position), status2);
     QCOMPARE(f.kind<QLabel>("lPos")->text(), QString());
-    QCOMPARE(f.text("e4TZ"), QStringLiteral("6"));
-    QCOMPARE(f.pieptoene, 1);
+    QCOMPARE(f.text("e4TZ"), zaehler);
+    QCOMPARE(f.pieptoene, pieptoene);
 }
 
 void TstTerm::tippenPiepstBeiJedemFehler() {
