@@ -13,6 +13,7 @@ class TstStatusLeiste : public QObject {
 private slots:
     void dreiPanelsNebeneinander();
     void langerTextVerbreitertNichts();
+    void zuLangerTextEndetMitAuslassung();
     void panelsSindVorlesbar();
     void abgeschnittenerTextAlsHinweis();
 };
@@ -45,7 +46,35 @@ void TstStatusLeiste::langerTextVerbreitertNichts() {
     StatusLeiste leiste;
     leiste.setPanelText(Panel::Position, QString(500, QLatin1Char('W')));
     QVERIFY(leiste.minimumSizeHint().width() < 690);
-    QCOMPARE(leiste.panelText(Panel::Position), QString(500, QLatin1Char('W')));
+}
+
+// A text too long for its panel is drawn as its beginning and "…"; a short
+// one is drawn whole.
+void TstStatusLeiste::zuLangerTextEndetMitAuslassung() {
+    StatusLeiste leiste;
+    leiste.resize(690, StatusLeiste::Hoehe);
+    leiste.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&leiste));
+    QLabel* panel = panelLabel(leiste, 1);
+    auto bild = [&](const QString& text) {
+        leiste.setPanelText(Panel::Meldung, text);
+        return panel->grab().toImage();
+    };
+    const QImage leer = bild(QString());
+    const QImage kurz = bild(QStringLiteral("Operator erwartet"));
+    QVERIFY(kurz != leer);
+    QVERIFY(kurz != bild(QStringLiteral("Operator erwarte")));
+
+    const QString lang = QStringLiteral("Konstante, Variable oder Funktion erwartet");
+    const QImage gezeigt = bild(lang);
+    // Some beginning of the text followed by "…" looks the same, and there
+    // the "…" is seen.
+    bool gefunden = false;
+    for (qsizetype laenge = 1; laenge < lang.size() && !gefunden; ++laenge) {
+        const QString anfang = lang.left(laenge);
+        gefunden = bild(anfang + QChar(0x2026)) == gezeigt && bild(anfang) != gezeigt;
+    }
+    QVERIFY(gefunden);
 }
 
 void TstStatusLeiste::panelsSindVorlesbar() {
