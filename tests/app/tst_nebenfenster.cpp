@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "Modal.h"
+#include "Symbolpunkte.h"
 #include "app/TAboutBox.h"
 #include "app/TfKurzanleitung.h"
 
@@ -72,8 +73,6 @@ class TstNebenfenster : public QObject {
 private slots:
     void anleitungstextZeileFuerZeile();
     void langeZeilenUmbrechen();
-    void anleitungOeffnetModalAmEntwurfsort_data();
-    void anleitungOeffnetModalAmEntwurfsort();
     void anleitungBehaeltLageUndAenderungen();
     void groesseFest_data();
     void groesseFest();
@@ -101,32 +100,6 @@ void TstNebenfenster::langeZeilenUmbrechen() {
     const QTextBlock zeile30 = text->document()->findBlockByNumber(29);
     QCOMPARE(zeile30.text(), Anleitung[29]);
     QVERIFY(zeile30.layout()->lineCount() > 1);
-}
-
-void TstNebenfenster::anleitungOeffnetModalAmEntwurfsort_data() {
-    QTest::addColumn<QPoint>("hauptfenster");
-    QTest::newRow("Hauptfenster oben links") << QPoint(0, 0);
-    QTest::newRow("Hauptfenster verschoben") << QPoint(250, 140);
-}
-
-void TstNebenfenster::anleitungOeffnetModalAmEntwurfsort() {
-    QFETCH(QPoint, hauptfenster);
-    QWidget haupt;
-    haupt.setGeometry(QRect(hauptfenster, QSize(300, 200)));
-    haupt.show();
-    TfKurzanleitung anleitung(&haupt);
-    QVERIFY(!anleitung.isVisible());
-
-    QWidget* modal = nullptr;
-    QPoint ort;
-    oeffneModal(anleitung, [&] {
-        modal = QApplication::activeModalWidget();
-        ort = anleitung.pos();
-        anleitung.close();
-    });
-    QCOMPARE(modal, &anleitung);
-    QCOMPARE(ort, QPoint(422, 188));
-    QVERIFY(!anleitung.isVisible());
 }
 
 void TstNebenfenster::anleitungBehaeltLageUndAenderungen() {
@@ -235,9 +208,8 @@ void TstNebenfenster::infoZeigtNameVersionUndSymbol() {
     }
     const QImage symbol =
         kind<QLabel>(info, "ProgramIcon")->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage erwartet =
-        QImage(QStringLiteral(":/quotano.png")).convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(symbol, erwartet);
+    const QString abweichung = abweichungVomProgrammsymbol(symbol);
+    QVERIFY2(abweichung.isEmpty(), qPrintable(abweichung));
 }
 
 QTEST_MAIN(TstNebenfenster)

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "Modal.h"
+#include "Symbolpunkte.h"
 #include "app/Programmfenster.h"
 #include "engine/ByteCode.h"
 
@@ -66,10 +67,11 @@ void TstProgrammstart::nurHauptfensterSichtbarMitErgebnissen() {
 
 void TstProgrammstart::programmsymbolInAllenFenstern() {
     Programmfenster fenster(engine);
-    const QImage symbol(QImage(QStringLiteral(":/quotano.png")).convertToFormat(QImage::Format_RGB32));
-    QCOMPARE(bildVon(fenster.Form1().windowIcon()), symbol);
-    QCOMPARE(bildVon(fenster.Kurzanleitung().windowIcon()), symbol);
-    QCOMPARE(bildVon(fenster.AboutBox().windowIcon()), symbol);
+    for (const QWidget* mitSymbol : std::initializer_list<const QWidget*>{
+             &fenster.Form1(), &fenster.Kurzanleitung(), &fenster.AboutBox()}) {
+        const QString abweichung = abweichungVomProgrammsymbol(bildVon(mitSymbol->windowIcon()));
+        QVERIFY2(abweichung.isEmpty(), qPrintable(mitSymbol->objectName() + ": " + abweichung));
+    }
 }
 
 void TstProgrammstart::kurzanleitungUeberDasMenue() {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "Symbolpunkte.h"
 #include "resources/Ressourcen.h"
 
 namespace {
@@ -104,10 +105,10 @@ void TstRessourcen::symbolGroesseUndFarben() {
     QCOMPARE(datei.size(), QSize(32, 32));
     QCOMPARE(datei.format(), QImage::Format_Indexed8);
     QVERIFY(datei.colorCount() <= 16);
-    // The application hands out the same picture.
-    QCOMPARE(Ressourcen::Programmsymbol().pixmap(32, 32).toImage().convertToFormat(
-                 QImage::Format_RGB32),
-             lade(":/quotano.png"));
+    const QString abweichung = abweichungVomProgrammsymbol(
+        Ressourcen::Programmsymbol().pixmap(32, 32).toImage().convertToFormat(
+            QImage::Format_RGB32));
+    QVERIFY2(abweichung.isEmpty(), qPrintable(abweichung));
 }
 
 void TstRessourcen::symbolRahmenUndFeld() {
