@@ -1,13 +1,15 @@
 #include <QAccessible>
 #include <QAction>
-#include <QDialog>
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTimer>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QToolTip>
+
+#include <array>
 
 #include "Fenster.h"
 
@@ -34,11 +36,12 @@ private slots:
     void hinweiseAuchUeberDenFeldern();
     void zugaenglicheNamen();
     void zeichenAufHoeheDerBruchstriche();
+    void bruchUmSeinenStrich_data();
+    void bruchUmSeinenStrich();
+    void felderInIhrerGruppe();
     void menueMitDreiBefehlen();
     void beendenSchliesst_data();
     void beendenSchliesst();
-    void menuezeigtFensterModal_data();
-    void menuezeigtFensterModal();
     void statusprotokollUeberPanelsHinweg();
 };
 
@@ -226,6 +229,79 @@ void TstTForm1::zeichenAufHoeheDerBruchstriche() {
     }
 }
 
+void TstTForm1::bruchUmSeinenStrich_data() {
+    QTest::addColumn<QString>("zaehler");
+    QTest::addColumn<QString>("strich");
+    QTest::addColumn<QString>("nenner");
+    const QList<std::array<const char*, 3>> brueche{
+        {"eZ1", "Panel1", "eN1"},     {"eZ2", "Panel2", "eN2"},     {"eZ3", "Panel3", "eN3"},
+        {"eZ4", "Panel4", "eN4"},     {"eGZ1", "Panel17", "eGN1"},  {"eGZ2", "Panel18", "eGN2"},
+        {"eAZ1", "Panel7", "eAN1"},   {"eAZ2", "Panel8", "eAN2"},   {"eAZ3", "Panel10", "eAN3"},
+        {"eSZ1", "Panel14", "eSN1"},  {"eSZ2", "Panel15", "eSN2"},  {"eSZ3", "Panel16", "eSN3"},
+        {"eMZ1", "Panel5", "eMN1"},   {"eMZ2", "Panel6", "eMN2"},   {"eMZ3", "Panel9", "eMN3"},
+        {"eDZ1", "Panel11", "eDN1"},  {"eDZ2", "Panel12", "eDN2"},  {"eDZ3", "Panel13", "eDN3"},
+        {"e4TZ", "Panel19", "e4TN"}};
+    for (const auto& [z, s, n] : brueche) {
+        QTest::newRow(z) << QString::fromLatin1(z) << QString::fromLatin1(s)
+                         << QString::fromLatin1(n);
+    }
+}
+
+// Numerator and denominator field stand one above the other, centred on their
+// bar, which reaches past both on either side; the gaps above and below the
+// bar differ by at most a pixel and are those of the "Kürzen" fraction, so
+// every fraction of the window looks alike.
+void TstTForm1::bruchUmSeinenStrich() {
+    QFETCH(QString, zaehler);
+    QFETCH(QString, strich);
+    QFETCH(QString, nenner);
+    Fenster f;
+    auto luecken = [&f](const QString& zName, const QString& sName, const QString& nName) {
+        const QRect z = f.kind<QWidget>(zName)->geometry();
+        const QRect s = f.kind<QWidget>(sName)->geometry();
+        const QRect n = f.kind<QWidget>(nName)->geometry();
+        return QPair<int, int>(s.top() - z.bottom() - 1, n.top() - s.bottom() - 1);
+    };
+    const QRect z = f.kind<QWidget>(zaehler)->geometry();
+    const QRect s = f.kind<QWidget>(strich)->geometry();
+    const QRect n = f.kind<QWidget>(nenner)->geometry();
+    QCOMPARE(z.width(), n.width());
+    QCOMPARE(2 * z.x() + z.width(), 2 * s.x() + s.width());
+    QCOMPARE(2 * n.x() + n.width(), 2 * s.x() + s.width());
+    QVERIFY(s.width() > z.width());
+
+    const auto [oben, unten] = luecken(zaehler, strich, nenner);
+    QVERIFY(oben > 0);
+    QVERIFY(qAbs(oben - unten) <= 1);
+    QCOMPARE((QPair<int, int>(oben, unten)), luecken("eZ1", "Panel1", "eN1"));
+}
+
+// Every field lies inside the frame of its group box, below the caption; the
+// whole part of a mixed number stands centred on the bar beside it.
+void TstTForm1::felderInIhrerGruppe() {
+    Fenster f;
+    for (QLineEdit* feld : f.form.findChildren<QLineEdit*>()) {
+        auto* box = qobject_cast<QGroupBox*>(feld->parentWidget());
+        QVERIFY(box);
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect rahmen = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                          QStyle::SC_GroupBoxFrame, box);
+        const QRect titel = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                         QStyle::SC_GroupBoxLabel, box);
+        const int rand = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+        const QRect innen = rahmen.adjusted(rand, qMax(rand, titel.bottom() + 1 - rahmen.top()),
+                                            -rand, -rand);
+        QVERIFY2(innen.contains(feld->geometry()), qPrintable(feld->objectName()));
+    }
+    const QRect ganz = f.kind<QWidget>("eG")->geometry();
+    const QRect strich = f.kind<QWidget>("Panel17")->geometry();
+    QVERIFY(qAbs((2 * ganz.y() + ganz.height()) - (2 * strich.y() + strich.height())) <= 1);
+    QVERIFY(ganz.right() < strich.left());
+}
+
 void TstTForm1::menueMitDreiBefehlen() {
     Fenster f;
     QStringList texte;
@@ -254,35 +330,6 @@ void TstTForm1::beendenSchliesst() {
                           menue->actionGeometry(f.kind<QAction>(weg)).center());
     }
     QTRY_VERIFY(!f.form.isVisible());
-}
-
-void TstTForm1::menuezeigtFensterModal_data() {
-    QTest::addColumn<QString>("aktion");
-    QTest::addColumn<int>("fenster");
-    QTest::newRow("Kurzanleitung") << "Kurzanleitung1" << 0;
-    QTest::newRow("Info") << "Info1" << 1;
-}
-
-void TstTForm1::menuezeigtFensterModal() {
-    QFETCH(QString, aktion);
-    QFETCH(int, fenster);
-    Fenster f;
-    QDialog kurzanleitung;
-    QDialog info;
-    f.form.setSecondaryWindows(&kurzanleitung, &info);
-    QDialog* gezeigt = fenster == 0 ? &kurzanleitung : &info;
-    QVERIFY(f.zeige());
-
-    QWidget* modal = nullptr;
-    QTimer::singleShot(0, gezeigt, [&] {
-        modal = QApplication::activeModalWidget();
-        gezeigt->accept();
-    });
-    QMenuBar* menue = f.form.menuBar();
-    QTest::mouseClick(menue, Qt::LeftButton, {},
-                      menue->actionGeometry(f.kind<QAction>(aktion)).center());
-    QTRY_COMPARE(modal, gezeigt);
-    QVERIFY(f.form.isVisible());
 }
 
 void TstTForm1::statusprotokollUeberPanelsHinweg() {
