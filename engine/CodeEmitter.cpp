@@ -8,8 +8,9 @@
 namespace MeinParserXY_Math {
 namespace {
 
-// The lines are formatted by hand, not with snprintf: a long term emits tens
-// of thousands of lines, and snprintf took nearly all of the compile time.
+// The lines are formatted by hand rather than with snprintf: a long term
+// emits tens of thousands of lines, and snprintf would take most of the
+// compile time.
 
 void AppendNumber(std::string& listing, std::int32_t value, std::size_t width) {
     char digits[12];

@@ -28,7 +28,7 @@ struct GgtRow {
     std::int32_t ggt;
 };
 
-TEST(GGT, StatedResults) {
+TEST(GGT, GreatestCommonDivisorOrOne) {
     const GgtRow rows[] = {
         {0, 6, 1},   {6, 0, 1},   {0, 0, 1},     {1, 9, 1},   {9, 1, 1},
         {-4, 6, 1},  {6, -4, 1},  {-6, -4, 1},   {12, 18, 6}, {7, 7, 7},
@@ -44,7 +44,8 @@ TEST(GGT, StatedResults) {
     }
 }
 
-// The search by trial division that defines the results.
+// Every candidate from 2 up to the smaller argument, keeping the last that
+// divides both.
 std::int32_t TrialDivisionGgt(std::int32_t a, std::int32_t b) {
     std::int32_t result = 1;
     for (std::int32_t c = 2; c <= std::min(a, b); ++c)
@@ -184,28 +185,28 @@ TEST(FractionOps, ResultMayBeAnOperand) {
 
 // Where 32 bits do not wrap and no field is -2147483648, every operation
 // gives what the plain 32-bit formulas and the divisor search give.
-std::int32_t StatedGgt(std::int32_t a, std::int32_t b) {
+std::int32_t PlainGgt(std::int32_t a, std::int32_t b) {
     return (a < 2 || b < 2) ? 1 : std::gcd(a, b);
 }
 
-TBruch StatedReduction(std::int64_t z, std::int64_t n) {
+TBruch PlainReduction(std::int64_t z, std::int64_t n) {
     const auto zz = static_cast<std::int32_t>(z);
     const auto nn = static_cast<std::int32_t>(n);
-    const std::int32_t g = StatedGgt(zz < 0 ? -zz : zz, nn < 0 ? -nn : nn);
+    const std::int32_t g = PlainGgt(zz < 0 ? -zz : zz, nn < 0 ? -nn : nn);
     return {zz / g, nn / g};
 }
 
-TBruch StatedResult(char op, TBruch a, TBruch b) {
+TBruch PlainResult(char op, TBruch a, TBruch b) {
     const std::int64_t az = a.Z, an = a.N, bz = b.Z, bn = b.N;
     switch (op) {
-    case '+': return StatedReduction(az * bn + bz * an, an * bn);
-    case '-': return StatedReduction(az * bn - bz * an, an * bn);
-    case '*': return StatedReduction(az * bz, an * bn);
-    default: return StatedReduction(az * bn, an * bz);
+    case '+': return PlainReduction(az * bn + bz * an, an * bn);
+    case '-': return PlainReduction(az * bn - bz * an, an * bn);
+    case '*': return PlainReduction(az * bz, an * bn);
+    default: return PlainReduction(az * bn, an * bz);
     }
 }
 
-TEST(FractionOps, AgreeWithTheStatedFormulasForAllSmallFields) {
+TEST(FractionOps, AgreeWithThePlainFormulasForAllSmallFields) {
     for (const char op : {'+', '-', '*', '/'})
         for (std::int32_t az = -6; az <= 6; ++az)
             for (std::int32_t an = -6; an <= 6; ++an)
@@ -215,12 +216,12 @@ TEST(FractionOps, AgreeWithTheStatedFormulasForAllSmallFields) {
                         const TBruch b{bz, bn};
                         TBruch r = Untouched;
                         ASSERT_EQ(Apply(op, a, b, r), Outcome::Ok);
-                        ASSERT_EQ(r, StatedResult(op, a, b))
+                        ASSERT_EQ(r, PlainResult(op, a, b))
                             << az << '/' << an << ' ' << op << ' ' << bz << '/' << bn;
                     }
 }
 
-TEST(FractionOps, AgreeWithTheStatedFormulasForFieldsThatCannotWrap) {
+TEST(FractionOps, AgreeWithThePlainFormulasForFieldsThatCannotWrap) {
     // Two products of fields up to 32767 and their sum stay below 2^31.
     std::mt19937 random(7);
     std::uniform_int_distribution<std::int32_t> field(-32767, 32767);
@@ -230,7 +231,7 @@ TEST(FractionOps, AgreeWithTheStatedFormulasForFieldsThatCannotWrap) {
         for (const char op : {'+', '-', '*', '/'}) {
             TBruch r = Untouched;
             ASSERT_EQ(Apply(op, a, b, r), Outcome::Ok);
-            ASSERT_EQ(r, StatedResult(op, a, b))
+            ASSERT_EQ(r, PlainResult(op, a, b))
                 << a.Z << '/' << a.N << ' ' << op << ' ' << b.Z << '/' << b.N;
         }
     }
