@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,7 @@
 
 class QDialog;
 class QLineEdit;
+class Zahlenfeld;
 class RechenwegFenster;
 
 namespace Ui {
@@ -47,12 +49,12 @@ public:
 private:
     // The four fields and two result fields of a two-fraction panel.
     struct ZweiBruchFelder {
-        QLineEdit* z1;
-        QLineEdit* n1;
-        QLineEdit* z2;
-        QLineEdit* n2;
-        QLineEdit* z3;
-        QLineEdit* n3;
+        Zahlenfeld* z1;
+        Zahlenfeld* n1;
+        Zahlenfeld* z2;
+        Zahlenfeld* n2;
+        Zahlenfeld* z3;
+        Zahlenfeld* n3;
     };
     using BruchOperation = MeinParserXY_Math::Outcome (*)(MeinParserXY_Math::TBruch,
                                                           MeinParserXY_Math::TBruch,
@@ -74,6 +76,12 @@ private:
     void eDZ1Change();
     void RechneZweiBrueche(const ZweiBruchFelder& felder, BruchOperation operation,
                            bool divisorPruefen);
+    // Each computation returns whether its result fields now show the
+    // result of the panel's inputs.
+    bool berechneKuerzen();
+    bool berechneErweitern();
+    bool berechneZweiBrueche(const ZweiBruchFelder& felder, BruchOperation operation,
+                             bool divisorPruefen);
 
     void richteRechenwegEin();
     std::vector<QLineEdit*> eingaben(Rechenweg::Panel panel) const;
@@ -83,8 +91,12 @@ private:
 
     void bNachRechtsClick();
     void bNachLinksClick();
+    bool berechneNachRechts();
+    bool berechneNachLinks();
+    void markiereGemischteZahlen(std::initializer_list<Zahlenfeld*> ergebnis, bool gerechnet);
 
     void eTermChange();
+    bool berechneTerm();
     void SetzePfeil(std::int32_t n);
     void RueckePfeil();
 

@@ -5,43 +5,50 @@
 #include "ui/FeldLesen.h"
 #include "ui/StatusTexte.h"
 #include "ui/TForm1.h"
+#include "ui/Zahlenfeld.h"
 #include "ui_TForm1.h"
 
 namespace mp = MeinParserXY_Math;
 using Panel = StatusLeiste::Panel;
 
-void TForm1::eZ1Change() {
+void TForm1::eZ1Change() { setzeVeraltet({ui->eZ2, ui->eN2}, !berechneKuerzen()); }
+
+bool TForm1::berechneKuerzen() {
     std::int32_t z = 0;
     std::int32_t n = 0;
     if (LiesFeld(*ui->eZ1, z) || LiesFeld(*ui->eN1, n)) {
         setStatus(Panel::Ergebnis, StatusText::Fehler);
-        return;
+        return false;
     }
     if (n == 0) {
         setStatus(Panel::Ergebnis, StatusText::NennerNull);
-        return;
+        return false;
     }
     mp::TBruch gekuerzt{};
     if (mp::Kuerze({z, n}, gekuerzt) != mp::Outcome::Ok) {
         setStatus(Panel::Ergebnis, StatusText::Ueberlauf);
-        return;
+        return false;
     }
     setStatus(Panel::Ergebnis, StatusText::OK);
     ZeigeBruch(gekuerzt, *ui->eZ2, *ui->eN2);
+    return true;
 }
 
-void TForm1::eN4Change() {
+// "?" answers a new denominator that is no multiple: a result, not a failure.
+void TForm1::eN4Change() { ui->eZ4->setVeraltet(!berechneErweitern()); }
+
+bool TForm1::berechneErweitern() {
     std::int32_t z = 0;
     std::int32_t n = 0;
     std::int32_t m = 0;
     if (Feldlesen::LiesZahl(ui->eZ3->text(), z) || Feldlesen::LiesZahl(ui->eN3->text(), n) ||
         Feldlesen::LiesZahl(ui->eN4->text(), m)) {
         setStatus(Panel::Ergebnis, StatusText::Fehler);
-        return;
+        return false;
     }
     if (n == 0 || m == 0) {
         setStatus(Panel::Ergebnis, StatusText::NennerNull);
-        return;
+        return false;
     }
     // 64 bits hold the quotient of -2147483648 by -1 and any product with it.
     const std::int64_t neuerNenner = m;
@@ -49,15 +56,16 @@ void TForm1::eN4Change() {
     if (neuerNenner % alterNenner != 0) {
         setStatus(Panel::Ergebnis, StatusText::Vielfaches);
         ui->eZ4->setText(QStringLiteral("?"));
-        return;
+        return true;
     }
     const std::int64_t zaehler = neuerNenner / alterNenner * z;
     if (!std::in_range<std::int32_t>(zaehler)) {
         setStatus(Panel::Ergebnis, StatusText::Ueberlauf);
-        return;
+        return false;
     }
     setStatus(Panel::Ergebnis, StatusText::OK);
     ui->eZ4->setText(QString::number(zaehler));
+    return true;
 }
 
 void TForm1::eAZ1Change() {
@@ -82,6 +90,11 @@ void TForm1::eDZ1Change() {
 
 void TForm1::RechneZweiBrueche(const ZweiBruchFelder& felder, BruchOperation operation,
                                bool divisorPruefen) {
+    setzeVeraltet({felder.z3, felder.n3}, !berechneZweiBrueche(felder, operation, divisorPruefen));
+}
+
+bool TForm1::berechneZweiBrueche(const ZweiBruchFelder& felder, BruchOperation operation,
+                                 bool divisorPruefen) {
     std::int32_t z1 = 0;
     std::int32_t n1 = 0;
     std::int32_t z2 = 0;
@@ -89,21 +102,22 @@ void TForm1::RechneZweiBrueche(const ZweiBruchFelder& felder, BruchOperation ope
     if (LiesFeld(*felder.z1, z1) || LiesFeld(*felder.n1, n1) || LiesFeld(*felder.z2, z2) ||
         LiesFeld(*felder.n2, n2)) {
         setStatus(Panel::Ergebnis, StatusText::Fehler);
-        return;
+        return false;
     }
     if (n1 == 0 || n2 == 0) {
         setStatus(Panel::Ergebnis, StatusText::NennerNull);
-        return;
+        return false;
     }
     if (divisorPruefen && z2 == 0) {
         setStatus(Panel::Ergebnis, StatusText::DivisionDurchNull);
-        return;
+        return false;
     }
     mp::TBruch ergebnis{};
     if (operation({z1, n1}, {z2, n2}, ergebnis) != mp::Outcome::Ok) {
         setStatus(Panel::Ergebnis, StatusText::Ueberlauf);
-        return;
+        return false;
     }
     setStatus(Panel::Ergebnis, StatusText::OK);
     ZeigeBruch(ergebnis, *felder.z3, *felder.n3);
+    return true;
 }

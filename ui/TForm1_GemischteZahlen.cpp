@@ -5,58 +5,80 @@
 #include "ui/FeldLesen.h"
 #include "ui/StatusTexte.h"
 #include "ui/TForm1.h"
+#include "ui/Zahlenfeld.h"
 #include "ui_TForm1.h"
 
 namespace mp = MeinParserXY_Math;
 using Panel = StatusLeiste::Panel;
 
 void TForm1::bNachRechtsClick() {
+    markiereGemischteZahlen({ui->eGZ2, ui->eGN2}, berechneNachRechts());
+}
+
+void TForm1::bNachLinksClick() {
+    markiereGemischteZahlen({ui->eG, ui->eGZ1, ui->eGN1}, berechneNachLinks());
+}
+
+// A failed direction leaves its own results stale; a successful one makes
+// both sides belong together again.
+void TForm1::markiereGemischteZahlen(std::initializer_list<Zahlenfeld*> ergebnis,
+                                     bool gerechnet) {
+    if (gerechnet) {
+        setzeVeraltet({ui->eG, ui->eGZ1, ui->eGN1, ui->eGZ2, ui->eGN2}, false);
+    } else {
+        setzeVeraltet(ergebnis, true);
+    }
+}
+
+bool TForm1::berechneNachRechts() {
     std::int32_t ganz = 0;
     std::int32_t z = 0;
     std::int32_t n = 0;
     if (Feldlesen::LiesZahl(ui->eG->text(), ganz) || LiesFeld(*ui->eGZ1, z) ||
         LiesFeld(*ui->eGN1, n)) {
         setStatus(Panel::Ergebnis, StatusText::Fehler);
-        return;
+        return false;
     }
     if (n == 0) {
         setStatus(Panel::Ergebnis, StatusText::NennerNull);
-        return;
+        return false;
     }
     mp::TBruch bruch{};
     if (mp::BruchAdd({ganz, 1}, {z, n}, bruch) != mp::Outcome::Ok) {
         setStatus(Panel::Ergebnis, StatusText::Ueberlauf);
-        return;
+        return false;
     }
     setStatus(Panel::Ergebnis, StatusText::OK);
     ZeigeBruch(bruch, *ui->eGZ2, *ui->eGN2);
+    return true;
 }
 
-void TForm1::bNachLinksClick() {
+bool TForm1::berechneNachLinks() {
     std::int32_t z = 0;
     std::int32_t n = 0;
     if (LiesFeld(*ui->eGZ2, z) || LiesFeld(*ui->eGN2, n)) {
         setStatus(Panel::Ergebnis, StatusText::Fehler);
-        return;
+        return false;
     }
     if (n == 0) {
         setStatus(Panel::Ergebnis, StatusText::NennerNull);
-        return;
+        return false;
     }
     mp::TBruch bruch{};
     if (mp::Kuerze({z, n}, bruch) != mp::Outcome::Ok) {
         setStatus(Panel::Ergebnis, StatusText::Ueberlauf);
-        return;
+        return false;
     }
     // Truncating division; -2147483648 by -1 is the one quotient that needs 64 bits.
     const std::int64_t ganz = std::int64_t{bruch.Z} / bruch.N;
     const std::int64_t rest = std::int64_t{bruch.Z} - ganz * bruch.N;
     if (!std::in_range<std::int32_t>(ganz)) {
         setStatus(Panel::Ergebnis, StatusText::Ueberlauf);
-        return;
+        return false;
     }
     setStatus(Panel::Ergebnis, StatusText::OK);
     ui->eG->setText(QString::number(ganz));
     ui->eGZ1->setText(QString::number(rest));
     ui->eGN1->setText(QString::number(bruch.N));
+    return true;
 }

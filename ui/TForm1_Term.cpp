@@ -9,18 +9,21 @@
 #include "ui/FeldText.h"
 #include "ui/StatusTexte.h"
 #include "ui/TForm1.h"
+#include "ui/Zahlenfeld.h"
 #include "ui/Zeichenlage.h"
 #include "ui_TForm1.h"
 
 namespace mp = MeinParserXY_Math;
 using Panel = StatusLeiste::Panel;
 
-void TForm1::eTermChange() {
+void TForm1::eTermChange() { setzeVeraltet({ui->e4TZ, ui->e4TN}, !berechneTerm()); }
+
+bool TForm1::berechneTerm() {
     const QString term = ui->eTerm->text();
     if (term.isEmpty()) {
         warnton_();
         setStatus(Panel::Position, QStringLiteral("Funktionsterm leer!"));
-        return;
+        return false;
     }
     engine_.TermText = EngineText(term);
     bool usesVar2 = false;
@@ -31,7 +34,7 @@ void TForm1::eTermChange() {
                   QStringLiteral("Fehler im Term! Position: %1  Art: %2")
                       .arg(QString::number(engine_.ErrPos), CompileFehlerText(fehlerNr)));
         SetzePfeil(engine_.ErrPos);
-        return;
+        return false;
     }
     mp::TBruch ergebnis{};
     const mp::Outcome outcome = mp::RechneBruch(engine_.CodeBuf, 0, 0, ergebnis);
@@ -40,11 +43,12 @@ void TForm1::eTermChange() {
         setStatus(Panel::Position,
                   QStringLiteral("Fehler im Term! Art: ") + RechenfehlerText(outcome));
         SetzePfeil(0);
-        return;
+        return false;
     }
     setStatus(Panel::Position, StatusText::OK);
     SetzePfeil(0);
     ZeigeBruch(ergebnis, *ui->e4TZ, *ui->e4TN);
+    return true;
 }
 
 // The label holds n blanks and "^" in the term's font.

@@ -1,0 +1,58 @@
+#include "ui/Eingabezeile.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+
+Eingabezeile::Eingabezeile(QWidget* parent) : QLineEdit(parent) {}
+
+void Eingabezeile::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+        fuegeEin(QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+// Where the platform has a selection clipboard, a middle click pastes it.
+void Eingabezeile::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton && !isReadOnly() &&
+        QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        fuegeEin(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void Eingabezeile::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menue = createStandardContextMenu();
+    if (auto* einfuegen = menue->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+        disconnect(einfuegen, &QAction::triggered, this, &QLineEdit::paste);
+        connect(einfuegen, &QAction::triggered, this, [this] { fuegeEin(QClipboard::Clipboard); });
+    }
+    menue->setAttribute(Qt::WA_DeleteOnClose);
+    menue->popup(event->globalPos());
+}
+
+void Eingabezeile::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    if (event->reason() != Qt::PopupFocusReason) {
+        setCursorPosition(0);
+    }
+}
+
+void Eingabezeile::fuegeEin(QClipboard::Mode quelle) {
+    QString text = QGuiApplication::clipboard()->text(quelle);
+    while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r'))) {
+        text.chop(1);
+    }
+    if (!text.isEmpty() || hasSelectedText()) {
+        insert(text);
+    }
+}
