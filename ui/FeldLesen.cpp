@@ -14,9 +14,9 @@ using Art = TermWertErgebnis::Art;
 
 TermWertErgebnis TermWert(mp::TermEngine& engine, const QString& feldText) {
     bool usesVar2 = false;
-    const std::int32_t fehlerNr = mp::Compile(engine, EngineText(feldText), "X", "Y", usesVar2);
+    const mp::CompileError fehler = mp::Compile(engine, EngineText(feldText), "X", "Y", usesVar2);
     if (engine.ErrPos != 0) {
-        return {Art::Termfehler, 0, engine.ErrPos, CompileFehlerText(fehlerNr)};
+        return {Art::Termfehler, 0, engine.ErrPos, CompileFehlerText(fehler)};
     }
     std::int32_t wert = 0;
     const mp::Outcome outcome = mp::RechneInt(engine.CodeBuf, 0, 0, wert);

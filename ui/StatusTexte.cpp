@@ -4,8 +4,9 @@
 
 using MeinParserXY_Math::Outcome;
 
-QString CompileFehlerText(std::int32_t fehlerNr) {
-    return QString::fromUtf8(MeinParserXY_Math::FehlerText[static_cast<std::size_t>(fehlerNr)]);
+QString CompileFehlerText(MeinParserXY_Math::CompileError fehler) {
+    const std::string_view text = MeinParserXY_Math::fehlerText(fehler);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QString RechenfehlerText(Outcome outcome) {

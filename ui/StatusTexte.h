@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "engine/Compiler.h"
 #include "engine/Outcome.h"
 
 // Texts of status panel 0 after a calculation panel ran.
@@ -15,8 +16,8 @@ inline const QString DivisionDurchNull = QStringLiteral("Division durch Null!");
 inline const QString Ueberlauf = QStringLiteral("Überlauf!");
 }  // namespace StatusText
 
-// The message of a compile error number, e.g. "Operator erwartet".
-QString CompileFehlerText(std::int32_t fehlerNr);
+// The message of a compile error, e.g. "Operator erwartet".
+QString CompileFehlerText(MeinParserXY_Math::CompileError fehler);
 
 // Why an evaluation did not deliver a value, e.g. "Division durch Null".
 QString RechenfehlerText(MeinParserXY_Math::Outcome outcome);

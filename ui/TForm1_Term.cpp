@@ -27,12 +27,12 @@ bool TForm1::berechneTerm() {
     }
     engine_.TermText = EngineText(term);
     bool usesVar2 = false;
-    const std::int32_t fehlerNr = mp::Compile(engine_, engine_.TermText, "x", "y", usesVar2);
+    const mp::CompileError fehler = mp::Compile(engine_, engine_.TermText, "x", "y", usesVar2);
     if (engine_.ErrPos != 0) {
         warnton_();
         setStatus(Panel::Position,
                   QStringLiteral("Fehler im Term! Position: %1  Art: %2")
-                      .arg(QString::number(engine_.ErrPos), CompileFehlerText(fehlerNr)));
+                      .arg(QString::number(engine_.ErrPos), CompileFehlerText(fehler)));
         SetzePfeil(engine_.ErrPos);
         return false;
     }
