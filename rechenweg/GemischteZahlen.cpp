@@ -74,6 +74,7 @@ void loeseBruchZuGemischt(Loesung& loesung, MeinParserXY_Math::TermEngine& engin
     schritt(loesung, Schrittart::Umwandeln,
             {bruch(gekuerzt), zeichen(Zeichen::Gleich), gemischt(ganz, rest, gekuerzt.n)},
             std::move(satz));
+    vorzeichenSchritt(loesung, GemischteZahl{ganz, rest, gekuerzt.n});
     ergibt(loesung, {als32(ganz), als32(rest), als32(gekuerzt.n)});
 }
 

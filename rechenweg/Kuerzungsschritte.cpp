@@ -110,6 +110,12 @@ std::string teilName(Bruch f) {
                             : "Der Zähler " + zahlAlsText(f.z);
 }
 
+// Why moving the sign out of a negative denominator gives what it gives.
+std::string vorzeichenSatz(Gross zaehler) {
+    if (zaehler == 0) return "Null geteilt durch eine Zahl ist Null";
+    return zaehler < 0 ? "Minus durch Minus ergibt Plus" : "Plus durch Minus ergibt Minus";
+}
+
 }  // namespace
 
 Gross ggtSchritte(Loesung& loesung, Bruch f) {
@@ -142,14 +148,17 @@ Bruch kuerzeMitSchritten(Loesung& loesung, Bruch f) {
 
 void vorzeichenSchritt(Loesung& loesung, Bruch f) {
     if (f.n >= 0) return;
-    if (f.z == 0) {
-        schritt(loesung, Schrittart::Vorzeichen,
-                {bruch(f), zeichen(Zeichen::Gleich), zahl(0)}, "Null geteilt durch eine Zahl ist Null");
-        return;
-    }
     schritt(loesung, Schrittart::Vorzeichen,
-            {bruch(f), zeichen(Zeichen::Gleich), bruch(-f.z, -f.n)},
-            f.z < 0 ? "Minus durch Minus ergibt Plus" : "Plus durch Minus ergibt Minus");
+            {bruch(f), zeichen(Zeichen::Gleich), f.z == 0 ? zahl(0) : bruch(-f.z, -f.n)},
+            vorzeichenSatz(f.z));
+}
+
+void vorzeichenSchritt(Loesung& loesung, GemischteZahl g) {
+    if (g.n >= 0) return;
+    schritt(loesung, Schrittart::Vorzeichen,
+            {gemischt(g.ganz, g.z, g.n), zeichen(Zeichen::Gleich),
+             g.z == 0 ? zahl(g.ganz) : gemischt(g.ganz, -g.z, -g.n)},
+            vorzeichenSatz(g.z));
 }
 
 bool imZahlenbereich(Loesung& loesung, Bruch f, const std::string& grund) {

@@ -16,6 +16,7 @@ Bruch kuerzeMitSchritten(Loesung& loesung, Bruch bruch);
 
 // A last step with the sign moved out of a negative denominator.
 void vorzeichenSchritt(Loesung& loesung, Bruch bruch);
+void vorzeichenSchritt(Loesung& loesung, GemischteZahl zahl);
 
 // Ends the solution with "passt nicht in den Zahlenbereich" when a part of
 // the fraction has no 32-bit value; returns whether it fits.

@@ -152,11 +152,15 @@ Bruch multipliziereMitKreuzkuerzen(Loesung& loesung, Bruch a, Bruch b) {
     return p;
 }
 
+// An improper result also as a mixed number, written with a positive
+// denominator.
 void gemischtSchritt(Loesung& loesung, Bruch b) {
-    if (b.n <= 1 || betrag(b.z) <= b.n) return;
-    const Gross ganz = b.z / b.n;
+    const Gross z = b.n < 0 ? -b.z : b.z;
+    const Gross n = betrag(b.n);
+    if (n <= 1 || betrag(z) <= n) return;
+    const Gross ganz = z / n;
     schritt(loesung, Schrittart::Umwandeln,
-            {bruch(b), zeichen(Zeichen::Gleich), gemischt(ganz, b.z - ganz * b.n, b.n)},
+            {bruch(b), zeichen(Zeichen::Gleich), gemischt(ganz, z - ganz * n, n)},
             "Als gemischte Zahl schreiben");
 }
 

@@ -126,7 +126,19 @@ TEST(GemischteZahlen, BeideRichtungenMitVorzeichen) {
          "Teilen mit Rest: 7 : (-2) = -3 Rest 1\n"
          "Die Ganzen vor den Bruch, der Rest in den Zähler, jeder Teil mit seinem eigenen "
          "Vorzeichen: 7/-2 = -3 1/-2\n"
+         "Plus durch Minus ergibt Minus: -3 1/-2 = -3 -1/2\n"
          "Ergebnis: -3 1/-2"},
+        {Panel::BruchZuGemischt, {"-8", "-4"},
+         "Den Bruch als gemischte Zahl schreiben: -8/-4\n"
+         "Zähler in Primfaktoren zerlegen: 8 = 2 · 2 · 2\n"
+         "Nenner in Primfaktoren zerlegen: 4 = 2 · 2\n"
+         "Gemeinsame Primfaktoren multiplizieren: ggT(8, 4) = 2 · 2 = 4\n"
+         "Zähler und Nenner durch 4 teilen: -8/-4 = (-8 : 4)/(-4 : 4) = -2/-1\n"
+         "Teilen mit Rest: -2 : (-1) = 2 Rest 0\n"
+         "Die Ganzen vor den Bruch, der Rest in den Zähler, jeder Teil mit seinem eigenen "
+         "Vorzeichen: -2/-1 = 2 0/-1\n"
+         "Null geteilt durch eine Zahl ist Null: 2 0/-1 = 2\n"
+         "Ergebnis: 2 0/-1"},
         {Panel::BruchZuGemischt, {"-2147483648", "-1"},
          "Den Bruch als gemischte Zahl schreiben: -2147483648/-1\n"
          "Der Bruch ist schon vollständig gekürzt: -2147483648/-1\n"
@@ -198,6 +210,16 @@ TEST(ZweiBrueche, HauptnennerKreuzkuerzenKehrwert) {
          "Der Bruch ist schon vollständig gekürzt: 14/-15\n"
          "Plus durch Minus ergibt Minus: 14/-15 = -14/15\n"
          "Ergebnis: 14/-15"},
+        {Panel::Multiplizieren, {"7", "2", "1", "-3"},
+         "Die Brüche multiplizieren: 7/2 · (1/-3)\n"
+         "Zähler mal Zähler, Nenner mal Nenner: 7/2 · (1/-3) = (7 · 1)/(2 · (-3)) = 7/-6\n"
+         "Zähler in Primfaktoren zerlegen: 7 = 7\n"
+         "Nenner in Primfaktoren zerlegen: 6 = 2 · 3\n"
+         "Keine gemeinsamen Primfaktoren: ggT(7, 6) = 1\n"
+         "Der Bruch ist schon vollständig gekürzt: 7/-6\n"
+         "Als gemischte Zahl schreiben: 7/-6 = -1 -1/6\n"
+         "Plus durch Minus ergibt Minus: 7/-6 = -7/6\n"
+         "Ergebnis: 7/-6"},
         {Panel::Dividieren, {"3", "4", "0", "5"},
          "Die Brüche dividieren: 3/4 : 0/5\n"
          "Der zweite Bruch ist 0, durch 0 kann man nicht teilen: 3/4 : 0/5\n"
