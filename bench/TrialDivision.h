@@ -4,7 +4,7 @@
 
 namespace QuotanoBench {
 
-// The common-divisor search by trial division that the reduction once used:
+// A common-divisor search by trial division, the baseline for Kuerze:
 // every candidate c from 2 up to the smaller argument is tried, and the last
 // one dividing both is the result (1 when the smaller argument is below 2).
 // Only the candidates from first to last are tried here, so that a part of
