@@ -1,4 +1,8 @@
 // The reduce and expand panels.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "rechenweg/Aufbau.h"
 #include "rechenweg/Bruchrechnung.h"
 #include "rechenweg/Felder.h"
@@ -10,14 +14,47 @@
 namespace Rechenweg {
 namespace {
 
-std::string vielfachenVorschlag(Gross neu, Gross alt) {
+// The first multiples of the old denominator that fit the number range,
+// with the sign of the wished one where they can have it.
+std::vector<Gross> kleinsteVielfache(Gross neu, Gross alt) {
     const Gross schritt = betrag(alt);
-    const Gross unten = betrag(neu) / schritt * schritt;
-    const Gross vorzeichen = neu < 0 ? -1 : 1;
-    std::string satz = zahlAlsText(neu) + " ist kein Vielfaches von " + zahlAlsText(alt);
-    if (unten == 0) return satz + "; möglich wäre z. B. " + zahlAlsText(vorzeichen * schritt);
-    return satz + "; möglich wären z. B. " + zahlAlsText(vorzeichen * unten) + " oder " +
-           zahlAlsText(vorzeichen * (unten + schritt));
+    const Gross richtung = neu < 0 ? -1 : 1;
+    std::vector<Gross> vielfache;
+    for (const Gross vorzeichen : {richtung, -richtung}) {
+        for (Gross k = 1; k <= 3 && passt32(vorzeichen * k * schritt); ++k)
+            vielfache.push_back(vorzeichen * k * schritt);
+        if (!vielfache.empty()) break;
+    }
+    return vielfache;
+}
+
+std::string aufgezaehlt(const std::vector<Gross>& zahlen, const char* letztes) {
+    std::string text;
+    for (std::size_t i = 0; i < zahlen.size(); ++i) {
+        if (i > 0) text += i + 1 == zahlen.size() ? letztes : ", ";
+        text += zahlAlsText(zahlen[i]);
+    }
+    return text;
+}
+
+std::string vielfachenVorschlag(Gross neu, Gross alt) {
+    const std::vector<Gross> vielfache = kleinsteVielfache(neu, alt);
+    std::string satz = zahlAlsText(neu) + " ist kein Vielfaches von " + zahlAlsText(alt) + "; ";
+    if (vielfache.size() == 3)
+        satz += "möglich wären " + aufgezaehlt(vielfache, ", ") + " und so weiter";
+    else
+        satz += (vielfache.size() == 1 ? "möglich wäre " : "möglich wären ") +
+                aufgezaehlt(vielfache, " oder ");
+    const Gross schritt = betrag(alt);
+    const Gross unten = neu / schritt * schritt;
+    std::vector<Gross> nahe;
+    for (const Gross kandidat : {unten, unten + (neu < 0 ? -schritt : schritt)})
+        if (kandidat != 0 && passt32(kandidat) &&
+            std::find(vielfache.begin(), vielfache.end(), kandidat) == vielfache.end())
+            nahe.push_back(kandidat);
+    if (!nahe.empty())
+        satz += ", nahe bei " + zahlAlsText(neu) + " etwa " + aufgezaehlt(nahe, " oder ");
+    return satz;
 }
 
 }  // namespace

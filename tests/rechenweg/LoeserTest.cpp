@@ -85,7 +85,22 @@ TEST(Erweitern, ErweiterungszahlVielfachesUndUeberlauf) {
          "Ergebnis: -6/-8"},
         {Panel::Erweitern, {"3", "4", "10"},
          "Den Bruch auf den Nenner 10 erweitern: 3/4\n"
-         "10 ist kein Vielfaches von 4; möglich wären z. B. 8 oder 12: 10 : 4 = 2 Rest 2\n"
+         "10 ist kein Vielfaches von 4; möglich wären 4, 8, 12 und so weiter: 10 : 4 = 2 Rest 2\n"
+         "Kein Ergebnis: Vielfaches!"},
+        {Panel::Erweitern, {"1", "7", "1000"},
+         "Den Bruch auf den Nenner 1000 erweitern: 1/7\n"
+         "1000 ist kein Vielfaches von 7; möglich wären 7, 14, 21 und so weiter, nahe bei 1000 "
+         "etwa 994 oder 1001: 1000 : 7 = 142 Rest 6\n"
+         "Kein Ergebnis: Vielfaches!"},
+        {Panel::Erweitern, {"1", "2", "2147483647"},
+         "Den Bruch auf den Nenner 2147483647 erweitern: 1/2\n"
+         "2147483647 ist kein Vielfaches von 2; möglich wären 2, 4, 6 und so weiter, nahe bei "
+         "2147483647 etwa 2147483646: 2147483647 : 2 = 1073741823 Rest 1\n"
+         "Kein Ergebnis: Vielfaches!"},
+        {Panel::Erweitern, {"1", "-2147483648", "5"},
+         "Den Bruch auf den Nenner 5 erweitern: 1/-2147483648\n"
+         "5 ist kein Vielfaches von -2147483648; möglich wäre -2147483648: "
+         "5 : (-2147483648) = 0 Rest 5\n"
          "Kein Ergebnis: Vielfaches!"},
         {Panel::Erweitern, {"3", "4", "2*4"},
          "Neuer Nenner: hier ist nur eine ganze Zahl erlaubt: 2*4\n"
