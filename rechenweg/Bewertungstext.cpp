@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "rechenweg/Bruchrechnung.h"
 #include "rechenweg/Zahltext.h"
 
 namespace Rechenweg {
@@ -22,13 +23,6 @@ std::string gemischt(Gross ganz, Gross z, Gross n) { return zahl(ganz) + " " + b
 
 std::string operand(Gross z, Gross n) {
     return z < 0 || n < 0 ? "(" + bruch(z, n) + ")" : bruch(z, n);
-}
-
-Gross ggt(Gross a, Gross b) {
-    a = a < 0 ? -a : a;
-    b = b < 0 ? -b : b;
-    while (b != 0) a = std::exchange(b, a % b);
-    return a;
 }
 
 std::string grossAnfang(std::string text) {
@@ -82,16 +76,9 @@ std::string richtigWert(const Vergleich& v) {
     }
 }
 
-// The fractions of a two-fraction task with the sign in the numerator.
-std::pair<Gross, Gross> normiert(const Vergleich& v, std::size_t zaehler) {
-    const Gross z = v.aufgabe[zaehler];
-    const Gross n = v.aufgabe[zaehler + 1];
-    return n < 0 ? std::pair{-z, -n} : std::pair{z, n};
-}
-
 std::string hauptnennerHinweis(const Vergleich& v, bool zaehlerAuch) {
-    const auto [a, b] = normiert(v, 0);
-    const auto [c, d] = normiert(v, 2);
+    const auto [a, b] = aufgabenbruch(v, 0);
+    const auto [c, d] = aufgabenbruch(v, 2);
     if (b == d) {
         const Gross zaehler = v.panel == Panel::Addieren ? a + c : a - c;
         return "Bei gleichen Nennern bleibt der Nenner stehen: " + bruch(zaehler, b) + ".";

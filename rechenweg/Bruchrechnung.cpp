@@ -8,12 +8,16 @@ namespace Rechenweg {
 
 Gross betrag(Gross wert) { return wert < 0 ? -wert : wert; }
 
-Gross kuerzungszahl(Gross a, Gross b) {
+Gross ggt(Gross a, Gross b) {
     a = betrag(a);
     b = betrag(b);
-    if (a < 2 || b < 2) return 1;
     while (b != 0) a = std::exchange(b, a % b);
     return a;
+}
+
+Gross kuerzungszahl(Gross a, Gross b) {
+    if (betrag(a) < 2 || betrag(b) < 2) return 1;
+    return ggt(a, b);
 }
 
 Bruch gekuerzt(Bruch bruch) {

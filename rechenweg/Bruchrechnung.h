@@ -6,6 +6,9 @@ namespace Rechenweg {
 
 Gross betrag(Gross wert);
 
+// The greatest common divisor of the magnitudes; ggt(0, 0) is 0.
+Gross ggt(Gross a, Gross b);
+
 // The greatest common divisor of the magnitudes, but 1 when either magnitude
 // is below 2: the rule by which the program reduces, so 0/6 stays 0/6.
 Gross kuerzungszahl(Gross a, Gross b);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "rechenweg/Bruchrechnung.h"
 #include "rechenweg/Termvarianten.h"
 
 namespace Rechenweg {
@@ -12,31 +13,12 @@ namespace {
 
 using Kandidat = std::pair<Fehlerart, std::optional<Wert>>;
 
-Gross ggt(Gross a, Gross b) {
-    a = a < 0 ? -a : a;
-    b = b < 0 ? -b : b;
-    while (b != 0) a = std::exchange(b, a % b);
-    return a;
-}
-
 Gross kgv(Gross a, Gross b) { return a / ggt(a, b) * b; }
-
-// A fraction of the task with its sign moved into the numerator.
-struct Operand {
-    Gross z;
-    Gross n;
-};
-
-Operand operand(const Vergleich& v, std::size_t zaehler) {
-    const Gross z = v.aufgabe[zaehler];
-    const Gross n = v.aufgabe[zaehler + 1];
-    return n < 0 ? Operand{-z, -n} : Operand{z, n};
-}
 
 // Addieren, Subtrahieren, Multiplizieren or Dividieren.
 void zweiBrueche(const Vergleich& v, std::vector<Kandidat>& kandidaten) {
-    const auto [a, b] = operand(v, 0);
-    const auto [c, d] = operand(v, 2);
+    const auto [a, b] = aufgabenbruch(v, 0);
+    const auto [c, d] = aufgabenbruch(v, 2);
     switch (v.panel) {
         case Panel::Addieren:
         case Panel::Subtrahieren: {

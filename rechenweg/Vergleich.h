@@ -27,4 +27,12 @@ struct Vergleich {
     std::optional<Wert> schueler;
 };
 
+// The fraction of the task whose numerator is aufgabe[zaehler], with the
+// sign moved into the numerator.
+inline Bruch aufgabenbruch(const Vergleich& vergleich, std::size_t zaehler) {
+    const Gross z = vergleich.aufgabe[zaehler];
+    const Gross n = vergleich.aufgabe[zaehler + 1];
+    return n < 0 ? Bruch{-z, -n} : Bruch{z, n};
+}
+
 }  // namespace Rechenweg
