@@ -10,9 +10,8 @@ namespace mp = MeinParserXY_Math;
 
 Feldwert liesTermfeld(mp::TermEngine& engine, std::string_view feldtext) {
     bool usesVar2 = false;
-    const std::int32_t fehlerNr = mp::Compile(engine, feldtext, "X", "Y", usesVar2);
-    if (engine.ErrPos != 0)
-        return {false, 0, mp::FehlerText[static_cast<std::size_t>(fehlerNr)], engine.ErrPos};
+    const mp::CompileError fehler = mp::Compile(engine, feldtext, "X", "Y", usesVar2);
+    if (engine.ErrPos != 0) return {false, 0, std::string(mp::fehlerText(fehler)), engine.ErrPos};
     std::int32_t wert = 0;
     const mp::Outcome outcome = mp::RechneInt(engine.CodeBuf, 0, 0, wert);
     if (outcome != mp::Outcome::Ok) return {false, 0, rechenfehlerText(outcome), 0};

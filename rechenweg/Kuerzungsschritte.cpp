@@ -110,14 +110,6 @@ std::string teilName(Bruch f) {
                             : "Der Zähler " + zahlAlsText(f.z);
 }
 
-// Why moving the sign out of a negative denominator gives what it gives.
-std::string vorzeichenSatz(Gross zaehler) {
-    if (zaehler == 0) return "Null geteilt durch eine Zahl ist Null";
-    return zaehler < 0 ? "Minus durch Minus ergibt Plus" : "Plus durch Minus ergibt Minus";
-}
-
-}  // namespace
-
 Gross ggtSchritte(Loesung& loesung, Bruch f) {
     const Gross a = betrag(f.z);
     const Gross b = betrag(f.n);
@@ -127,6 +119,14 @@ Gross ggtSchritte(Loesung& loesung, Bruch f) {
     if (fa && fb) return ggtMitPrimfaktoren(loesung, a, b, *fa, *fb);
     return ggtMitEuklid(loesung, a, b);
 }
+
+// Why moving the sign out of a negative denominator gives what it gives.
+std::string vorzeichenSatz(Gross zaehler) {
+    if (zaehler == 0) return "Null geteilt durch eine Zahl ist Null";
+    return zaehler < 0 ? "Minus durch Minus ergibt Plus" : "Plus durch Minus ergibt Minus";
+}
+
+}  // namespace
 
 Bruch kuerzeMitSchritten(Loesung& loesung, Bruch f) {
     const Gross g = ggtSchritte(loesung, f);

@@ -6,12 +6,10 @@
 
 namespace Rechenweg {
 
-// The steps that find the number by which z/n is reduced: by prime factors
-// when both magnitudes have at most 8 prime factors, all below 1000, else by
-// Euclid's division table. None when a magnitude is below 2.
-Gross ggtSchritte(Loesung& loesung, Bruch bruch);
-
-// The ggT steps and the division by it; returns the reduced fraction.
+// The steps that find the ggT of numerator and denominator (by prime
+// factors when both magnitudes have at most 8 prime factors, all below 1000,
+// else by Euclid's division table; none when a magnitude is below 2) and
+// the division by it; returns the reduced fraction.
 Bruch kuerzeMitSchritten(Loesung& loesung, Bruch bruch);
 
 // A last step with the sign moved out of a negative denominator.

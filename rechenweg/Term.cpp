@@ -301,9 +301,9 @@ void loeseTerm(Loesung& loesung, mp::TermEngine& engine) {
     }
     engine.TermText = term;
     bool usesVar2 = false;
-    const std::int32_t fehlerNr = mp::Compile(engine, engine.TermText, "x", "y", usesVar2);
+    const mp::CompileError fehler = mp::Compile(engine, engine.TermText, "x", "y", usesVar2);
     if (engine.ErrPos != 0) {
-        const std::string meldung = mp::FehlerText[static_cast<std::size_t>(fehlerNr)];
+        const std::string meldung(mp::fehlerText(fehler));
         const std::string position = std::to_string(engine.ErrPos);
         scheitert(loesung, {text(term)}, meldung + " an Position " + position,
                   "Fehler im Term! Position: " + position + "  Art: " + meldung);
