@@ -62,8 +62,8 @@ Gross vorzeichen(Gross wert) { return wert < 0 ? -1 : 1; }
 
 // The common denominator is the kgV of the denominators' magnitudes with the
 // sign of their product, the sign the panel's result keeps.
-Bruch addiereMitHauptnenner(Loesung& loesung, Zeichen op, Bruch a, Bruch b) {
-    const Gross g = kuerzungszahl(a.n, b.n);
+Gross hauptnennerSchritte(Loesung& loesung, Bruch a, Bruch b) {
+    const Gross g = ggt(a.n, b.n);
     const Gross kgv = betrag(a.n) / g * betrag(b.n);
     const Gross hauptnenner = kgv * vorzeichen(a.n) * vorzeichen(b.n);
     if (a.n == b.n && a.n > 0) {
@@ -83,6 +83,11 @@ Bruch addiereMitHauptnenner(Loesung& loesung, Zeichen op, Bruch a, Bruch b) {
                     {text("Hauptnenner"), zeichen(Zeichen::Gleich), zahl(hauptnenner)},
                     "Ein Nenner ist negativ, also bekommt der Hauptnenner ein Minus");
     }
+    return hauptnenner;
+}
+
+Bruch addiereMitHauptnenner(Loesung& loesung, Zeichen op, Bruch a, Bruch b) {
+    const Gross hauptnenner = hauptnennerSchritte(loesung, a, b);
     const Gross ka = hauptnenner / a.n;
     const Gross kb = hauptnenner / b.n;
     const char* namen[] = {"Erweiterungszahl des ersten Bruchs: Hauptnenner durch Nenner",
