@@ -1,0 +1,132 @@
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "engine/ByteCode.h"
+#include "rechenweg/Klartext.h"
+#include "rechenweg/Loeser.h"
+#include "tests/ui/PdfText.h"
+#include "ui/DateiSchreiben.h"
+#include "ui/RechenwegDokument.h"
+
+using namespace Rechenweg;
+
+namespace {
+
+Loesung geloest(Panel panel, std::vector<std::string> felder) {
+    MeinParserXY_Math::TermEngine engine;
+    return loese(Aufgabe{panel, std::move(felder)}, engine);
+}
+
+}  // namespace
+
+class TestRechenwegDokument : public QObject {
+    Q_OBJECT
+
+private slots:
+    void textImPdf_data();
+    void textImPdf();
+    void seitenzahlenNurBeiMehrerenSeiten();
+    void nichtSchreibbar_data();
+    void nichtSchreibbar();
+};
+
+void TestRechenwegDokument::textImPdf_data() {
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<QStringList>("felder");
+    QTest::addColumn<QString>("ergebnis");
+
+    QTest::newRow("Addieren") << int(Panel::Addieren) << QStringList{"3", "4", "5", "6"}
+                              << "Ergebnis: 19 12";
+    QTest::newRow("Kürzen") << int(Panel::Kuerzen) << QStringList{"12", "18"} << "Ergebnis: 2 3";
+    QTest::newRow("Division durch Null") << int(Panel::Dividieren) << QStringList{"1", "2", "0", "3"}
+                                         << "Kein Ergebnis: Division durch Null!";
+}
+
+void TestRechenwegDokument::textImPdf() {
+    QFETCH(int, panel);
+    QFETCH(QStringList, felder);
+    QFETCH(QString, ergebnis);
+    std::vector<std::string> texte;
+    for (const QString& feld : felder) texte.push_back(feld.toStdString());
+    const Loesung loesung = geloest(static_cast<Panel>(panel), texte);
+
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("r.pdf"));
+    QCOMPARE(speichereRechenwegAlsPdf(loesung, pfad), QString());
+    const QString text = pdfText(pfad);
+    QVERIFY2(!text.isEmpty(), "pdftotext is missing or read nothing");
+
+    QVERIFY2(text.startsWith(QStringLiteral("Rechenweg – ") +
+                             QString::fromStdString(panelTitel(loesung.aufgabe.panel))),
+             qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Aufgabe: ") +
+                          QString::fromStdString(aufgabeAlsText(loesung))));
+    for (const Schritt& schritt : loesung.schritte)
+        QVERIFY2(text.contains(QString::fromStdString(schritt.satz)), schritt.satz.c_str());
+    // A stacked result is read line by line, so its numerator may come
+    // before the word: compare the last words as a set.
+    const QStringList erwartet = ergebnis.split(QLatin1Char(' '));
+    QStringList zuletzt = text.split(QLatin1Char(' ')).mid(text.count(QLatin1Char(' ')) + 1 -
+                                                          erwartet.size());
+    QStringList sortiert = erwartet;
+    zuletzt.sort();
+    sortiert.sort();
+    QVERIFY2(zuletzt == sortiert, qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("Seite 1")));
+}
+
+void TestRechenwegDokument::seitenzahlenNurBeiMehrerenSeiten() {
+    std::string term = "1";
+    for (int k = 2; k <= 40; ++k) term += "+" + std::to_string(k);
+    const Loesung loesung = geloest(Panel::Term, {term});
+
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("lang.pdf"));
+    QCOMPARE(speichereRechenwegAlsPdf(loesung, pfad), QString());
+    const QString ganz = pdfText(pfad);
+    const QRegularExpressionMatch treffer =
+        QRegularExpression(QStringLiteral("Seite 1 von (\\d+)")).match(ganz);
+    QVERIFY2(treffer.hasMatch(), qPrintable(ganz));
+    const int seiten = treffer.captured(1).toInt();
+    QVERIFY(seiten >= 2);
+    QStringList seitenTexte;
+    for (int seite = 1; seite <= seiten; ++seite) {
+        seitenTexte << pdfText(pfad, seite);
+        QVERIFY2(seitenTexte.back().endsWith(QStringLiteral("Seite %1 von %2").arg(seite).arg(seiten)),
+                 qPrintable(seitenTexte.back()));
+    }
+    QVERIFY(seitenTexte.back().contains(QStringLiteral("Ergebnis:")));
+}
+
+void TestRechenwegDokument::nichtSchreibbar_data() {
+    QTest::addColumn<QString>("relativ");
+    QTest::addColumn<QString>("ursache");
+    QTest::newRow("Ordner fehlt") << "fehlt/r.pdf" << "Den Ordner";
+    QTest::newRow("Ordner ist eine Datei") << "datei.txt/r.pdf" << "Den Ordner";
+    QTest::newRow("Name ist ein Ordner") << "ordner" << "schon einen Ordner";
+}
+
+void TestRechenwegDokument::nichtSchreibbar() {
+    QFETCH(QString, relativ);
+    QFETCH(QString, ursache);
+    QTemporaryDir ordner;
+    QVERIFY(QDir(ordner.path()).mkdir(QStringLiteral("ordner")));
+    QFile datei(ordner.filePath(QStringLiteral("datei.txt")));
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    datei.close();
+
+    const QString pfad = ordner.filePath(relativ);
+    const QString meldung =
+        speichereRechenwegAlsPdf(geloest(Panel::Addieren, {"3", "4", "5", "6"}), pfad);
+    QVERIFY2(meldung.startsWith(QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden.")
+                                    .arg(QDir::toNativeSeparators(pfad))),
+             qPrintable(meldung));
+    QVERIFY2(meldung.contains(ursache), qPrintable(meldung));
+    QVERIFY(QFileInfo(ordner.filePath(QStringLiteral("ordner"))).isDir());
+    QCOMPARE(QFileInfo(datei.fileName()).size(), 0);
+}
+
+QTEST_MAIN(TestRechenwegDokument)
+#include "tst_rechenwegdokument.moc"

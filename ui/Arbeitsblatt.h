@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+#include "rechenweg/Loesung.h"
+
+class QTextDocument;
+class QWidget;
+
+// A worksheet of the given tasks: a heading line with the date, then the
+// page "Aufgaben" with each task laid out as fractions beside an empty box
+// for the answer, then "Lösungen" with each task's worked solution and
+// result. A task without a result is left out, with a note saying why.
+QString arbeitsblattHtml(const std::vector<Rechenweg::Loesung>& loesungen, const QDate& datum);
+
+std::unique_ptr<QTextDocument> arbeitsblattDokument(
+    const std::vector<Rechenweg::Loesung>& loesungen, const QDate& datum);
+
+// Writes the worksheet as PDF to `pfad`. Returns an empty string, or the
+// German message when the file cannot be written.
+QString speichereArbeitsblattAlsPdf(const std::vector<Rechenweg::Loesung>& loesungen,
+                                    const QDate& datum, const QString& pfad);
+
+// "Arbeitsblatt als PDF…": today's worksheet, saved where the user says.
+void arbeitsblattAlsPdfSpeichern(const std::vector<Rechenweg::Loesung>& loesungen,
+                                 QWidget* eltern);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include "rechenweg/Loesung.h"
+
+// The worked solution as HTML for pasting into office programs and mails and
+// for printing. Every fraction is a small two-row table whose upper cell has
+// a bottom border as the fraction bar, so it stays stacked wherever the HTML
+// is pasted; a mixed number is its whole part in a cell beside that table.
+
+// One written row as a table of cells, one cell per element.
+QString zeileAlsHtml(const Rechenweg::Zeile& zeile);
+
+// The task's row, "=" and an empty box to write the answer in.
+QString zeileMitAntwortfeldAlsHtml(const Rechenweg::Zeile& aufgabe);
+
+// The steps, each its sentence above its row, then the "Ergebnis:" line.
+QString schritteAlsHtml(const Rechenweg::Loesung& loesung);
+
+// "Ergebnis: " and the panel's result stacked, or "Kein Ergebnis: " and the
+// reason.
+QString ergebnisAlsHtml(const Rechenweg::Loesung& loesung);
