@@ -4,7 +4,7 @@ quotano_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation
+  fonts-liberation poppler-utils
   xvfb xauth
   clang libclang-rt-14-dev llvm
   desktop-file-utils appstream dpkg-dev file
