@@ -14,6 +14,7 @@ TfKurzanleitung::TfKurzanleitung(QWidget* parent)
     // Opened where it was designed, not centred over the main window.
     move(422, 188);
     ui->RichEdit1->setPlainText(Ressourcen::Kurzanleitung());
+    ui->RichEdit1->setAccessibleName(windowTitle());
 }
 
 TfKurzanleitung::~TfKurzanleitung() = default;

@@ -1,6 +1,7 @@
 #include "app/Anwendung.h"
 #include "app/Bildschirmpruefung.h"
 #include "app/Programmfenster.h"
+#include "app/Uebersetzung.h"
 #include "engine/ByteCode.h"
 
 #include <cstdio>
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
     }
 
     Anwendung anwendung(argc, argv);
+    ladeQtUebersetzung(anwendung);
     // Not the display name: that would be appended to every window caption.
     QApplication::setApplicationName(QStringLiteral("Quotano"));
     QGuiApplication::setDesktopFileName(QStringLiteral("de.quotano.quotano"));

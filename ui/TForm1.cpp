@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "ui/Bruchstrich.h"
 #include "ui/FeldLesen.h"
 #include "ui/Schriften.h"
 #include "ui/StatusTexte.h"
@@ -17,6 +18,22 @@ namespace {
 constexpr int BildBreite = 690;
 constexpr int BildHoehe = 441;
 const QColor Fensterfarbe(225, 230, 230);
+
+void richteBruchstricheEin(Ui::TForm1& ui) {
+    for (QFrame* strich : {ui.Panel1,  ui.Panel2,  ui.Panel3,  ui.Panel4,  ui.Panel5,
+                           ui.Panel6,  ui.Panel7,  ui.Panel8,  ui.Panel9,  ui.Panel10,
+                           ui.Panel11, ui.Panel12, ui.Panel13, ui.Panel14, ui.Panel15,
+                           ui.Panel16, ui.Panel17, ui.Panel18, ui.Panel19}) {
+        richteBruchstrichEin(*strich);
+    }
+}
+
+// Outside a dialog Qt lets Enter press only auto-default buttons.
+void knoepfeAufEingabetaste(Ui::TForm1& ui) {
+    for (QPushButton* knopf : {ui.bNachRechts, ui.bNachLinks, ui.bEnde}) {
+        knopf->setAutoDefault(true);
+    }
+}
 }  // namespace
 
 TForm1::TForm1(MeinParserXY_Math::TermEngine& engine, QWidget* parent)
@@ -29,6 +46,8 @@ TForm1::TForm1(MeinParserXY_Math::TermEngine& engine, Warnton warnton, QWidget* 
       warnton_(warnton ? std::move(warnton) : Warnton(&QApplication::beep)) {
     ui->setupUi(this);
     setzeSchriften();
+    richteBruchstricheEin(*ui);
+    knoepfeAufEingabetaste(*ui);
     ui->Arbeitsflaeche->setFixedSize(BildBreite, BildHoehe);
     setFixedSize(BildBreite, ui->MainMenu1->sizeHint().height() + BildHoehe + StatusLeiste::Hoehe);
     if (const QScreen* bildschirm = screen()) {

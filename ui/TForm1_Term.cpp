@@ -55,9 +55,13 @@ bool TForm1::berechneTerm() {
 void TForm1::SetzePfeil(std::int32_t n) {
     if (n == 0) {
         ui->lPos->clear();
+        ui->lPos->setAccessibleName({});
+        ui->lPos->setAccessibleDescription({});
         return;
     }
     ui->lPos->setText(QString(std::max(n, 0), QLatin1Char(' ')) + QLatin1Char('^'));
+    ui->lPos->setAccessibleName(QStringLiteral("Fehlerstelle"));
+    ui->lPos->setAccessibleDescription(QStringLiteral("Position %1").arg(n));
     RueckePfeil();
 }
 

@@ -3,7 +3,10 @@
 #include <QPainter>
 #include <QPainterPath>
 
-ZeichenLabel::ZeichenLabel(QWidget* parent) : QLabel(parent) {}
+ZeichenLabel::ZeichenLabel(QWidget* parent) : QLabel(parent) {
+    // Some glyphs lie over the buttons beside them; clicks must reach those.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
 
 void ZeichenLabel::paintEvent(QPaintEvent*) {
     // The outline's bounds are the ink; font metrics only know the glyph box.

@@ -210,7 +210,7 @@ void TstTForm1::zugaenglicheNamen() {
 
     tippe(f.kind("eTerm"), "1+");
     QCOMPARE(QAccessible::queryAccessibleInterface(f.kind<QLabel>("lPos"))->text(QAccessible::Name),
-             QStringLiteral("   ^"));
+             QStringLiteral("Fehlerstelle"));
 }
 
 void TstTForm1::zeichenAufHoeheDerBruchstriche() {
