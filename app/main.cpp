@@ -17,6 +17,7 @@ int main(int argc, char* argv[]) {
     ladeQtUebersetzung(anwendung);
     // Not the display name: that would be appended to every window caption.
     QApplication::setApplicationName(QStringLiteral("Quotano"));
+    QApplication::setOrganizationName(QStringLiteral("Quotano"));
     QGuiApplication::setDesktopFileName(QStringLiteral("de.quotano.quotano"));
 
     MeinParserXY_Math::TermEngine engine;

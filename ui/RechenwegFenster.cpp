@@ -100,6 +100,8 @@ void RechenwegFenster::stelleHin() {
         const QByteArray geometrie = QSettings().value(SchluesselGeometrie).toByteArray();
         if (geometrie.isEmpty() || !restoreGeometry(geometrie)) {
             resize(Standardbreite, hauptfenster_.height());
+            stelleNebenHauptfenster();
+            return;
         }
     }
     // Before it is shown, the window's own frame is not known yet; the main

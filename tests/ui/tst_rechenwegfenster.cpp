@@ -42,10 +42,20 @@ struct RechenwegTest : Fenster {
         return QTest::qWaitForWindowActive(&form);
     }
 
+    // Clicks the visible point of the widget nearest to its centre (the
+    // glyph "=" lies over part of the mixed-number panel's buttons).
     void klicke(QWidget* ziel) {
         const QPoint mitte = ziel->rect().center();
-        QTEST_ASSERT(ziel->window()->childAt(ziel->mapTo(ziel->window(), mitte)) == ziel);
-        QTest::mouseClick(ziel, Qt::LeftButton, {}, mitte);
+        for (int abstand = 0; abstand <= mitte.y(); ++abstand) {
+            for (const int dy : {-abstand, abstand}) {
+                const QPoint punkt = mitte + QPoint(0, dy);
+                if (ziel->window()->childAt(ziel->mapTo(ziel->window(), punkt)) == ziel) {
+                    QTest::mouseClick(ziel, Qt::LeftButton, {}, punkt);
+                    return;
+                }
+            }
+        }
+        QTEST_ASSERT(!"widget covered");
     }
 
     void oeffneMitF2() {
@@ -73,6 +83,23 @@ bool istTinte(QRgb farbe) { return qGray(farbe) < 128; }
 
 QImage bildVon(QWidget& widget) { return widget.grab().toImage(); }
 
+// Draws the view larger than it asks to be; returns how many ink pixels lie
+// inside its size hint, or -1 when any lies outside.
+int tinteInnerhalbDesHinweises(RechenwegAnsicht& ansicht) {
+    const QSize hinweis = ansicht.sizeHint();
+    ansicht.resize(hinweis + QSize(60, 60));
+    const QImage bild = bildVon(ansicht);
+    int innen = 0;
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+            if (!istTinte(bild.pixel(x, y))) continue;
+            if (x >= hinweis.width() || y >= hinweis.height()) return -1;
+            ++innen;
+        }
+    }
+    return innen;
+}
+
 }  // namespace
 
 class TstRechenwegFenster : public QObject {
@@ -95,6 +122,8 @@ private slots:
     void bruchGestapeltUndZentriert();
     void nichtsAbgeschnitten();
     void hervorhebungMitMarke();
+    void beispieleGanzSichtbar_data();
+    void beispieleGanzSichtbar();
     void ergebnisGleichPanelergebnis();
 };
 
@@ -315,6 +344,8 @@ void TstRechenwegFenster::decktHauptfensterNie() {
                                                       .arg(neben.width())
                                                       .arg(neben.height())));
     QCOMPARE(neben.left() > haupt.right(), rechts);
+    QVERIFY(neben.left() == haupt.right() + 1 || neben.right() == haupt.left() - 1);
+    QCOMPARE(neben.top(), haupt.top());
     QVERIFY(f.form.screen()->availableGeometry().contains(neben));
 }
 
@@ -406,19 +437,7 @@ void TstRechenwegFenster::nichtsAbgeschnitten() {
 
     RechenwegAnsicht ansicht;
     ansicht.zeige(loesung);
-    const QSize hinweis = ansicht.sizeHint();
-    ansicht.resize(hinweis + QSize(60, 60));
-    const QImage bild = bildVon(ansicht);
-    const QRect innen(QPoint(0, 0), hinweis);
-    int tinteInnen = 0;
-    for (int y = 0; y < bild.height(); ++y) {
-        for (int x = 0; x < bild.width(); ++x) {
-            if (!istTinte(bild.pixel(x, y))) continue;
-            QVERIFY2(innen.contains(x, y), qPrintable(QStringLiteral("Tinte bei %1,%2").arg(x).arg(y)));
-            ++tinteInnen;
-        }
-    }
-    QVERIFY(tinteInnen > 0);
+    QVERIFY(tinteInnerhalbDesHinweises(ansicht) > 0);
 
     RechenwegTest f;
     f.rechenweg().zeige(loesung);
@@ -466,6 +485,39 @@ void TstRechenwegFenster::hervorhebungMitMarke() {
 
     ansicht.hebeHervor(-1);
     QCOMPARE(bildVon(ansicht), ohne);
+}
+
+void TstRechenwegFenster::beispieleGanzSichtbar_data() {
+    QTest::addColumn<Texte>("texte");
+    QTest::addColumn<QString>("ergebnis");
+    QTest::newRow("addition") << Texte{{"eAZ1", "3"}, {"eAN1", "4"}, {"eAZ2", "5"}, {"eAN2", "6"}}
+                              << "Ergebnis: 19/12";
+    QTest::newRow("division") << Texte{{"eDZ1", "-3"}, {"eDN1", "8"}, {"eDZ2", "9"}, {"eDN2", "20"}}
+                              << "Ergebnis: -5/6";
+    QTest::newRow("klammerterm") << Texte{{"eTerm", "(1+2)*(3-5)/4+1/3-(7-2)/(2*3)"}}
+                                 << "Ergebnis: -2/1";
+    QTest::newRow("fehler") << Texte{{"eTerm", "(1+2)/(3-3)+4"}}
+                            << "Kein Ergebnis: Fehler im Term! Art: Division durch Null";
+}
+
+// Real tasks drawn whole. With QUOTANO_BILDER set to a folder, the window
+// and the whole view are saved there as pictures to look at.
+void TstRechenwegFenster::beispieleGanzSichtbar() {
+    QFETCH(Texte, texte);
+    QFETCH(QString, ergebnis);
+    RechenwegTest f;
+    QVERIFY(f.zeigeAktiv());
+    f.oeffneMitF2();
+    f.tippeAlle(texte);
+    QVERIFY(QTest::qWaitForWindowExposed(&f.rechenweg()));
+    QCOMPARE(letzteZeile(f.vorgelesen()), ergebnis);
+    const QString ordner = qEnvironmentVariable("QUOTANO_BILDER");
+    if (!ordner.isEmpty()) {
+        const QString name = ordner + "/" + QTest::currentDataTag();
+        QVERIFY(f.rechenweg().grab().save(name + "-fenster.png"));
+        QVERIFY(f.ansicht().grab().save(name + "-ansicht.png"));
+    }
+    QVERIFY(tinteInnerhalbDesHinweises(f.ansicht()) > 0);
 }
 
 // Random tasks typed key by key: the window's result line is the panel's
