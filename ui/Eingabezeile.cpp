@@ -32,9 +32,13 @@ void Eingabezeile::mouseReleaseEvent(QMouseEvent* event) {
 
 void Eingabezeile::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menue = createStandardContextMenu();
-    if (auto* einfuegen = menue->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-        disconnect(einfuegen, &QAction::triggered, this, &QLineEdit::paste);
-        connect(einfuegen, &QAction::triggered, this, [this] { fuegeEin(QClipboard::Clipboard); });
+    // QLineEdit names its paste entry with its own translated text, followed
+    // by a tab and the shortcut where the platform shows shortcuts.
+    for (QAction* aktion : menue->actions()) {
+        if (aktion->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste")) {
+            aktion->disconnect(this);
+            connect(aktion, &QAction::triggered, this, [this] { fuegeEin(QClipboard::Clipboard); });
+        }
     }
     menue->setAttribute(Qt::WA_DeleteOnClose);
     menue->popup(event->globalPos());
