@@ -4,12 +4,16 @@
 // the window has also been repainted (KeystrokeAndPaint/). Every case alternates
 // typing one character and deleting it again, so each iteration is one
 // keystroke and the field moves between two known states.
+// KeystrokeWithRechenweg/ does the same with the "Rechenweg" window open on
+// the typed panel: the call returns once that window shows and has painted
+// the new worked solution.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTest>
 
@@ -21,6 +25,10 @@
 #include "bench/MaximalTerms.h"
 #include "bench/MedianReporter.h"
 #include "engine/ByteCode.h"
+#include "rechenweg/Klartext.h"
+#include "rechenweg/Loeser.h"
+#include "ui/RechenwegAnsicht.h"
+#include "ui/RechenwegFenster.h"
 #include "ui/TForm1.h"
 
 namespace {
@@ -75,15 +83,38 @@ std::vector<KeystrokeCase> Cases() {
     };
 }
 
-// A shown main window on its own engine, with a silent beep.
+// A shown main window on its own engine, with a silent beep; with the
+// "Rechenweg" window open beside it when asked.
 struct Window {
     MeinParserXY_Math::TermEngine engine;
     TForm1 form{engine, [] {}};
     bool exposed = false;
 
-    Window() {
+    explicit Window(bool rechenweg = false) {
         form.show();
         exposed = QTest::qWaitForWindowExposed(&form);
+        if (rechenweg) {
+            form.activateWindow();
+            exposed = exposed && QTest::qWaitForWindowActive(&form);
+            form.rechenwegFenster().oeffne();
+            exposed = exposed && QTest::qWaitForWindowExposed(&form.rechenwegFenster());
+        }
+    }
+
+    // The "Rechenweg" window shows the worked solution of the panel's task
+    // as it stands now.
+    bool RechenwegCurrent() {
+        MeinParserXY_Math::TermEngine own;
+        const Rechenweg::Loesung loesung =
+            Rechenweg::loese(form.aufgabe(form.rechenwegPanel()), own);
+        return form.rechenwegFenster().ansicht().klartext() ==
+               QString::fromStdString(Rechenweg::loesungAlsText(loesung));
+    }
+
+    // The result line of the "Rechenweg" window against the result fields.
+    bool RechenwegShows(const Texts& result) {
+        const QString expected = QStringLiteral("Ergebnis: %1/%2").arg(result[0].second, result[1].second);
+        return form.rechenwegFenster().ansicht().klartext().endsWith(QLatin1Char('\n') + expected);
     }
 
     QLineEdit* Field(const QString& name) { return form.findChild<QLineEdit*>(name); }
@@ -99,6 +130,7 @@ struct Window {
     QLineEdit* Prepare(const KeystrokeCase& c) {
         for (const auto& [name, text] : c.start) Field(name)->setText(text);
         QLineEdit* field = Field(c.field);
+        field->setFocus();
         field->setCursorPosition(c.cursor);
         return field;
     }
@@ -111,18 +143,20 @@ void TypeOnce(QLineEdit* field, const KeystrokeCase& c, bool insert) {
         QTest::keyClick(field, Qt::Key_Backspace);
 }
 
-// Refuses to measure a case whose keystrokes do not reach the result fields.
-bool CheckCase(const KeystrokeCase& c) {
-    Window window;
+// Refuses to measure a case whose keystrokes do not reach the result fields
+// (and the "Rechenweg" window, when it is open).
+bool CheckCase(const KeystrokeCase& c, bool rechenweg) {
+    Window window(rechenweg);
     if (!window.exposed) {
         std::fprintf(stderr, "%s: the window was not shown\n", c.name.c_str());
         return false;
     }
     QLineEdit* field = window.Prepare(c);
     TypeOnce(field, c, true);
-    const bool typed = window.Shows(c.typed);
+    const bool typed = window.Shows(c.typed) && (!rechenweg || window.RechenwegShows(c.typed));
     TypeOnce(field, c, false);
-    const bool deleted = window.Shows(c.deleted);
+    // A failing task keeps the panel's last result; the Rechenweg says why.
+    const bool deleted = window.Shows(c.deleted) && (!rechenweg || window.RechenwegCurrent());
     if (!typed || !deleted)
         std::fprintf(stderr, "%s: the result fields do not show the expected result\n",
                      c.name.c_str());
@@ -131,8 +165,8 @@ bool CheckCase(const KeystrokeCase& c) {
 
 // With paint, the events that the change left queued (the repaint of the
 // changed fields into the offscreen backing store) are processed too.
-void Keystroke(benchmark::State& state, const KeystrokeCase& c, bool paint) {
-    Window window;
+void Keystroke(benchmark::State& state, const KeystrokeCase& c, bool paint, bool rechenweg) {
+    Window window(rechenweg);
     QLineEdit* field = window.Prepare(c);
     QCoreApplication::processEvents();
     bool insert = true;
@@ -143,21 +177,28 @@ void Keystroke(benchmark::State& state, const KeystrokeCase& c, bool paint) {
     }
     if (!window.Shows(insert ? c.deleted : c.typed))
         state.SkipWithError("result fields not updated");
+    if (rechenweg && !insert && !window.RechenwegShows(c.typed))
+        state.SkipWithError("Rechenweg window not updated");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
     QApplication application(argc, argv);
     if (!QuotanoBench::InitializeWithRepetitions(argc, argv)) return 2;
 
     const std::vector<KeystrokeCase> cases = Cases();
     for (const KeystrokeCase& c : cases) {
-        if (!CheckCase(c)) return 1;
-        benchmark::RegisterBenchmark(("Keystroke/" + c.name).c_str(), Keystroke, c, false)
+        if (!CheckCase(c, false) || !CheckCase(c, true)) return 1;
+        benchmark::RegisterBenchmark(("Keystroke/" + c.name).c_str(), Keystroke, c, false, false)
             ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("KeystrokeAndPaint/" + c.name).c_str(), Keystroke, c, true)
+        benchmark::RegisterBenchmark(("KeystrokeAndPaint/" + c.name).c_str(), Keystroke, c, true,
+                                     false)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("KeystrokeWithRechenweg/" + c.name).c_str(), Keystroke, c,
+                                     true, true)
             ->Unit(benchmark::kMicrosecond);
     }
 
@@ -170,6 +211,10 @@ int main(int argc, char** argv) {
                                            reporter.Of("Keystroke/" + c.name), 1e6);
         QuotanoBench::PrintTimeGoal("KeystrokeAndPaint/" + c.name,
                                     reporter.Of("KeystrokeAndPaint/" + c.name), 1e6);
+        const bool maximal = c.name.find("maximal") != std::string::npos;
+        met &= QuotanoBench::PrintTimeGoal("KeystrokeWithRechenweg/" + c.name,
+                                           reporter.Of("KeystrokeWithRechenweg/" + c.name),
+                                           maximal ? 30e6 : 5e6);
     }
     benchmark::Shutdown();
     return met ? 0 : 1;
