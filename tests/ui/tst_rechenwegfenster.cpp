@@ -511,6 +511,12 @@ void TstRechenwegFenster::beispieleGanzSichtbar() {
     f.tippeAlle(texte);
     QVERIFY(QTest::qWaitForWindowExposed(&f.rechenweg()));
     QCOMPARE(letzteZeile(f.vorgelesen()), ergebnis);
+    // Scroll bars only where the worked solution is larger than the window.
+    auto* rolle = f.rechenweg().findChild<QScrollArea*>();
+    QTRY_COMPARE(rolle->verticalScrollBar()->maximum(),
+                 qMax(0, f.ansicht().sizeHint().height() - rolle->viewport()->height()));
+    QCOMPARE(rolle->horizontalScrollBar()->maximum(),
+             qMax(0, f.ansicht().sizeHint().width() - rolle->viewport()->width()));
     const QString ordner = qEnvironmentVariable("QUOTANO_BILDER");
     if (!ordner.isEmpty()) {
         const QString name = ordner + "/" + QTest::currentDataTag();
