@@ -8,21 +8,29 @@ using Rechenweg::Panel;
 
 constexpr qsizetype laengsterName = 120;
 
-// A field text as the engine reads it, with every character that a file
-// system forbids spelled out or left out.
+// A field text as the engine reads it. The operators that a file system
+// forbids are spelled out; any other character it forbids, and every byte
+// outside ASCII, stands as "_" so that the name still shows where it was.
 QString feld(const Rechenweg::Aufgabe& aufgabe, std::size_t index) {
-    if (index >= aufgabe.felder.size() || aufgabe.felder[index].empty()) return QStringLiteral("leer");
+    if (index >= aufgabe.felder.size()) return QStringLiteral("leer");
     QString text;
     for (const char zeichen : aufgabe.felder[index]) {
         switch (zeichen) {
         case '*': text += QStringLiteral(" mal "); break;
         case '/': text += QStringLiteral(" durch "); break;
-        case '\\': case ':': case '?': case '"': case '<': case '>': case '|': break;
+        case '\\': case ':': case '?': case '"': case '<': case '>': case '|':
+            text += QLatin1Char('_');
+            break;
         default:
-            if (zeichen > ' ' && zeichen < 127) text += QLatin1Char(zeichen);
+            if (zeichen < 0 || zeichen == 127) {
+                text += QLatin1Char('_');
+            } else {
+                text += zeichen < ' ' ? QLatin1Char(' ') : QLatin1Char(zeichen);
+            }
         }
     }
-    return text.simplified().isEmpty() ? QStringLiteral("leer") : text.simplified();
+    text = text.simplified();
+    return text.isEmpty() ? QStringLiteral("leer") : text;
 }
 
 QString bruch(const Rechenweg::Aufgabe& aufgabe, std::size_t z) {

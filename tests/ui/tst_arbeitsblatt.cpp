@@ -1,0 +1,187 @@
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "engine/ByteCode.h"
+#include "rechenweg/Klartext.h"
+#include "rechenweg/Loeser.h"
+#include "tests/ui/PdfText.h"
+#include "ui/Arbeitsblatt.h"
+
+using namespace Rechenweg;
+
+namespace {
+
+std::vector<Loesung> geloest(const std::vector<Aufgabe>& aufgaben) {
+    MeinParserXY_Math::TermEngine engine;
+    std::vector<Loesung> loesungen;
+    for (const Aufgabe& aufgabe : aufgaben) loesungen.push_back(loese(aufgabe, engine));
+    return loesungen;
+}
+
+const Aufgabe divisionDurchNull{Panel::Dividieren, {"1", "2", "0", "3"}};
+
+// A task of every panel, the mixed numbers in both directions; the division
+// has no result.
+std::vector<Loesung> allePanels() {
+    return geloest({
+        {Panel::Kuerzen, {"12", "18"}},
+        {Panel::Erweitern, {"3", "4", "20"}},
+        {Panel::GemischtZuBruch, {"2", "3", "4"}},
+        {Panel::BruchZuGemischt, {"11", "4"}},
+        {Panel::Addieren, {"3", "4", "5", "6"}},
+        {Panel::Subtrahieren, {"1", "2", "7", "9"}},
+        {Panel::Multiplizieren, {"4", "9", "3", "8"}},
+        divisionDurchNull,
+        {Panel::Term, {"(1+2)*3/(4-6)"}},
+    });
+}
+
+const QDate datum(2024, 3, 18);
+const QString kopfzeile = QStringLiteral("Arbeitsblatt Brüche – 18. März 2024");
+const QString ausgelassen =
+    QStringLiteral("Ausgelassen: 1/2 : 0/3 (Dividieren), denn sie hat kein Ergebnis: "
+                   "Division durch Null!");
+
+QString ohneSeitenzahlen(QString text) {
+    return text.remove(QRegularExpression(QStringLiteral(" ?Seite \\d+ von \\d+")));
+}
+
+QString satz(const Loesung& loesung, Schrittart art) {
+    for (const Schritt& schritt : loesung.schritte)
+        if (schritt.art == art) return QString::fromStdString(schritt.satz);
+    return {};
+}
+
+QString ueberschrift(int nummer, const Loesung& loesung) {
+    return QStringLiteral("%1. %2 (%3)")
+        .arg(nummer)
+        .arg(QString::fromStdString(aufgabeAlsText(loesung)),
+             QString::fromStdString(panelTitel(loesung.aufgabe.panel)));
+}
+
+// The text from `anfang` to `ende`, or to the end when `ende` is not found.
+QString abschnitt(const QString& text, const QString& anfang, const QString& ende) {
+    const qsizetype von = text.indexOf(anfang);
+    if (von < 0) return {};
+    const qsizetype bis = ende.isEmpty() ? -1 : text.indexOf(ende, von + anfang.size());
+    return text.mid(von, bis < 0 ? -1 : bis - von).trimmed();
+}
+
+}  // namespace
+
+class TestArbeitsblatt : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void ersteSeiteMitDenAufgaben();
+    void loesungenMitRechenwegUndErgebnis();
+    void ohneErgebnisKeineLoesungsseite();
+    void nichtSchreibbar_data();
+    void nichtSchreibbar();
+
+private:
+    QTemporaryDir ordner_;
+    std::vector<Loesung> loesungen_;
+    QString pfad_;
+};
+
+void TestArbeitsblatt::initTestCase() {
+    loesungen_ = allePanels();
+    pfad_ = ordner_.filePath(QStringLiteral("Arbeitsblatt.pdf"));
+    QCOMPARE(speichereArbeitsblattAlsPdf(loesungen_, datum, pfad_), QString());
+    QVERIFY2(!pdfText(pfad_).isEmpty(), "pdftotext is missing or read nothing");
+}
+
+void TestArbeitsblatt::ersteSeiteMitDenAufgaben() {
+    const QString seite = ohneSeitenzahlen(pdfText(pfad_, 1));
+    QVERIFY2(seite.startsWith(kopfzeile), qPrintable(seite));
+    QVERIFY(seite.contains(QStringLiteral("Aufgaben")));
+    QVERIFY(!seite.contains(QStringLiteral("Lösungen")));
+    QVERIFY(!seite.contains(ueberschrift(1, loesungen_[0])));
+
+    int nummer = 0;
+    for (const Loesung& loesung : loesungen_) {
+        if (!loesung.hatErgebnis) continue;
+        ++nummer;
+        const QString anfang = QStringLiteral("%1. %2").arg(nummer).arg(
+            satz(loesung, Schrittart::Aufgabe));
+        const QString aufgabe =
+            abschnitt(seite, anfang, QStringLiteral("%1. ").arg(nummer + 1));
+        QVERIFY2(!aufgabe.isEmpty(), qPrintable(anfang + QStringLiteral(" in ") + seite));
+        if (loesung.aufgabe.panel == Panel::Term) continue;
+        // The fields are laid out as fractions, so they come line by line.
+        const QStringList woerter = aufgabe.split(QLatin1Char(' '));
+        for (const std::string& feld : loesung.aufgabe.felder)
+            QVERIFY2(woerter.contains(QString::fromStdString(feld)), qPrintable(aufgabe));
+    }
+    QCOMPARE(nummer, 8);
+    QVERIFY2(seite.endsWith(ausgelassen), qPrintable(seite));
+}
+
+void TestArbeitsblatt::loesungenMitRechenwegUndErgebnis() {
+    const QString ganz = ohneSeitenzahlen(pdfText(pfad_));
+    const QString teil = ganz.mid(ganz.indexOf(QStringLiteral("Lösungen")));
+    QVERIFY2(teil.startsWith(QStringLiteral("Lösungen 1. ")), qPrintable(ganz));
+    QVERIFY(!teil.contains(QStringLiteral("1/2 : 0/3")));
+    QVERIFY(!teil.contains(QStringLiteral("Kein Ergebnis")));
+
+    std::vector<const Loesung*> mitErgebnis;
+    for (const Loesung& loesung : loesungen_)
+        if (loesung.hatErgebnis) mitErgebnis.push_back(&loesung);
+    for (std::size_t i = 0; i < mitErgebnis.size(); ++i) {
+        const int nummer = static_cast<int>(i) + 1;
+        const QString ende = i + 1 < mitErgebnis.size()
+                                 ? ueberschrift(nummer + 1, *mitErgebnis[i + 1])
+                                 : QString();
+        const QString loesung = abschnitt(teil, ueberschrift(nummer, *mitErgebnis[i]), ende);
+        QVERIFY2(!loesung.isEmpty(), qPrintable(ueberschrift(nummer, *mitErgebnis[i])));
+        for (const Schritt& schritt : mitErgebnis[i]->schritte)
+            QVERIFY2(loesung.contains(QString::fromStdString(schritt.satz)),
+                     qPrintable(QString::fromStdString(schritt.satz) + QStringLiteral(" in ") +
+                                loesung));
+        // The stacked result is read line by line, its numerator before the
+        // word: compare the last words as a set.
+        QStringList erwartet{QStringLiteral("Ergebnis:")};
+        for (const std::int32_t zahl : mitErgebnis[i]->ergebnis) erwartet << QString::number(zahl);
+        const QStringList woerter = loesung.split(QLatin1Char(' '));
+        QStringList zuletzt = woerter.mid(woerter.size() - erwartet.size());
+        zuletzt.sort();
+        erwartet.sort();
+        QVERIFY2(zuletzt == erwartet, qPrintable(loesung));
+    }
+}
+
+void TestArbeitsblatt::ohneErgebnisKeineLoesungsseite() {
+    const QString pfad = ordner_.filePath(QStringLiteral("leer.pdf"));
+    QCOMPARE(speichereArbeitsblattAlsPdf(geloest({divisionDurchNull}), datum, pfad), QString());
+    QCOMPARE(pdfText(pfad), kopfzeile + QStringLiteral(" Name: ____________________ Aufgaben ") +
+                                ausgelassen);
+}
+
+void TestArbeitsblatt::nichtSchreibbar_data() {
+    QTest::addColumn<QString>("relativ");
+    QTest::newRow("Ordner fehlt") << "fehlt/Arbeitsblatt.pdf";
+    QTest::newRow("Name ist ein Ordner") << "ordner";
+}
+
+void TestArbeitsblatt::nichtSchreibbar() {
+    QFETCH(QString, relativ);
+    QTemporaryDir ordner;
+    QVERIFY(QDir(ordner.path()).mkdir(QStringLiteral("ordner")));
+    const QString pfad = ordner.filePath(relativ);
+
+    const QString meldung = speichereArbeitsblattAlsPdf(loesungen_, datum, pfad);
+    QVERIFY2(meldung.startsWith(QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden. ")
+                                    .arg(QDir::toNativeSeparators(pfad))),
+             qPrintable(meldung));
+    QVERIFY(QFileInfo(ordner.filePath(QStringLiteral("ordner"))).isDir());
+    QCOMPARE(QDir(ordner.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList{QStringLiteral("ordner")});
+}
+
+QTEST_MAIN(TestArbeitsblatt)
+#include "tst_arbeitsblatt.moc"
