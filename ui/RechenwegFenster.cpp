@@ -10,6 +10,7 @@
 #include "rechenweg/Klartext.h"
 #include "ui/Fensterplatz.h"
 #include "ui/RechenwegAnsicht.h"
+#include "ui/RechenwegTeilen.h"
 
 namespace {
 
@@ -31,7 +32,8 @@ RechenwegFenster::RechenwegFenster(QWidget* hauptfenster)
     : QWidget(hauptfenster, Qt::Window),
       hauptfenster_(*hauptfenster),
       rolle_(new QScrollArea(this)),
-      ansicht_(new RechenwegAnsicht) {
+      ansicht_(new RechenwegAnsicht),
+      teilen_(new RechenwegTeilen(this)) {
     setObjectName(QStringLiteral("Rechenweg"));
     setWindowTitle(QStringLiteral("Rechenweg"));
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -41,6 +43,7 @@ RechenwegFenster::RechenwegFenster(QWidget* hauptfenster)
     auto* anordnung = new QVBoxLayout(this);
     anordnung->setContentsMargins(0, 0, 0, 0);
     anordnung->addWidget(rolle_);
+    anordnung->addWidget(teilen_);
 
     auto* schliessen = new QAction(this);
     schliessen->setShortcut(Qt::Key_Escape);
@@ -58,6 +61,7 @@ void RechenwegFenster::zeige(const Rechenweg::Loesung& loesung) {
     setWindowTitle(QStringLiteral("Rechenweg – ") +
                    QString::fromStdString(Rechenweg::panelTitel(loesung.aufgabe.panel)));
     ansicht_->zeige(loesung);
+    teilen_->zeige(loesung);
 }
 
 void RechenwegFenster::hebeHervor(int schritt) {

@@ -6,6 +6,7 @@
 
 class QScrollArea;
 class RechenwegAnsicht;
+class RechenwegTeilen;
 
 // The non-modal window with the worked solution of one panel. It stands
 // beside the main window (its parent) without covering it and remembers in
@@ -44,5 +45,6 @@ private:
     QWidget& hauptfenster_;
     QScrollArea* rolle_;
     RechenwegAnsicht* ansicht_;
+    RechenwegTeilen* teilen_;
     bool hingestellt_ = false;
 };

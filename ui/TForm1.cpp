@@ -56,6 +56,7 @@ TForm1::TForm1(MeinParserXY_Math::TermEngine& engine, Warnton warnton, QWidget* 
     }
     verbinde();
     richteRechenwegEin();
+    richteArbeitsblattEin();
     ui->eZ1->setFocus();
     FormCreate();
 }

@@ -83,6 +83,9 @@ private:
     bool berechneZweiBrueche(const ZweiBruchFelder& felder, BruchOperation operation,
                              bool divisorPruefen);
 
+    void richteArbeitsblattEin();
+    void Arbeitsblatt1Click();
+
     void richteRechenwegEin();
     std::vector<QLineEdit*> eingaben(Rechenweg::Panel panel) const;
     void folgeFokus(QWidget* jetzt);
@@ -111,4 +114,6 @@ private:
     QDialog* aboutBox_ = nullptr;
     RechenwegFenster* rechenweg_ = nullptr;
     Rechenweg::Panel rechenwegPanel_ = Rechenweg::Panel::Kuerzen;
+    // The direction of the last pressed button in "Gemischte Zahlen".
+    Rechenweg::Panel gemischteRichtung_ = Rechenweg::Panel::GemischtZuBruch;
 };
