@@ -32,9 +32,18 @@ QString zeichenText(Zeichen zeichen) {
     return {};
 }
 
-QString zelle(const QString& inhalt) {
-    return QStringLiteral("<td valign=\"middle\" style=\"padding: 0px 2px;\">") + inhalt +
+QString zelle(const QString& inhalt, const QString& abstand = QStringLiteral("0px 2px")) {
+    return QStringLiteral("<td valign=\"middle\" style=\"padding: %1;\">").arg(abstand) + inhalt +
            QStringLiteral("</td>");
+}
+
+// A bracket sits close to what it encloses, as written by hand.
+QString zelle(const Element& element, const QString& inhalt) {
+    if (const Zeichen* zeichen = std::get_if<Zeichen>(&element.inhalt)) {
+        if (*zeichen == Zeichen::KlammerAuf) return zelle(inhalt, QStringLiteral("0px 0px 0px 2px"));
+        if (*zeichen == Zeichen::KlammerZu) return zelle(inhalt, QStringLiteral("0px 2px 0px 0px"));
+    }
+    return zelle(inhalt);
 }
 
 QString tabelle(const QString& zellen) {
@@ -60,7 +69,7 @@ QString zeileAlsHtml(const Zeile& zeile, const QString& anhang);
 
 QString zellenVon(Zeile::const_iterator anfang, Zeile::const_iterator ende) {
     QString zellen;
-    for (auto it = anfang; it != ende; ++it) zellen += zelle(elementAlsHtml(*it));
+    for (auto it = anfang; it != ende; ++it) zellen += zelle(*it, elementAlsHtml(*it));
     return zellen;
 }
 
