@@ -78,16 +78,22 @@ struct TeilenTest : Fenster {
 };
 
 // Answers the next modal dialog of type D from inside its own event loop.
+// When none comes within five seconds, whatever dialog is open is closed,
+// so that a wrong dialog fails the test instead of hanging it.
 template <typename D>
 void beantworte(std::function<void(D&)> antwort) {
     auto* uhr = new QTimer;
     uhr->setInterval(20);
-    QObject::connect(uhr, &QTimer::timeout, [uhr, antwort] {
-        auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible()) return;
+    QObject::connect(uhr, &QTimer::timeout, [uhr, antwort, versuche = 250]() mutable {
+        QWidget* offen = QApplication::activeModalWidget();
+        auto* dialog = qobject_cast<D*>(offen);
+        if (dialog == nullptr || !dialog->isVisible()) {
+            if (--versuche > 0) return;
+            if (auto* fremd = qobject_cast<QDialog*>(offen)) fremd->reject();
+        }
         uhr->stop();
         uhr->deleteLater();
-        antwort(*dialog);
+        if (versuche > 0) antwort(*dialog);
     });
     uhr->start();
 }
