@@ -77,6 +77,7 @@ RechenwegAnsicht::Block RechenwegAnsicht::setzeBlock(const std::string& satz,
 }
 
 void RechenwegAnsicht::zeige(const Rechenweg::Loesung& loesung) {
+    verdeckt_ = false;
     schritte_.clear();
     saetze_.clear();
     qreal y = Rand;
@@ -95,6 +96,22 @@ void RechenwegAnsicht::zeige(const Rechenweg::Loesung& loesung) {
     klartext_ = QString::fromStdString(Rechenweg::loesungAlsText(loesung));
     setAccessibleName(klartext_);
     if (hervorgehoben_ >= static_cast<int>(schritte_.size())) hervorgehoben_ = -1;
+    meldeHervorhebung();
+    updateGeometry();
+    update();
+}
+
+void RechenwegAnsicht::verdecke(const QString& hinweis) {
+    verdeckt_ = true;
+    schritte_.clear();
+    saetze_.clear();
+    hervorgehoben_ = -1;
+    qreal y = Rand;
+    ergebnis_ = setzeBlock(hinweis.toStdString(), {}, y);
+    inhalt_ = QSize(static_cast<int>(std::ceil(ergebnis_.rechteck.right() + Rand)),
+                    static_cast<int>(std::ceil(y + Rand)));
+    klartext_ = hinweis;
+    setAccessibleName(klartext_);
     meldeHervorhebung();
     updateGeometry();
     update();
@@ -163,6 +180,7 @@ void RechenwegAnsicht::paintEvent(QPaintEvent* ereignis) {
         zeichneBlock(schritte_[i], static_cast<int>(i) == hervorgehoben_);
     zeichneBlock(ergebnis_, false);
 
+    if (verdeckt_) return;
     // The result is underlined twice, as in an exercise book.
     const QRectF ergebnisZeile = umriss(ergebnis_.zeile);
     maler.setPen(QPen(Tinte, 1));

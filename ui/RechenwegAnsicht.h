@@ -20,6 +20,11 @@ public:
 
     void zeige(const Rechenweg::Loesung& loesung);
 
+    // Shows only the sentence `hinweis` in place of the solution, also to
+    // screen readers, until the next zeige().
+    void verdecke(const QString& hinweis);
+    bool verdeckt() const { return verdeckt_; }
+
     // Marks step `schritt` (an index into the solution's steps) with a
     // background, a frame and an arrow in the margin; -1 marks none.
     void hebeHervor(int schritt);
@@ -56,5 +61,6 @@ private:
     Block ergebnis_;
     QSize inhalt_;
     int hervorgehoben_ = -1;
+    bool verdeckt_ = false;
     QString klartext_;
 };

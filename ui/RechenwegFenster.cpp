@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "rechenweg/Klartext.h"
+#include "ui/Antwortpruefung.h"
 #include "ui/Fensterplatz.h"
 #include "ui/RechenwegAnsicht.h"
 #include "ui/RechenwegTeilen.h"
@@ -28,11 +29,12 @@ QMargins rahmenVon(const QWidget& fenster) {
 
 }  // namespace
 
-RechenwegFenster::RechenwegFenster(QWidget* hauptfenster)
+RechenwegFenster::RechenwegFenster(QWidget* hauptfenster, MeinParserXY_Math::TermEngine& engine)
     : QWidget(hauptfenster, Qt::Window),
       hauptfenster_(*hauptfenster),
       rolle_(new QScrollArea(this)),
       ansicht_(new RechenwegAnsicht),
+      pruefung_(new Antwortpruefung(*this, engine)),
       teilen_(new RechenwegTeilen(this)) {
     setObjectName(QStringLiteral("Rechenweg"));
     setWindowTitle(QStringLiteral("Rechenweg"));
@@ -42,6 +44,7 @@ RechenwegFenster::RechenwegFenster(QWidget* hauptfenster)
     rolle_->setWidgetResizable(true);
     auto* anordnung = new QVBoxLayout(this);
     anordnung->setContentsMargins(0, 0, 0, 0);
+    anordnung->addWidget(pruefung_);
     anordnung->addWidget(rolle_);
     anordnung->addWidget(teilen_);
 
@@ -61,6 +64,7 @@ void RechenwegFenster::zeige(const Rechenweg::Loesung& loesung) {
     setWindowTitle(QStringLiteral("Rechenweg – ") +
                    QString::fromStdString(Rechenweg::panelTitel(loesung.aufgabe.panel)));
     ansicht_->zeige(loesung);
+    pruefung_->zeige(loesung);
     teilen_->zeige(loesung);
 }
 

@@ -2,8 +2,10 @@
 
 #include <QWidget>
 
+#include "engine/ByteCode.h"
 #include "rechenweg/Loesung.h"
 
+class Antwortpruefung;
 class QScrollArea;
 class RechenwegAnsicht;
 class RechenwegTeilen;
@@ -16,7 +18,7 @@ class RechenwegTeilen;
 class RechenwegFenster : public QWidget {
     Q_OBJECT
 public:
-    explicit RechenwegFenster(QWidget* hauptfenster);
+    RechenwegFenster(QWidget* hauptfenster, MeinParserXY_Math::TermEngine& engine);
     ~RechenwegFenster() override;
 
     // Shows the solution; the title names its panel.
@@ -45,6 +47,7 @@ private:
     QWidget& hauptfenster_;
     QScrollArea* rolle_;
     RechenwegAnsicht* ansicht_;
+    Antwortpruefung* pruefung_;
     RechenwegTeilen* teilen_;
     bool hingestellt_ = false;
 };

@@ -21,7 +21,7 @@ constexpr Panel AllePanels[] = {Panel::Kuerzen,         Panel::Erweitern,      P
 // Connected after the panels' own handlers, so the solution is computed
 // once the panel shows its new result.
 void TForm1::richteRechenwegEin() {
-    rechenweg_ = new RechenwegFenster(this);
+    rechenweg_ = new RechenwegFenster(this, engine_);
     connect(rechenweg_, &RechenwegFenster::geoeffnet, this, &TForm1::aktualisiereRechenweg);
     connect(ui->Rechenweg1, &QAction::triggered, rechenweg_, &RechenwegFenster::oeffne);
     for (const Panel panel : AllePanels) {

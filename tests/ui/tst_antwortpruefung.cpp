@@ -1,0 +1,392 @@
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QTest>
+
+#include "Ansicht.h"
+#include "rechenweg/Bewertung.h"
+#include "rechenweg/Loeser.h"
+#include "ui/Antwortpruefung.h"
+#include "ui/RechenwegAnsicht.h"
+#include "ui/RechenwegFenster.h"
+
+using Rechenweg::Panel;
+using Texte = QList<QPair<QString, QString>>;  // field name, text typed
+
+namespace {
+
+const Texte EinHalbPlusEinDrittel{{"eAZ1", "1"}, {"eAN1", "2"}, {"eAZ2", "1"}, {"eAN2", "3"}};
+
+// A main window with its "Rechenweg" window, worked as a pupil does: the
+// task typed in the main window, the answer in the Rechenweg window.
+struct Pruefung : Fenster {
+    RechenwegFenster& rechenweg() { return form.rechenwegFenster(); }
+    RechenwegAnsicht& ansicht() { return rechenweg().ansicht(); }
+
+    bool zeigeAktiv() {
+        form.show();
+        form.activateWindow();
+        return QTest::qWaitForWindowActive(&form);
+    }
+
+    // A left click at the middle of the widget, after checking that it is
+    // the widget under that point of its window.
+    static void klicke(QWidget* ziel) {
+        const QPoint mitte = ziel->rect().center();
+        QTEST_ASSERT(ziel->window()->childAt(ziel->mapTo(ziel->window(), mitte)) == ziel);
+        QTest::mouseClick(ziel, Qt::LeftButton, {}, mitte);
+    }
+
+    // The window a person clicks on to work in it. (A window counts as
+    // active for Qt Test also while a window of its own is.)
+    static void aktiviere(QWidget& fenster) {
+        fenster.activateWindow();
+        QTEST_ASSERT(QTest::qWaitFor([&] { return QApplication::activeWindow() == &fenster; }));
+    }
+
+    void tippeAufgabe(const Texte& texte) {
+        aktiviere(form);
+        for (const auto& [name, text] : texte) {
+            klicke(kind(name));
+            tippe(kind(name), text);
+        }
+    }
+
+    void oeffneMitF2() {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        QTEST_ASSERT(rechenweg().isVisible());
+        QTEST_ASSERT(QTest::qWaitForWindowExposed(&rechenweg()));
+    }
+
+    // The pupil turns to the Rechenweg window.
+    void wechsleZumRechenweg() { aktiviere(rechenweg()); }
+
+    template <typename W>
+    W* imRechenweg(const QString& zugaenglicherName) {
+        for (W* w : rechenweg().findChildren<W*>()) {
+            QAccessibleInterface* schnittstelle = QAccessible::queryAccessibleInterface(w);
+            if (schnittstelle != nullptr && w->isVisible() &&
+                schnittstelle->text(QAccessible::Name) == zugaenglicherName)
+                return w;
+        }
+        return nullptr;
+    }
+
+    QLineEdit* antwortfeld(const QString& name) {
+        auto* feld = imRechenweg<QLineEdit>(QStringLiteral("Dein Ergebnis: ") + name);
+        QTEST_ASSERT(feld != nullptr);
+        return feld;
+    }
+
+    QStringList antwortfeldnamen() {
+        QStringList namen;
+        for (const char* name : {"ganze Zahl", "Zähler", "Nenner"}) {
+            if (imRechenweg<QLineEdit>(QStringLiteral("Dein Ergebnis: ") + name)) namen << name;
+        }
+        return namen;
+    }
+
+    // Clicks into each field of the answer and types its text.
+    void tippeAntwort(const Texte& texte) {
+        for (const auto& [name, text] : texte) {
+            klicke(antwortfeld(name));
+            tippe(antwortfeld(name), text);
+        }
+    }
+
+    QLabel* urteil() {
+        QLabel* label = rechenweg().findChild<QLabel*>(QStringLiteral("Bewertung"));
+        QTEST_ASSERT(label != nullptr && label->accessibleName() == QStringLiteral("Bewertung"));
+        return label;
+    }
+
+    QString vorgelesen(QAccessible::Text art) {
+        QAccessibleInterface* schnittstelle = QAccessible::queryAccessibleInterface(urteil());
+        QTEST_ASSERT(schnittstelle != nullptr);
+        return schnittstelle->text(art);
+    }
+
+    QCheckBox* erstNachPruefen() {
+        auto* box = imRechenweg<QCheckBox>(QStringLiteral("Rechenweg erst nach dem Prüfen zeigen"));
+        QTEST_ASSERT(box != nullptr);
+        return box;
+    }
+};
+
+// The verdict as the library gives it, on an engine of its own.
+Rechenweg::Bewertung erwartet(const Rechenweg::Aufgabe& aufgabe, const std::vector<std::string>& antwort) {
+    MeinParserXY_Math::TermEngine engine;
+    return Rechenweg::bewerte(Rechenweg::loese(aufgabe, engine), {antwort}, engine);
+}
+
+const Rechenweg::Aufgabe EinHalbPlusEinDrittelAufgabe{Panel::Addieren, {"1", "2", "1", "3"}};
+
+enum class Farbe { Gruen, Gelb, Rot, Grau };
+
+// The colour of the verdict's background, read where it is drawn: inside
+// the frame, away from the text.
+Farbe farbeVon(QLabel* label) {
+    const QColor farbe = label->grab().toImage().pixelColor(label->width() - 3, 2);
+    if (farbe.hsvSaturation() < 30) return Farbe::Grau;
+    const int ton = farbe.hsvHue();
+    if (ton >= 90 && ton <= 150) return Farbe::Gruen;
+    if (ton >= 30 && ton <= 60) return Farbe::Gelb;
+    if (ton <= 10 || ton >= 350) return Farbe::Rot;
+    return Farbe::Grau;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Farbe)
+
+class TstAntwortpruefung : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+
+    void urteil_data();
+    void urteil();
+    void felderJePanel_data();
+    void felderJePanel();
+    void aufgabenwechselLoeschtUrteil();
+    void rechenwegErstNachDemPruefen();
+};
+
+void TstAntwortpruefung::init() { QSettings().clear(); }
+
+void TstAntwortpruefung::urteil_data() {
+    QTest::addColumn<QString>("zaehler");
+    QTest::addColumn<QString>("nenner");
+    QTest::addColumn<QString>("weg");
+    QTest::addColumn<QString>("anfang");
+    QTest::addColumn<QString>("enthaelt");
+    QTest::addColumn<Farbe>("farbe");
+    QTest::newRow("richtig") << "5" << "6" << "Enter im Feld" << "Richtig!" << "1/2 + 1/3 = 5/6"
+                             << Farbe::Gruen;
+    QTest::newRow("fast") << "10" << "12" << "Tab zum Knopf, Enter" << "Fast richtig:"
+                          << "nicht vollständig gekürzt" << Farbe::Gelb;
+    QTest::newRow("falsch") << "2" << "5" << "Klick auf Prüfen" << "Leider falsch."
+                            << "Zähler und Nenner einzeln gerechnet" << Farbe::Rot;
+    QTest::newRow("Term im Feld") << "2*3-1" << "6" << "Enter im Feld" << "Richtig!"
+                                  << "= 5/6" << Farbe::Gruen;
+    QTest::newRow("Eingabefehler") << "5a" << "6" << "Enter im Feld" << "Eingabefehler"
+                                   << "Position 2" << Farbe::Grau;
+    QTest::newRow("breitester Wert") << "-2147483648" << "6" << "Enter im Feld"
+                                     << "Leider falsch." << "-2147483648" << Farbe::Rot;
+}
+
+void TstAntwortpruefung::urteil() {
+    QFETCH(QString, zaehler);
+    QFETCH(QString, nenner);
+    QFETCH(QString, weg);
+    QFETCH(QString, anfang);
+    QFETCH(QString, enthaelt);
+    QFETCH(Farbe, farbe);
+    Pruefung f;
+    QVERIFY(f.zeigeAktiv());
+    f.tippeAufgabe(EinHalbPlusEinDrittel);
+    f.oeffneMitF2();
+    f.wechsleZumRechenweg();
+    QCOMPARE(f.antwortfeldnamen(), QStringList({"Zähler", "Nenner"}));
+    QVERIFY(!f.urteil()->isVisible());
+
+    f.tippeAntwort({{"Zähler", zaehler}, {"Nenner", nenner}});
+    auto* knopf = f.imRechenweg<QPushButton>(QStringLiteral("Prüfen"));
+    QVERIFY(knopf != nullptr);
+    if (weg == "Enter im Feld") {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    } else if (weg == "Tab zum Knopf, Enter") {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), knopf);
+        QTest::keyClick(knopf, Qt::Key_Return);
+    } else {
+        Pruefung::klicke(knopf);
+    }
+
+    const Rechenweg::Bewertung soll = erwartet(
+        EinHalbPlusEinDrittelAufgabe, {zaehler.toStdString(), nenner.toStdString()});
+    QLabel* urteil = f.urteil();
+    QVERIFY(urteil->isVisible());
+    QCOMPARE(f.vorgelesen(QAccessible::Name), QStringLiteral("Bewertung"));
+    QCOMPARE(f.vorgelesen(QAccessible::Description), QString::fromStdString(soll.text));
+    QVERIFY2(f.vorgelesen(QAccessible::Description).startsWith(anfang),
+             qPrintable(f.vorgelesen(QAccessible::Description)));
+    QVERIFY(f.vorgelesen(QAccessible::Description).contains(enthaelt));
+    QVERIFY(urteil->text().contains(anfang));
+    QCOMPARE(farbeVon(urteil), farbe);
+    // The whole wrapped text has room in the label.
+    QVERIFY(urteil->height() >= urteil->heightForWidth(urteil->width()));
+    QCOMPARE(f.ansicht().hervorgehoben(), soll.schritt);
+    if (anfang != "Richtig!" && anfang != "Eingabefehler") QVERIFY(soll.schritt >= 0);
+    if (anfang == "Eingabefehler") {
+        // The cursor waits at the bad character.
+        QCOMPARE(QApplication::focusWidget(), f.antwortfeld("Zähler"));
+        QCOMPARE(f.antwortfeld("Zähler")->cursorPosition(), 1);
+    }
+
+    const QString ordner = qEnvironmentVariable("QUOTANO_BILDER");
+    if (!ordner.isEmpty())
+        QVERIFY(f.rechenweg().grab().save(ordner + "/urteil-" + QTest::currentDataTag() + ".png"));
+}
+
+void TstAntwortpruefung::felderJePanel_data() {
+    QTest::addColumn<QStringList>("schritte");
+    QTest::addColumn<QStringList>("felder");
+    QTest::addColumn<Texte>("antwort");
+    QTest::newRow("Kürzen") << QStringList{"eZ1=12", "eN1=18"} << QStringList{"Zähler", "Nenner"}
+                            << Texte{{"Zähler", "2"}, {"Nenner", "3"}};
+    QTest::newRow("Erweitern") << QStringList{"eZ3=3", "eN3=4", "eN4=20"} << QStringList{"Zähler"}
+                               << Texte{{"Zähler", "15"}};
+    QTest::newRow("gemischte Zahl <-")
+        << QStringList{"eGZ2=7", "eGN2=3", "<-"} << QStringList{"ganze Zahl", "Zähler", "Nenner"}
+        << Texte{{"ganze Zahl", "2"}, {"Zähler", "1"}, {"Nenner", "3"}};
+    QTest::newRow("gemischte Zahl ->") << QStringList{"eG=2", "eGZ1=1", "eGN1=3", "->"}
+                                       << QStringList{"Zähler", "Nenner"}
+                                       << Texte{{"Zähler", "7"}, {"Nenner", "3"}};
+}
+
+void TstAntwortpruefung::felderJePanel() {
+    QFETCH(QStringList, schritte);
+    QFETCH(QStringList, felder);
+    QFETCH(Texte, antwort);
+    Pruefung f;
+    QVERIFY(f.zeigeAktiv());
+    f.oeffneMitF2();
+    f.aktiviere(f.form);
+    for (const QString& schritt : schritte) {
+        if (schritt.contains('=')) Pruefung::klicke(f.kind(schritt.section('=', 0, 0)));
+        QVERIFY(fuehreAus(f, {schritt}));
+    }
+    QCOMPARE(f.antwortfeldnamen(), felder);
+
+    // Stacked as written on paper: numerator over denominator, the whole
+    // number to the left.
+    const auto ort = [&](const QString& name) {
+        QWidget* feld = f.antwortfeld(name);
+        return QRect(feld->mapTo(&f.rechenweg(), QPoint()), feld->size());
+    };
+    if (felder.contains("Nenner")) {
+        QVERIFY(ort("Zähler").bottom() < ort("Nenner").top());
+        QCOMPARE(ort("Zähler").left(), ort("Nenner").left());
+    }
+    if (felder.contains("ganze Zahl")) QVERIFY(ort("ganze Zahl").right() < ort("Zähler").left());
+
+    f.wechsleZumRechenweg();
+    f.tippeAntwort(antwort);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    QVERIFY2(f.vorgelesen(QAccessible::Description).startsWith("Richtig!"),
+             qPrintable(f.vorgelesen(QAccessible::Description)));
+}
+
+void TstAntwortpruefung::aufgabenwechselLoeschtUrteil() {
+    Pruefung f;
+    QVERIFY(f.zeigeAktiv());
+    f.tippeAufgabe(EinHalbPlusEinDrittel);
+    f.oeffneMitF2();
+    // Zähler und Nenner einzeln gerechnet.
+    const auto pruefeFalsch = [&](const QString& zaehler, const QString& nenner) {
+        f.wechsleZumRechenweg();
+        f.tippeAntwort({{"Zähler", zaehler}, {"Nenner", nenner}});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(f.urteil()->isVisible());
+        QVERIFY(f.ansicht().hervorgehoben() >= 0);
+    };
+
+    // Another answer typed: the verdict no longer belongs to it.
+    pruefeFalsch("2", "5");
+    QTest::keyClick(f.antwortfeld("Nenner"), Qt::Key_6);
+    QVERIFY(!f.urteil()->isVisible());
+    QCOMPARE(f.vorgelesen(QAccessible::Description), QString());
+    QCOMPARE(f.ansicht().hervorgehoben(), -1);
+
+    // Another task: no verdict, no highlight, no old answer.
+    pruefeFalsch("2", "5");
+    f.tippeAufgabe({{"eAN2", "4"}});
+    QVERIFY(!f.urteil()->isVisible());
+    QCOMPARE(f.vorgelesen(QAccessible::Description), QString());
+    QCOMPARE(f.ansicht().hervorgehoben(), -1);
+    QCOMPARE(f.antwortfeld("Zähler")->text(), QString());
+    QCOMPARE(f.antwortfeld("Nenner")->text(), QString());
+
+    // Another panel brings its own fields.
+    pruefeFalsch("2", "6");
+    f.tippeAufgabe({{"eZ3", "3"}});
+    QCOMPARE(f.antwortfeldnamen(), QStringList{"Zähler"});
+    QVERIFY(!f.urteil()->isVisible());
+    QCOMPARE(f.ansicht().hervorgehoben(), -1);
+}
+
+void TstAntwortpruefung::rechenwegErstNachDemPruefen() {
+    const QString loesungstext = [] {
+        Pruefung g;
+        g.zeigeAktiv();
+        g.tippeAufgabe(EinHalbPlusEinDrittel);
+        g.oeffneMitF2();
+        return g.ansicht().klartext();
+    }();
+    QVERIFY(loesungstext.contains("Ergebnis: 5/6"));
+    {
+        Pruefung f;
+        QVERIFY(f.zeigeAktiv());
+        f.tippeAufgabe(EinHalbPlusEinDrittel);
+        f.oeffneMitF2();
+        f.wechsleZumRechenweg();
+        QCOMPARE(f.ansicht().klartext(), loesungstext);
+        QVERIFY(!f.erstNachPruefen()->isChecked());
+        Pruefung::klicke(f.erstNachPruefen());
+        QVERIFY(f.erstNachPruefen()->isChecked());
+        QCOMPARE(f.ansicht().klartext(), Antwortpruefung::VerdeckterHinweis);
+        QCOMPARE(f.ansicht().accessibleName(), Antwortpruefung::VerdeckterHinweis);
+
+        // A bad entry is no answer yet.
+        f.tippeAntwort({{"Zähler", "5a"}, {"Nenner", "6"}});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(f.ansicht().klartext(), Antwortpruefung::VerdeckterHinweis);
+
+        f.tippeAntwort({{"Zähler", "2"}, {"Nenner", "5"}});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(f.ansicht().klartext(), loesungstext);
+        QVERIFY(f.ansicht().hervorgehoben() >= 0);
+
+        // A new task is covered again, until its answer is checked.
+        f.tippeAufgabe({{"eAN2", "4"}});
+        QCOMPARE(f.ansicht().klartext(), Antwortpruefung::VerdeckterHinweis);
+    }
+    {
+        // Remembered: the next run starts covered; switched off, the steps show.
+        Pruefung f;
+        QVERIFY(f.zeigeAktiv());
+        f.tippeAufgabe(EinHalbPlusEinDrittel);
+        f.oeffneMitF2();
+        QVERIFY(f.erstNachPruefen()->isChecked());
+        QCOMPARE(f.ansicht().klartext(), Antwortpruefung::VerdeckterHinweis);
+        f.wechsleZumRechenweg();
+        Pruefung::klicke(f.erstNachPruefen());
+        QCOMPARE(f.ansicht().klartext(), loesungstext);
+    }
+    QCOMPARE(QSettings().value("Rechenweg/erstNachPruefen").toBool(), false);
+}
+
+int main(int argc, char** argv) {
+    // A wide test screen, so the window has room beside the main window.
+    QTemporaryFile bildschirm(QDir::tempPath() + "/quotano-bildschirm-XXXXXX.json");
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && bildschirm.open()) {
+        bildschirm.write(R"({"screens": [{"name": "Test", "x": 0, "y": 0, "width": 1920,
+                            "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96,
+                            "dpr": 1}]})");
+        bildschirm.flush();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + bildschirm.fileName().toLocal8Bit());
+    }
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication anwendung(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("QuotanoTest"));
+    TstAntwortpruefung test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_antwortpruefung.moc"

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+#include "engine/ByteCode.h"
+#include "rechenweg/Bewertung.h"
+#include "rechenweg/Loesung.h"
+
+class QCheckBox;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+class RechenwegFenster;
+class Zahlenfeld;
+
+// "Dein Ergebnis:" at the top of the Rechenweg window: the fields of the
+// pupil's own result, stacked as a (mixed) fraction, the button "Prüfen" and
+// the verdict below. Enter in a field or on the button checks. The verdict's
+// step is highlighted in the window. With the remembered option "Rechenweg
+// erst nach dem Prüfen zeigen" the steps stay covered until an answer to the
+// current task has been checked.
+class Antwortpruefung : public QWidget {
+    Q_OBJECT
+public:
+    static inline const QString VerdeckterHinweis =
+        QStringLiteral("Der Rechenweg ist verdeckt: Prüfe zuerst dein Ergebnis.");
+
+    Antwortpruefung(RechenwegFenster& fenster, MeinParserXY_Math::TermEngine& engine);
+
+    // Follows the window's solution. Another task clears the verdict, the
+    // highlight and the typed answer; another panel also brings its fields.
+    void zeige(const Rechenweg::Loesung& loesung);
+
+    void pruefe();
+
+private:
+    void baueFelder();
+    void setzeUrteil(const Rechenweg::Bewertung* bewertung);
+    void deckeAuf();
+    bool schritteSichtbar() const;
+
+    RechenwegFenster& fenster_;
+    MeinParserXY_Math::TermEngine& engine_;
+    Rechenweg::Loesung loesung_;
+    bool hatLoesung_ = false;
+    bool geprueft_ = false;
+    int schritt_ = -1;
+
+    QGridLayout* bruch_;
+    std::vector<Zahlenfeld*> felder_;
+    std::vector<QWidget*> bruchteile_;  // bar and the expand panel's denominator
+    QLabel* nenner_ = nullptr;          // the expand panel's given denominator
+    QPushButton* pruefen_;
+    QLabel* urteil_;
+    QCheckBox* erstNachPruefen_;
+};
