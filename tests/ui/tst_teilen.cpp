@@ -149,6 +149,18 @@ void TstTeilen::init() {
 void TstTeilen::kopierenLegtTextUndHtmlAb() {
     TeilenTest t;
     QVERIFY(t.oeffne());
+    const QString ordner = qEnvironmentVariable("QUOTANO_BILDER");
+    if (!ordner.isEmpty()) {
+        QVERIFY(t.rechenweg().grab().save(ordner + "/teilen-fenster.png"));
+        QVERIFY(t.form.grab().save(ordner + "/teilen-hauptfenster.png"));
+    }
+    for (const char* name : {"bKopieren", "bDrucken", "bAlsPdf"}) {
+        QPushButton* knopf = t.knopf(QString::fromLatin1(name));
+        QVERIFY2(knopf->isEnabled(), name);
+        QVERIFY2(knopf->width() >= knopf->sizeHint().width(), name);
+        const QRect imFenster(knopf->mapTo(&t.rechenweg(), QPoint()), knopf->size());
+        QVERIFY2(t.rechenweg().rect().contains(imFenster), name);
+    }
     t.klicke(t.knopf(QStringLiteral("bKopieren")));
 
     const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
@@ -267,14 +279,17 @@ void TstTeilen::arbeitsblattStehtNachRechenwegImMenue() {
     TeilenTest t;
     QVERIFY(t.zeige());
     auto* leiste = t.kind<QMenuBar>(QStringLiteral("MainMenu1"));
-    QStringList texte;
-    for (const QAction* eintrag : leiste->actions()) texte << eintrag->text();
-    QCOMPARE(texte, (QStringList{"&Beenden", "&Kurzanleitung", "&Rechenweg",
-                                 "&Arbeitsblatt als PDF…", "&Info"}));
-    for (QAction* eintrag : leiste->actions()) {
+    const QList<QAction*> eintraege = leiste->actions();
+    const auto stelle = [&t, &eintraege](const char* name) {
+        return eintraege.indexOf(t.form.findChild<QAction*>(QString::fromLatin1(name)));
+    };
+    QVERIFY(stelle("Rechenweg1") >= 0);
+    QCOMPARE(stelle("Arbeitsblatt1"), stelle("Rechenweg1") + 1);
+    // All items in one row inside the bar, so the window keeps its height.
+    for (QAction* eintrag : eintraege) {
         const QRect feld = leiste->actionGeometry(eintrag);
         QVERIFY2(leiste->rect().contains(feld), qPrintable(eintrag->text()));
-        QCOMPARE(feld.top(), leiste->actionGeometry(leiste->actions().first()).top());
+        QCOMPARE(feld.top(), leiste->actionGeometry(eintraege.first()).top());
     }
 }
 

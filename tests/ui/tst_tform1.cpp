@@ -309,7 +309,8 @@ void TstTForm1::menueMitDreiBefehlen() {
         QVERIFY(aktion->menu() == nullptr);
         texte << aktion->text();
     }
-    QCOMPARE(texte, (QStringList{"&Beenden", "&Kurzanleitung", "&Rechenweg", "&Info"}));
+    QCOMPARE(texte, (QStringList{"&Beenden", "&Kurzanleitung", "&Rechenweg",
+                                 "&Arbeitsblatt als PDF…", "&Info"}));
 }
 
 void TstTForm1::beendenSchliesst_data() {
