@@ -61,9 +61,7 @@ void RechenwegTeilen::zeige(const Rechenweg::Loesung& loesung) {
     setEnabled(true);
 }
 
-void RechenwegTeilen::kopiere() {
-    if (isEnabled()) kopiereRechenweg(loesung_);
-}
+void RechenwegTeilen::kopiere() { kopiereRechenweg(loesung_); }
 
 // A text field claims Ctrl+C for itself even when nothing in it is
 // selected; the focused widget of this window is watched so that the claim
