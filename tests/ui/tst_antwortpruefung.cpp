@@ -111,6 +111,12 @@ struct Pruefung : Fenster {
         return schnittstelle->text(art);
     }
 
+    // Saves a picture of the window when QUOTANO_BILDER names a folder.
+    void speichereBild(const QString& name) {
+        const QString ordner = qEnvironmentVariable("QUOTANO_BILDER");
+        if (!ordner.isEmpty()) QTEST_ASSERT(rechenweg().grab().save(ordner + "/" + name + ".png"));
+    }
+
     QCheckBox* erstNachPruefen() {
         auto* box = imRechenweg<QCheckBox>(QStringLiteral("Rechenweg erst nach dem Prüfen zeigen"));
         QTEST_ASSERT(box != nullptr);
@@ -228,10 +234,7 @@ void TstAntwortpruefung::urteil() {
         QCOMPARE(QApplication::focusWidget(), f.antwortfeld("Zähler"));
         QCOMPARE(f.antwortfeld("Zähler")->cursorPosition(), 1);
     }
-
-    const QString ordner = qEnvironmentVariable("QUOTANO_BILDER");
-    if (!ordner.isEmpty())
-        QVERIFY(f.rechenweg().grab().save(ordner + "/urteil-" + QTest::currentDataTag() + ".png"));
+    f.speichereBild(QStringLiteral("urteil-") + QTest::currentDataTag());
 }
 
 void TstAntwortpruefung::felderJePanel_data() {
@@ -279,6 +282,7 @@ void TstAntwortpruefung::felderJePanel() {
     f.wechsleZumRechenweg();
     f.tippeAntwort(antwort);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    f.speichereBild(QStringLiteral("felder-") + QTest::currentDataTag());
     QVERIFY2(f.vorgelesen(QAccessible::Description).startsWith("Richtig!"),
              qPrintable(f.vorgelesen(QAccessible::Description)));
 }
@@ -342,6 +346,7 @@ void TstAntwortpruefung::rechenwegErstNachDemPruefen() {
         QVERIFY(f.erstNachPruefen()->isChecked());
         QCOMPARE(f.ansicht().klartext(), Antwortpruefung::VerdeckterHinweis);
         QCOMPARE(f.ansicht().accessibleName(), Antwortpruefung::VerdeckterHinweis);
+        f.speichereBild(QStringLiteral("verdeckt"));
 
         // A bad entry is no answer yet.
         f.tippeAntwort({{"Zähler", "5a"}, {"Nenner", "6"}});
