@@ -23,7 +23,7 @@ class TForm1;
 }
 
 // The main window: seven calculation panels over a background picture, the
-// "Ende" button, a menu bar with three commands and a three-panel status bar.
+// "Ende" button, a menu bar and a three-panel status bar.
 // Every panel is computed once while the window is being built.
 class TForm1 : public QMainWindow {
     Q_OBJECT

@@ -190,7 +190,7 @@ void TstTForm1::hinweiseAuchUeberDenFeldern() {
 void TstTForm1::zugaenglicheNamen() {
     Fenster f;
     QSet<QString> namen;
-    const auto felder = f.form.findChildren<QLineEdit*>();
+    const auto felder = f.kind<QWidget>(QStringLiteral("Arbeitsflaeche"))->findChildren<QLineEdit*>();
     QCOMPARE(felder.size(), 40);
     for (QLineEdit* feld : felder) {
         const QString name = QAccessible::queryAccessibleInterface(feld)->text(QAccessible::Name);
@@ -280,7 +280,8 @@ void TstTForm1::bruchUmSeinenStrich() {
 // whole part of a mixed number stands centred on the bar beside it.
 void TstTForm1::felderInIhrerGruppe() {
     Fenster f;
-    for (QLineEdit* feld : f.form.findChildren<QLineEdit*>()) {
+    for (QLineEdit* feld :
+         f.kind<QWidget>(QStringLiteral("Arbeitsflaeche"))->findChildren<QLineEdit*>()) {
         auto* box = qobject_cast<QGroupBox*>(feld->parentWidget());
         QVERIFY(box);
         QStyleOptionGroupBox option;
