@@ -56,6 +56,9 @@ Bewertung urteil(Urteil u, std::vector<Fehlerart> fehler, std::string text, int 
     for (const Fehlerart art : fehler) bewertung.fehlerbilder.emplace_back(bezeichnung(art));
     bewertung.text = std::move(text);
     bewertung.schritt = schritt;
+    if (schritt >= 0)
+        bewertung.text += " Schau dir den markierten Schritt " + std::to_string(schritt + 1) +
+                          " im Rechenweg an.";
     return bewertung;
 }
 

@@ -242,41 +242,51 @@ TEST_F(BewertungTest, TextNamesTheMistakeWithTheNumbersOfTheTask) {
     const Text texte[] = {
         {Panel::Addieren, {"1", "2", "1", "3"}, {"2", "5"},
          "Leider falsch. Zähler und Nenner einzeln gerechnet: 1/2 + 1/3 ist nicht 2/5. Bring die "
-         "Brüche zuerst auf den Hauptnenner 6."},
+         "Brüche zuerst auf den Hauptnenner 6."
+         " Schau dir den markierten Schritt 3 im Rechenweg an."},
         {Panel::Addieren, {"1", "2", "1", "3"}, {"2", "6"},
          "Leider falsch. Zähler nicht erweitert: 1/2 + 1/3 ist nicht 2/6. Erweitere auch die "
-         "Zähler: 1/2 = 3/6 und 1/3 = 2/6."},
+         "Zähler: 1/2 = 3/6 und 1/3 = 2/6."
+         " Schau dir den markierten Schritt 6 im Rechenweg an."},
         {Panel::Addieren, {"1", "2", "1", "3"}, {"5", "6"}, "Richtig! 1/2 + 1/3 = 5/6."},
         {Panel::Subtrahieren, {"3", "4", "1", "4"}, {"2", "0"},
          "Leider falsch. Ein Bruch mit dem Nenner 0 hat keinen Wert; richtig ist 1/2."},
         {Panel::Addieren, {"1", "2", "1", "2"}, {"2", "4"},
          "Leider falsch. Zähler und Nenner einzeln gerechnet oder Zähler nicht erweitert: 1/2 + "
-         "1/2 ist nicht 2/4. Bei gleichen Nennern bleibt der Nenner stehen: 2/2."},
+         "1/2 ist nicht 2/4. Bei gleichen Nennern bleibt der Nenner stehen: 2/2."
+         " Schau dir den markierten Schritt 2 im Rechenweg an."},
         {Panel::Addieren, {"1", "2", "1", "3"}, {"10", "12"},
-         "Fast richtig: nicht vollständig gekürzt. Du kannst 10/12 noch durch 2 kürzen: 5/6."},
+         "Fast richtig: nicht vollständig gekürzt. Du kannst 10/12 noch durch 2 kürzen: 5/6."
+         " Schau dir den markierten Schritt 11 im Rechenweg an."},
         {Panel::Multiplizieren, {"2", "3", "-4", "5"}, {"-10", "12"},
          "Leider falsch. Über Kreuz multipliziert: 2/3 · (-4/5) ist nicht -10/12. Rechne Zähler "
-         "mal Zähler und Nenner mal Nenner: 2 · (-4) = -8 und 3 · 5 = 15."},
+         "mal Zähler und Nenner mal Nenner: 2 · (-4) = -8 und 3 · 5 = 15."
+         " Schau dir den markierten Schritt 2 im Rechenweg an."},
         {Panel::Kuerzen, {"4", "8"}, {"-1", "2"},
          "Leider falsch. Vorzeichenfehler: 4/8 ist nicht -1/2. Achte auf das Vorzeichen. "
          "Richtig ist 1/2."},
         {Panel::Erweitern, {"3", "4", "8"}, {"7"},
          "Leider falsch. Erweiterungszahl addiert statt multipliziert: 3/4 ist nicht 7/8. Die "
-         "Erweiterungszahl ist 8 : 4 = 2; mit ihr wird multipliziert, nicht addiert: 3 · 2 = 6."},
+         "Erweiterungszahl ist 8 : 4 = 2; mit ihr wird multipliziert, nicht addiert: 3 · 2 = 6."
+         " Schau dir den markierten Schritt 2 im Rechenweg an."},
         {Panel::BruchZuGemischt, {"11", "4"}, {"3", "2", "4"},
          "Leider falsch. Ganze Zahl und Rest vertauscht: 11/4 ist nicht 3 2/4. Bei 11 : 4 = 2 "
-         "Rest 3 ist 2 die ganze Zahl und der Rest 3 der Zähler."},
+         "Rest 3 ist 2 die ganze Zahl und der Rest 3 der Zähler."
+         " Schau dir den markierten Schritt 6 im Rechenweg an."},
         {Panel::BruchZuGemischt, {"11", "4"}, {"0", "22", "8"},
          "Fast richtig: nicht vollständig gekürzt und als gemischte Zahl noch nicht fertig. Du "
          "kannst 22/8 noch durch 2 kürzen: 11/4. Im Bruch 22/8 steckt noch mindestens ein "
-         "Ganzes: richtig ist 2 3/4."},
+         "Ganzes: richtig ist 2 3/4."
+         " Schau dir den markierten Schritt 5 im Rechenweg an."},
         {Panel::Term, {"1+2*(3-1)"}, {"6", "1"},
          "Leider falsch. Punkt vor Strich nicht beachtet oder Klammern nicht beachtet: 1+2*(3-1) "
          "ist nicht 6/1. Rechne Punkt vor Strich, also mal und geteilt vor plus und minus. Rechne "
-         "zuerst, was in den Klammern steht. Richtig ist 5/1."},
+         "zuerst, was in den Klammern steht. Richtig ist 5/1."
+         " Schau dir den markierten Schritt 2 im Rechenweg an."},
         {Panel::Kuerzen, {"12", "18"}, {"2", "5"},
          "Leider falsch. Nenner verrechnet: 12/18 ist nicht 2/5. Mit dem Zähler 2 muss der "
-         "Nenner 3 heißen."},
+         "Nenner 3 heißen."
+         " Schau dir den markierten Schritt 5 im Rechenweg an."},
         {Panel::Kuerzen, {"12", "18"}, {"3", "4"},
          "Leider falsch. 12/18 ist nicht 3/4. Richtig ist 2/3; schau dir den Rechenweg an."},
         {Panel::Kuerzen, {"12", "18"}, {"1", "0"},
