@@ -77,7 +77,7 @@ RechenwegAnsicht::Block RechenwegAnsicht::setzeBlock(const std::string& satz,
 }
 
 void RechenwegAnsicht::zeige(const Rechenweg::Loesung& loesung) {
-    verdeckt_ = false;
+    setzeVerdeckt(false);
     schritte_.clear();
     saetze_.clear();
     qreal y = Rand;
@@ -102,7 +102,7 @@ void RechenwegAnsicht::zeige(const Rechenweg::Loesung& loesung) {
 }
 
 void RechenwegAnsicht::verdecke(const QString& hinweis) {
-    verdeckt_ = true;
+    setzeVerdeckt(true);
     schritte_.clear();
     saetze_.clear();
     hervorgehoben_ = -1;
@@ -188,4 +188,10 @@ void RechenwegAnsicht::paintEvent(QPaintEvent* ereignis) {
         const qreal y = std::floor(ergebnisZeile.bottom() + abstand) + 0.5;
         maler.drawLine(QPointF(ergebnisZeile.left(), y), QPointF(ergebnisZeile.right(), y));
     }
+}
+
+void RechenwegAnsicht::setzeVerdeckt(bool verdeckt) {
+    if (verdeckt_ == verdeckt) return;
+    verdeckt_ = verdeckt;
+    emit verdecktGeaendert(verdeckt);
 }

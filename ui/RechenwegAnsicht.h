@@ -38,10 +38,15 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+signals:
+    // The solution was covered by a hint (true) or shown again (false).
+    void verdecktGeaendert(bool verdeckt);
+
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
 
 private:
+    void setzeVerdeckt(bool verdeckt);
     struct Block {
         QRectF rechteck;
         std::vector<Zug> satz;

@@ -47,6 +47,9 @@ RechenwegFenster::RechenwegFenster(QWidget* hauptfenster, MeinParserXY_Math::Ter
     anordnung->addWidget(pruefung_);
     anordnung->addWidget(rolle_);
     anordnung->addWidget(teilen_);
+    // Covered steps stay covered: nothing of them is copied, printed or saved.
+    connect(ansicht_, &RechenwegAnsicht::verdecktGeaendert, teilen_,
+            [this](bool verdeckt) { teilen_->setEnabled(!verdeckt); });
 
     auto* schliessen = new QAction(this);
     schliessen->setShortcut(Qt::Key_Escape);
@@ -63,9 +66,9 @@ RechenwegFenster::~RechenwegFenster() {
 void RechenwegFenster::zeige(const Rechenweg::Loesung& loesung) {
     setWindowTitle(QStringLiteral("Rechenweg – ") +
                    QString::fromStdString(Rechenweg::panelTitel(loesung.aufgabe.panel)));
+    teilen_->zeige(loesung);
     ansicht_->zeige(loesung);
     pruefung_->zeige(loesung);
-    teilen_->zeige(loesung);
 }
 
 void RechenwegFenster::hebeHervor(int schritt) {

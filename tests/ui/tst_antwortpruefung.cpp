@@ -1,3 +1,4 @@
+#include <QPushButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -346,6 +347,10 @@ void TstAntwortpruefung::rechenwegErstNachDemPruefen() {
         QVERIFY(f.erstNachPruefen()->isChecked());
         QCOMPARE(f.ansicht().klartext(), Antwortpruefung::VerdeckterHinweis);
         QCOMPARE(f.ansicht().accessibleName(), Antwortpruefung::VerdeckterHinweis);
+        // Covered steps cannot be copied, printed or saved either.
+        auto* kopieren = f.rechenweg().findChild<QPushButton*>(QStringLiteral("bKopieren"));
+        QVERIFY(kopieren);
+        QVERIFY(!kopieren->isEnabled());
         f.speichereBild(QStringLiteral("verdeckt"));
 
         // A bad entry is no answer yet.
@@ -357,6 +362,7 @@ void TstAntwortpruefung::rechenwegErstNachDemPruefen() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(f.ansicht().klartext(), loesungstext);
         QVERIFY(f.ansicht().hervorgehoben() >= 0);
+        QVERIFY(kopieren->isEnabled());
 
         // A new task is covered again, until its answer is checked.
         f.tippeAufgabe({{"eAN2", "4"}});
