@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "rechenweg/Klartext.h"
 #include "rechenweg/Zahltext.h"
 
 namespace {
@@ -64,18 +65,26 @@ QString gestapelt(const QString& oben, const QString& unten) {
            unten + QStringLiteral("</td></tr></table>");
 }
 
-QString elementAlsHtml(const Element& element);
-QString zeileAlsHtml(const Zeile& zeile, const QString& anhang);
+// Quotients of terms nested deeper than this, or wider than a line, are
+// written on one line with "/": a stack wider than the page cannot be
+// shown, deeper stacks are no longer legible on paper, and text layout time
+// grows steeply with every table nested in a table.
+constexpr int tiefsteStapelung = 3;
 
-QString zellenVon(Zeile::const_iterator anfang, Zeile::const_iterator ende) {
+// Characters the element takes in a row, to know where a long row breaks.
+std::size_t breite(const Element& element);
+QString elementAlsHtml(const Element& element, int tiefe);
+QString zeileAlsHtml(const Zeile& zeile, const QString& anhang, int tiefe);
+
+QString zellenVon(Zeile::const_iterator anfang, Zeile::const_iterator ende, int tiefe) {
     QString zellen;
-    for (auto it = anfang; it != ende; ++it) zellen += zelle(*it, elementAlsHtml(*it));
+    for (auto it = anfang; it != ende; ++it) zellen += zelle(*it, elementAlsHtml(*it, tiefe));
     return zellen;
 }
 
-QString elementAlsHtml(const Element& element) {
+QString elementAlsHtml(const Element& element, int tiefe) {
     return std::visit(
-        [](const auto& inhalt) -> QString {
+        [&element, tiefe](const auto& inhalt) -> QString {
             using T = std::decay_t<decltype(inhalt)>;
             if constexpr (std::is_same_v<T, Zahl>) {
                 return zahlText(inhalt.wert);
@@ -88,15 +97,15 @@ QString elementAlsHtml(const Element& element) {
                 return zeichenText(inhalt);
             } else if constexpr (std::is_same_v<T, Text>) {
                 return QString::fromStdString(inhalt.text).toHtmlEscaped();
+            } else if (tiefe >= tiefsteStapelung || breite(element) > zeilenBreite) {
+                return QString::fromStdString(zeileAlsText(Zeile{element})).toHtmlEscaped();
             } else {
-                return gestapelt(zeileAlsHtml(inhalt.zaehler, {}), zeileAlsHtml(inhalt.nenner, {}));
+                return gestapelt(zeileAlsHtml(inhalt.zaehler, {}, tiefe + 1),
+                                 zeileAlsHtml(inhalt.nenner, {}, tiefe + 1));
             }
         },
         element.inhalt);
 }
-
-// Characters the element takes in a row, to know where a long row breaks.
-std::size_t breite(const Element& element);
 
 std::size_t breite(const Zeile& zeile) {
     std::size_t summe = 0;
@@ -135,6 +144,13 @@ bool istRechenzeichen(const Element& element) {
                                   *zeichen == Zeichen::Gleich);
 }
 
+// After these a sign belongs to the number that follows it.
+bool stehtVorn(const Element& element) {
+    const Zeichen* zeichen = std::get_if<Zeichen>(&element.inhalt);
+    return zeichen != nullptr && (*zeichen == Zeichen::KlammerAuf ||
+                                  *zeichen == Zeichen::BetragAuf || istRechenzeichen(element));
+}
+
 }  // namespace
 
 namespace {
@@ -142,16 +158,16 @@ namespace {
 // A long row is cut into several tables, each starting at an operator where
 // one is near; a single element wider than a line stays whole. `anhang` is
 // one more cell at the end of the last table.
-QString zeileAlsHtml(const Zeile& zeile, const QString& anhang) {
+QString zeileAlsHtml(const Zeile& zeile, const QString& anhang, int tiefe) {
     QString html;
     auto anfang = zeile.begin();
     std::size_t genutzt = 0;
     auto letzterSchnitt = zeile.end();
     for (auto it = zeile.begin(); it != zeile.end(); ++it) {
-        if (it != anfang && istRechenzeichen(*it)) letzterSchnitt = it;
+        if (it != anfang && istRechenzeichen(*it) && !stehtVorn(*std::prev(it))) letzterSchnitt = it;
         genutzt += breite(*it) + 1;
         if (genutzt > zeilenBreite && letzterSchnitt != zeile.end()) {
-            html += tabelle(zellenVon(anfang, letzterSchnitt));
+            html += tabelle(zellenVon(anfang, letzterSchnitt, tiefe));
             anfang = letzterSchnitt;
             letzterSchnitt = zeile.end();
             genutzt = 0;
@@ -159,19 +175,20 @@ QString zeileAlsHtml(const Zeile& zeile, const QString& anhang) {
         }
     }
     if (anfang != zeile.end() || html.isEmpty() || !anhang.isEmpty())
-        html += tabelle(zellenVon(anfang, zeile.end()) + anhang);
+        html += tabelle(zellenVon(anfang, zeile.end(), tiefe) + anhang);
     return html;
 }
 
 }  // namespace
 
-QString zeileAlsHtml(const Zeile& zeile) { return zeileAlsHtml(zeile, {}); }
+QString zeileAlsHtml(const Zeile& zeile) { return zeileAlsHtml(zeile, {}, 0); }
 
 QString zeileMitAntwortfeldAlsHtml(const Zeile& aufgabe) {
     return zeileAlsHtml(aufgabe,
                         zelle(zeichenText(Zeichen::Gleich)) +
                             QStringLiteral("<td width=\"110\" style=\"border: 1px solid #000000; "
-                                           "padding: 2px;\">&nbsp;<br>&nbsp;<br>&nbsp;</td>"));
+                                           "padding: 2px;\">&nbsp;<br>&nbsp;<br>&nbsp;</td>"),
+                        0);
 }
 
 QString ergebnisAlsHtml(const Loesung& loesung) {
@@ -186,7 +203,7 @@ QString ergebnisAlsHtml(const Loesung& loesung) {
     } else if (e.size() == 2) {
         wert.inhalt = Bruch{e[0], e[1]};
     }
-    return tabelle(zelle(QStringLiteral("<b>Ergebnis:</b>")) + zelle(elementAlsHtml(wert)));
+    return tabelle(zelle(QStringLiteral("<b>Ergebnis:</b>")) + zelle(elementAlsHtml(wert, 0)));
 }
 
 QString schritteAlsHtml(const Loesung& loesung) {

@@ -28,6 +28,7 @@ private slots:
     void textImPdf_data();
     void textImPdf();
     void seitenzahlenNurBeiMehrerenSeiten();
+    void tiefeBruchtermeInEinerZeile();
     void nichtSchreibbar_data();
     void nichtSchreibbar();
 };
@@ -98,6 +99,18 @@ void TestRechenwegDokument::seitenzahlenNurBeiMehrerenSeiten() {
                  qPrintable(seitenTexte.back()));
     }
     QVERIFY(seitenTexte.back().contains(QStringLiteral("Ergebnis:")));
+}
+
+void TestRechenwegDokument::tiefeBruchtermeInEinerZeile() {
+    const Loesung loesung = geloest(Panel::Term, {"1/(2+1/(3+1/(4+1/(5+x))))"});
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("tief.pdf"));
+    QCOMPARE(speichereRechenwegAlsPdf(loesung, pfad), QString());
+    // The fourth quotient down is written on one line; the three above it
+    // stay stacked, so their numerators stand apart from their denominators.
+    const QString text = pdfText(pfad);
+    QVERIFY2(text.contains(QStringLiteral(" 4 + 1/(5 + 0) ")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("1/(3 +")), qPrintable(text));
 }
 
 void TestRechenwegDokument::nichtSchreibbar_data() {
