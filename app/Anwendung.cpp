@@ -6,7 +6,7 @@
 
 namespace {
 
-void MeldeFehler(const QString& text) {
+void meldeFehler(const QString& text) {
     QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(), text);
 }
 
@@ -18,9 +18,9 @@ bool Anwendung::notify(QObject* empfaenger, QEvent* ereignis) {
     try {
         return QApplication::notify(empfaenger, ereignis);
     } catch (const std::exception& fehler) {
-        MeldeFehler(QString::fromLocal8Bit(fehler.what()));
+        meldeFehler(QString::fromLocal8Bit(fehler.what()));
     } catch (...) {
-        MeldeFehler(QStringLiteral("Unbekannter Fehler."));
+        meldeFehler(QStringLiteral("Unbekannter Fehler."));
     }
     return false;
 }

@@ -4,7 +4,7 @@
 #include <QList>
 #include <QtGlobal>
 
-bool BildschirmFehlt(int argc, char** argv) {
+bool bildschirmFehlt(int argc, char** argv) {
     QByteArray plattform = qgetenv("QT_QPA_PLATFORM");
     for (int i = 1; i + 1 < argc; ++i) {
         const QByteArray option(argv[i]);
@@ -18,7 +18,7 @@ bool BildschirmFehlt(int argc, char** argv) {
            qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-std::string Bildschirmhinweis(const char* programm) {
+std::string bildschirmhinweis(const char* programm) {
     return std::string("Quotano braucht einen Bildschirm, aber DISPLAY und WAYLAND_DISPLAY sind leer; "
                        "ohne Bildschirm starten mit: xvfb-run -a ") +
            programm;

@@ -5,7 +5,7 @@
 // Whether Qt would have to open a window system (xcb or Wayland, the default
 // one included) while neither DISPLAY nor WAYLAND_DISPLAY names a display.
 // Honours QT_QPA_PLATFORM and the "-platform" option.
-bool BildschirmFehlt(int argc, char** argv);
+bool bildschirmFehlt(int argc, char** argv);
 
 // The one line that says so and how to start `programm` without a display.
-std::string Bildschirmhinweis(const char* programm);
+std::string bildschirmhinweis(const char* programm);

@@ -5,13 +5,13 @@
 #include <initializer_list>
 
 Programmfenster::Programmfenster(MeinParserXY_Math::TermEngine& engine)
-    : form1(engine), fKurzanleitung(&form1), aboutBox(&form1) {
-    const QIcon programmsymbol = Ressourcen::Programmsymbol();
-    for (QWidget* fenster : std::initializer_list<QWidget*>{&form1, &fKurzanleitung, &aboutBox})
-        fenster->setWindowIcon(programmsymbol);
-    form1.setSecondaryWindows(&fKurzanleitung, &aboutBox);
+    : form1_(engine), fKurzanleitung_(&form1_), aboutBox_(&form1_) {
+    const QIcon symbol = Ressourcen::programmsymbol();
+    for (QWidget* fenster : std::initializer_list<QWidget*>{&form1_, &fKurzanleitung_, &aboutBox_})
+        fenster->setWindowIcon(symbol);
+    form1_.setzeNebenfenster(&fKurzanleitung_, &aboutBox_);
 }
 
-void Programmfenster::Zeigen() {
-    form1.show();
+void Programmfenster::zeige() {
+    form1_.show();
 }

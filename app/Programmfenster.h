@@ -13,14 +13,14 @@ public:
     explicit Programmfenster(MeinParserXY_Math::TermEngine& engine);
 
     // Shows the main window; the other two wait for their menu commands.
-    void Zeigen();
+    void zeige();
 
-    TForm1& Form1() { return form1; }
-    TfKurzanleitung& Kurzanleitung() { return fKurzanleitung; }
-    TAboutBox& AboutBox() { return aboutBox; }
+    TForm1& form1() { return form1_; }
+    TfKurzanleitung& kurzanleitung() { return fKurzanleitung_; }
+    TAboutBox& aboutBox() { return aboutBox_; }
 
 private:
-    TForm1 form1;
-    TfKurzanleitung fKurzanleitung;
-    TAboutBox aboutBox;
+    TForm1 form1_;
+    TfKurzanleitung fKurzanleitung_;
+    TAboutBox aboutBox_;
 };

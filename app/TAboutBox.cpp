@@ -14,8 +14,8 @@ TAboutBox::TAboutBox(QWidget* parent)
       ui(std::make_unique<Ui::TAboutBox>()) {
     setObjectName(QStringLiteral("AboutBox"));
     ui->setupUi(this);
-    setFont(Schrift::SansSerif(11));
-    ui->ProgramIcon->setPixmap(Ressourcen::Programmsymbol().pixmap(32, 32));
+    setFont(Schrift::sansSerif(11));
+    ui->ProgramIcon->setPixmap(Ressourcen::programmsymbol().pixmap(32, 32));
 
     // The labels grow from their left edge to fit their text; the last one
     // keeps its width and wraps.

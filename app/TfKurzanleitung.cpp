@@ -10,10 +10,10 @@ TfKurzanleitung::TfKurzanleitung(QWidget* parent)
       ui(std::make_unique<Ui::TfKurzanleitung>()) {
     setObjectName(QStringLiteral("fKurzanleitung"));
     ui->setupUi(this);
-    setFont(Schrift::SansSerif(11));
+    setFont(Schrift::sansSerif(11));
     // Opened where it was designed, not centred over the main window.
     move(422, 188);
-    ui->RichEdit1->setPlainText(Ressourcen::Kurzanleitung());
+    ui->RichEdit1->setPlainText(Ressourcen::kurzanleitung());
     ui->RichEdit1->setAccessibleName(windowTitle());
 }
 

@@ -8,8 +8,8 @@
 
 int main(int argc, char* argv[]) {
     // Qt would abort with a long message of its own.
-    if (BildschirmFehlt(argc, argv)) {
-        std::fprintf(stderr, "%s\n", Bildschirmhinweis(argv[0]).c_str());
+    if (bildschirmFehlt(argc, argv)) {
+        std::fprintf(stderr, "%s\n", bildschirmhinweis(argv[0]).c_str());
         return 1;
     }
 
@@ -22,6 +22,6 @@ int main(int argc, char* argv[]) {
 
     MeinParserXY_Math::TermEngine engine;
     Programmfenster fenster(engine);
-    fenster.Zeigen();
+    fenster.zeige();
     return anwendung.exec();
 }

@@ -4,11 +4,11 @@
 
 namespace Ressourcen {
 
-QIcon Programmsymbol() {
+QIcon programmsymbol() {
     return QIcon(QStringLiteral(":/quotano.png"));
 }
 
-QString Kurzanleitung() {
+QString kurzanleitung() {
     QFile datei(QStringLiteral(":/kurzanleitung.txt"));
     if (!datei.open(QIODevice::ReadOnly))
         return {};

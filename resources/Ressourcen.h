@@ -8,9 +8,9 @@
 namespace Ressourcen {
 
 // The 32 × 32 program icon.
-QIcon Programmsymbol();
+QIcon programmsymbol();
 
 // The quick guide's lines joined by '\n', with no line end after the last.
-QString Kurzanleitung();
+QString kurzanleitung();
 
 }  // namespace Ressourcen

@@ -117,7 +117,7 @@ void Antwortpruefung::zeige(const Rechenweg::Loesung& loesung) {
 
 void Antwortpruefung::pruefe() {
     Rechenweg::Antwort antwort;
-    for (const Zahlenfeld* feld : felder_) antwort.felder.push_back(EngineText(feld->text()));
+    for (const Zahlenfeld* feld : felder_) antwort.felder.push_back(engineText(feld->text()));
     const Rechenweg::Bewertung bewertung = Rechenweg::bewerte(loesung_, antwort, engine_);
     setzeUrteil(&bewertung);
     if (bewertung.urteil == Urteil::Eingabefehler) {

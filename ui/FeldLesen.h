@@ -7,7 +7,7 @@
 
 class StatusLeiste;
 
-namespace Feldlesen {
+namespace FeldLesen {
 
 struct TermWertErgebnis {
     enum class Art {
@@ -36,4 +36,4 @@ bool LiesFeld(MeinParserXY_Math::TermEngine& engine, StatusLeiste& status, const
 // on failure, with wert 0.
 bool LiesZahl(const QString& feldText, std::int32_t& wert);
 
-}  // namespace Feldlesen
+}  // namespace FeldLesen

@@ -4,7 +4,7 @@ namespace {
 constexpr char AbgelehntesZeichen = static_cast<char>(0x80);
 }
 
-std::string EngineText(const QString& feldText) {
+std::string engineText(const QString& feldText) {
     std::string text;
     text.reserve(static_cast<std::size_t>(feldText.size()));
     for (const QChar c : feldText) {

@@ -47,8 +47,8 @@ QRectF umriss(const std::vector<Zug>& zuege) {
 
 RechenwegAnsicht::RechenwegAnsicht(QWidget* parent)
     : QWidget(parent),
-      zeilenSchrift_(Schrift::SansSerif(ZeilenPixel)),
-      satzSchrift_(Schrift::SansSerif(SatzPixel)),
+      zeilenSchrift_(Schrift::sansSerif(ZeilenPixel)),
+      satzSchrift_(Schrift::sansSerif(SatzPixel)),
       zeilenSatz_(zeilenSchrift_),
       satzSatz_(satzSchrift_) {
     setAttribute(Qt::WA_OpaquePaintEvent);

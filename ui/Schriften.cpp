@@ -3,7 +3,7 @@
 #include <QStringList>
 
 namespace {
-QFont MitFamilien(const QStringList& familien, int pixel, bool fett) {
+QFont mitFamilien(const QStringList& familien, int pixel, bool fett) {
     QFont schrift;
     schrift.setFamilies(familien);
     schrift.setPixelSize(pixel);
@@ -14,17 +14,17 @@ QFont MitFamilien(const QStringList& familien, int pixel, bool fett) {
 
 namespace Schrift {
 
-QFont SansSerif(int pixel, bool fett) {
-    return MitFamilien({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")}, pixel,
+QFont sansSerif(int pixel, bool fett) {
+    return mitFamilien({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")}, pixel,
                        fett);
 }
 
-QFont Arial(int pixel) {
-    return MitFamilien({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, pixel, false);
+QFont arial(int pixel) {
+    return mitFamilien({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, pixel, false);
 }
 
-QFont CourierNew(int pixel) {
-    QFont schrift = MitFamilien({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")},
+QFont courierNew(int pixel) {
+    QFont schrift = mitFamilien({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")},
                                 pixel, false);
     schrift.setStyleHint(QFont::Monospace);
     schrift.setFixedPitch(true);

@@ -6,7 +6,7 @@
 // metric-compatible Liberation face where the named one is missing.
 // Sizes are em heights in pixels.
 namespace Schrift {
-QFont SansSerif(int pixel, bool fett = false);  // MS Sans Serif
-QFont Arial(int pixel);
-QFont CourierNew(int pixel);
+QFont sansSerif(int pixel, bool fett = false);  // MS Sans Serif
+QFont arial(int pixel);
+QFont courierNew(int pixel);
 }  // namespace Schrift

@@ -81,7 +81,7 @@ std::vector<qreal> seitenAnfaenge(const std::vector<Stueck>& liste, qreal hoehe)
 
 std::unique_ptr<QTextDocument> druckDokument(const QString& html) {
     auto dokument = std::make_unique<QTextDocument>();
-    QFont schrift = Schrift::Arial(16);
+    QFont schrift = Schrift::arial(16);
     schrift.setPointSizeF(12);
     dokument->setDefaultFont(schrift);
     dokument->setHtml(html);

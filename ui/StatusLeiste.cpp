@@ -67,6 +67,6 @@ StatusLeiste::StatusLeiste(QWidget* parent) : QStatusBar(parent) {
 
 QLabel* StatusLeiste::label(Panel panel) const { return labels_[static_cast<std::size_t>(panel)]; }
 
-void StatusLeiste::setPanelText(Panel panel, const QString& text) { label(panel)->setText(text); }
+void StatusLeiste::setzeText(Panel panel, const QString& text) { label(panel)->setText(text); }
 
-QString StatusLeiste::panelText(Panel panel) const { return label(panel)->text(); }
+QString StatusLeiste::textIn(Panel panel) const { return label(panel)->text(); }

@@ -23,8 +23,8 @@ public:
 
     explicit StatusLeiste(QWidget* parent = nullptr);
 
-    void setPanelText(Panel panel, const QString& text);
-    [[nodiscard]] QString panelText(Panel panel) const;
+    void setzeText(Panel panel, const QString& text);
+    [[nodiscard]] QString textIn(Panel panel) const;
 
 private:
     QLabel* label(Panel panel) const;

@@ -4,12 +4,12 @@
 
 using MeinParserXY_Math::Outcome;
 
-QString CompileFehlerText(MeinParserXY_Math::CompileError fehler) {
+QString compileFehlertext(MeinParserXY_Math::CompileError fehler) {
     const std::string_view text = MeinParserXY_Math::fehlerText(fehler);
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString RechenfehlerText(Outcome outcome) {
+QString rechenfehlertext(Outcome outcome) {
     switch (outcome) {
         case Outcome::DivisionByZero:
             return QStringLiteral("Division durch Null");

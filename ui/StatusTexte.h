@@ -17,7 +17,7 @@ inline const QString Ueberlauf = QStringLiteral("Überlauf!");
 }  // namespace StatusText
 
 // The message of a compile error, e.g. "Operator erwartet".
-QString CompileFehlerText(MeinParserXY_Math::CompileError fehler);
+QString compileFehlertext(MeinParserXY_Math::CompileError fehler);
 
 // Why an evaluation did not deliver a value, e.g. "Division durch Null".
-QString RechenfehlerText(MeinParserXY_Math::Outcome outcome);
+QString rechenfehlertext(MeinParserXY_Math::Outcome outcome);

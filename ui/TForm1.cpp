@@ -63,25 +63,25 @@ TForm1::TForm1(MeinParserXY_Math::TermEngine& engine, Warnton warnton, QWidget* 
 
 TForm1::~TForm1() = default;
 
-void TForm1::setSecondaryWindows(QDialog* kurzanleitung, QDialog* aboutBox) {
+void TForm1::setzeNebenfenster(QDialog* kurzanleitung, QDialog* aboutBox) {
     kurzanleitung_ = kurzanleitung;
     aboutBox_ = aboutBox;
 }
 
 void TForm1::setzeSchriften() {
-    setFont(Schrift::SansSerif(11));
-    ui->eG->setFont(Schrift::SansSerif(24));
-    ui->bNachRechts->setFont(Schrift::SansSerif(11, true));
-    ui->bNachLinks->setFont(Schrift::SansSerif(11, true));
+    setFont(Schrift::sansSerif(11));
+    ui->eG->setFont(Schrift::sansSerif(24));
+    ui->bNachRechts->setFont(Schrift::sansSerif(11, true));
+    ui->bNachLinks->setFont(Schrift::sansSerif(11, true));
     for (QWidget* zeichen : {ui->Label1, ui->Label2, ui->Label4, ui->Label5, ui->Label6, ui->Label8,
                              ui->Label10, ui->Label11, ui->Label12}) {
-        zeichen->setFont(Schrift::SansSerif(32));
+        zeichen->setFont(Schrift::sansSerif(32));
     }
-    ui->Label9->setFont(Schrift::Arial(48));
-    ui->Label3->setFont(Schrift::Arial(32));  // a round bullet about 9 px across
-    ui->Label7->setFont(Schrift::Arial(48));
-    ui->eTerm->setFont(Schrift::CourierNew(13));
-    ui->lPos->setFont(Schrift::CourierNew(13));
+    ui->Label9->setFont(Schrift::arial(48));
+    ui->Label3->setFont(Schrift::arial(32));  // a round bullet about 9 px across
+    ui->Label7->setFont(Schrift::arial(48));
+    ui->eTerm->setFont(Schrift::courierNew(13));
+    ui->lPos->setFont(Schrift::courierNew(13));
     QPalette rot = ui->lPos->palette();
     rot.setColor(QPalette::WindowText, Qt::red);
     ui->lPos->setPalette(rot);
@@ -102,7 +102,7 @@ void TForm1::verbinde() {
     beiAenderung({ui->eDZ1, ui->eDN1, ui->eDZ2, ui->eDN2}, &TForm1::eDZ1Change);
     beiAenderung({ui->eTerm}, &TForm1::eTermChange);
     connect(ui->eTerm, &QLineEdit::cursorPositionChanged, this, [this] {
-        if (!ui->lPos->text().isEmpty()) RueckePfeil();
+        if (!ui->lPos->text().isEmpty()) rueckePfeil();
     });
 
     connect(ui->bNachRechts, &QPushButton::clicked, this, &TForm1::bNachRechtsClick);
@@ -114,7 +114,7 @@ void TForm1::verbinde() {
 }
 
 void TForm1::FormCreate() {
-    setStatus(StatusLeiste::Panel::Ergebnis, StatusText::OK);
+    setzeStatus(StatusLeiste::Panel::Ergebnis, StatusText::OK);
     eSZ1Change();
     eMZ1Change();
     eAZ1Change();
@@ -142,14 +142,14 @@ void TForm1::Info1Click() {
 }
 
 bool TForm1::LiesFeld(const QLineEdit& feld, std::int32_t& wert) {
-    return Feldlesen::LiesFeld(engine_, *ui->StatusBar, feld.text(), wert);
+    return FeldLesen::LiesFeld(engine_, *ui->StatusBar, feld.text(), wert);
 }
 
-void TForm1::setStatus(StatusLeiste::Panel panel, const QString& text) {
-    ui->StatusBar->setPanelText(panel, text);
+void TForm1::setzeStatus(StatusLeiste::Panel panel, const QString& text) {
+    ui->StatusBar->setzeText(panel, text);
 }
 
-void TForm1::ZeigeBruch(MeinParserXY_Math::TBruch bruch, QLineEdit& zaehler, QLineEdit& nenner) {
+void TForm1::zeigeBruch(MeinParserXY_Math::TBruch bruch, QLineEdit& zaehler, QLineEdit& nenner) {
     zaehler.setText(QString::number(bruch.Z));
     nenner.setText(QString::number(bruch.N));
 }

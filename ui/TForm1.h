@@ -37,7 +37,7 @@ public:
     ~TForm1() override;
 
     // The windows that "Kurzanleitung" and "Info" show modally.
-    void setSecondaryWindows(QDialog* kurzanleitung, QDialog* aboutBox);
+    void setzeNebenfenster(QDialog* kurzanleitung, QDialog* aboutBox);
 
     // The panel's task from its fields as they stand now.
     Rechenweg::Aufgabe aufgabe(Rechenweg::Panel panel) const;
@@ -74,7 +74,7 @@ private:
     void eSZ1Change();
     void eMZ1Change();
     void eDZ1Change();
-    void RechneZweiBrueche(const ZweiBruchFelder& felder, BruchOperation operation,
+    void rechneZweiBrueche(const ZweiBruchFelder& felder, BruchOperation operation,
                            bool divisorPruefen);
     // Each computation returns whether its result fields now show the
     // result of the panel's inputs.
@@ -101,11 +101,11 @@ private:
     void eTermChange();
     bool berechneTerm();
     void SetzePfeil(std::int32_t n);
-    void RueckePfeil();
+    void rueckePfeil();
 
     bool LiesFeld(const QLineEdit& feld, std::int32_t& wert);
-    void setStatus(StatusLeiste::Panel panel, const QString& text);
-    static void ZeigeBruch(MeinParserXY_Math::TBruch bruch, QLineEdit& zaehler, QLineEdit& nenner);
+    void setzeStatus(StatusLeiste::Panel panel, const QString& text);
+    static void zeigeBruch(MeinParserXY_Math::TBruch bruch, QLineEdit& zaehler, QLineEdit& nenner);
 
     std::unique_ptr<Ui::TForm1> ui;
     MeinParserXY_Math::TermEngine& engine_;

@@ -34,22 +34,22 @@ bool TForm1::berechneNachRechts() {
     std::int32_t ganz = 0;
     std::int32_t z = 0;
     std::int32_t n = 0;
-    if (Feldlesen::LiesZahl(ui->eG->text(), ganz) || LiesFeld(*ui->eGZ1, z) ||
+    if (FeldLesen::LiesZahl(ui->eG->text(), ganz) || LiesFeld(*ui->eGZ1, z) ||
         LiesFeld(*ui->eGN1, n)) {
-        setStatus(Panel::Ergebnis, StatusText::Fehler);
+        setzeStatus(Panel::Ergebnis, StatusText::Fehler);
         return false;
     }
     if (n == 0) {
-        setStatus(Panel::Ergebnis, StatusText::NennerNull);
+        setzeStatus(Panel::Ergebnis, StatusText::NennerNull);
         return false;
     }
     mp::TBruch bruch{};
     if (mp::BruchAdd({ganz, 1}, {z, n}, bruch) != mp::Outcome::Ok) {
-        setStatus(Panel::Ergebnis, StatusText::Ueberlauf);
+        setzeStatus(Panel::Ergebnis, StatusText::Ueberlauf);
         return false;
     }
-    setStatus(Panel::Ergebnis, StatusText::OK);
-    ZeigeBruch(bruch, *ui->eGZ2, *ui->eGN2);
+    setzeStatus(Panel::Ergebnis, StatusText::OK);
+    zeigeBruch(bruch, *ui->eGZ2, *ui->eGN2);
     return true;
 }
 
@@ -57,26 +57,26 @@ bool TForm1::berechneNachLinks() {
     std::int32_t z = 0;
     std::int32_t n = 0;
     if (LiesFeld(*ui->eGZ2, z) || LiesFeld(*ui->eGN2, n)) {
-        setStatus(Panel::Ergebnis, StatusText::Fehler);
+        setzeStatus(Panel::Ergebnis, StatusText::Fehler);
         return false;
     }
     if (n == 0) {
-        setStatus(Panel::Ergebnis, StatusText::NennerNull);
+        setzeStatus(Panel::Ergebnis, StatusText::NennerNull);
         return false;
     }
     mp::TBruch bruch{};
     if (mp::Kuerze({z, n}, bruch) != mp::Outcome::Ok) {
-        setStatus(Panel::Ergebnis, StatusText::Ueberlauf);
+        setzeStatus(Panel::Ergebnis, StatusText::Ueberlauf);
         return false;
     }
     // Truncating division; -2147483648 by -1 is the one quotient that needs 64 bits.
     const std::int64_t ganz = std::int64_t{bruch.Z} / bruch.N;
     const std::int64_t rest = std::int64_t{bruch.Z} - ganz * bruch.N;
     if (!std::in_range<std::int32_t>(ganz)) {
-        setStatus(Panel::Ergebnis, StatusText::Ueberlauf);
+        setzeStatus(Panel::Ergebnis, StatusText::Ueberlauf);
         return false;
     }
-    setStatus(Panel::Ergebnis, StatusText::OK);
+    setzeStatus(Panel::Ergebnis, StatusText::OK);
     ui->eG->setText(QString::number(ganz));
     ui->eGZ1->setText(QString::number(rest));
     ui->eGN1->setText(QString::number(bruch.N));

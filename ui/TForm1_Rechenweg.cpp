@@ -56,7 +56,7 @@ std::vector<QLineEdit*> TForm1::eingaben(Panel panel) const {
 
 Rechenweg::Aufgabe TForm1::aufgabe(Panel panel) const {
     Rechenweg::Aufgabe aufgabe{panel, {}};
-    for (const QLineEdit* feld : eingaben(panel)) aufgabe.felder.push_back(EngineText(feld->text()));
+    for (const QLineEdit* feld : eingaben(panel)) aufgabe.felder.push_back(engineText(feld->text()));
     return aufgabe;
 }
 

@@ -22,17 +22,17 @@ bool TForm1::berechneTerm() {
     const QString term = ui->eTerm->text();
     if (term.isEmpty()) {
         warnton_();
-        setStatus(Panel::Position, QStringLiteral("Funktionsterm leer!"));
+        setzeStatus(Panel::Position, QStringLiteral("Funktionsterm leer!"));
         return false;
     }
-    engine_.TermText = EngineText(term);
+    engine_.TermText = engineText(term);
     bool usesVar2 = false;
     const mp::CompileError fehler = mp::Compile(engine_, engine_.TermText, "x", "y", usesVar2);
     if (engine_.ErrPos != 0) {
         warnton_();
-        setStatus(Panel::Position,
+        setzeStatus(Panel::Position,
                   QStringLiteral("Fehler im Term! Position: %1  Art: %2")
-                      .arg(QString::number(engine_.ErrPos), CompileFehlerText(fehler)));
+                      .arg(QString::number(engine_.ErrPos), compileFehlertext(fehler)));
         SetzePfeil(engine_.ErrPos);
         return false;
     }
@@ -40,14 +40,14 @@ bool TForm1::berechneTerm() {
     const mp::Outcome outcome = mp::RechneBruch(engine_.CodeBuf, 0, 0, ergebnis);
     if (outcome != mp::Outcome::Ok) {
         warnton_();
-        setStatus(Panel::Position,
-                  QStringLiteral("Fehler im Term! Art: ") + RechenfehlerText(outcome));
+        setzeStatus(Panel::Position,
+                  QStringLiteral("Fehler im Term! Art: ") + rechenfehlertext(outcome));
         SetzePfeil(0);
         return false;
     }
-    setStatus(Panel::Position, StatusText::OK);
+    setzeStatus(Panel::Position, StatusText::OK);
     SetzePfeil(0);
-    ZeigeBruch(ergebnis, *ui->e4TZ, *ui->e4TN);
+    zeigeBruch(ergebnis, *ui->e4TZ, *ui->e4TN);
     return true;
 }
 
@@ -62,18 +62,18 @@ void TForm1::SetzePfeil(std::int32_t n) {
     ui->lPos->setText(QString(std::max(n, 0), QLatin1Char(' ')) + QLatin1Char('^'));
     ui->lPos->setAccessibleName(QStringLiteral("Fehlerstelle"));
     ui->lPos->setAccessibleDescription(QStringLiteral("Position %1").arg(n));
-    RueckePfeil();
+    rueckePfeil();
 }
 
 // Moves the caret label so that its "^" stands under its character of the
 // term as the field shows it now, scrolled or not.
-void TForm1::RueckePfeil() {
+void TForm1::rueckePfeil() {
     const QString pfeil = ui->lPos->text();
     const QString leer = pfeil.chopped(1);
     // The field settles how far it scrolls only when it paints.
     ui->eTerm->repaint();
     const QFontMetrics metrik(ui->lPos->font());
-    const int links = ZeichenLinks(*ui->eTerm, std::max(static_cast<int>(leer.size()), 1)) -
+    const int links = zeichenLinks(*ui->eTerm, std::max(static_cast<int>(leer.size()), 1)) -
                       metrik.horizontalAdvance(leer);
     ui->lPos->setGeometry(links, ui->lPos->y(), metrik.horizontalAdvance(pfeil) + 1,
                           ui->lPos->height());

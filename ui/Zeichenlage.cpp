@@ -12,7 +12,7 @@ namespace {
 // frame and the text margins) and the first character.
 constexpr int ZeilenRand = 2;
 
-int TextAnfang(const QLineEdit& feld) {
+int textAnfang(const QLineEdit& feld) {
     QStyleOptionFrame option;
     option.initFrom(&feld);
     option.rect = feld.contentsRect();
@@ -32,7 +32,7 @@ int TextAnfang(const QLineEdit& feld) {
 // private, so it is measured: the cursor boundary after the character p in
 // the middle of the view is found with cursorPositionAt and compared with
 // where that boundary lies in the unscrolled text.
-int Verschiebung(QLineEdit& feld, const QFontMetrics& metrik) {
+int verschiebung(QLineEdit& feld, const QFontMetrics& metrik) {
     const QString text = feld.text();
     const QRect sichtbar = feld.contentsRect();
     if (metrik.horizontalAdvance(text) < sichtbar.width() - 2 * ZeilenRand) return 0;
@@ -50,19 +50,19 @@ int Verschiebung(QLineEdit& feld, const QFontMetrics& metrik) {
             links = mitte + 1;
         }
     }
-    const int ungescrollt = TextAnfang(feld) + metrik.horizontalAdvance(text.left(p)) +
+    const int ungescrollt = textAnfang(feld) + metrik.horizontalAdvance(text.left(p)) +
                             (metrik.horizontalAdvance(text.at(p)) + 1) / 2;
     return std::max(ungescrollt - links, 0);
 }
 
 }  // namespace
 
-int ZeichenLinks(QLineEdit& feld, int zeichen) {
+int zeichenLinks(QLineEdit& feld, int zeichen) {
     const QString text = feld.text();
     const int davor = std::max(zeichen - 1, 0);
     const int imText = std::min(davor, static_cast<int>(text.size()));
     const QFontMetrics metrik(feld.font());
     const int breite = metrik.horizontalAdvance(text.left(imText)) +
                        (davor - imText) * metrik.horizontalAdvance(QLatin1Char(' '));
-    return feld.x() + TextAnfang(feld) + breite - Verschiebung(feld, metrik);
+    return feld.x() + textAnfang(feld) + breite - verschiebung(feld, metrik);
 }

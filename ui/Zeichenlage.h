@@ -6,4 +6,4 @@ class QLineEdit;
 // the 1-based position `zeichen` of the field's text, as the field draws it
 // at its current scroll offset. Positions past the end continue in steps of a
 // blank's width.
-int ZeichenLinks(QLineEdit& feld, int zeichen);
+int zeichenLinks(QLineEdit& feld, int zeichen);

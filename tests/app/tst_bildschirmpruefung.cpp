@@ -76,7 +76,7 @@ void TstBildschirmpruefung::fehltNurOhneAnzeigeFuerEinFenstersystem() {
         argv.push_back(text.data());
     argv.push_back(nullptr);
 
-    QCOMPARE(BildschirmFehlt(int(texte.size()), argv.data()), fehlt);
+    QCOMPARE(bildschirmFehlt(int(texte.size()), argv.data()), fehlt);
 }
 
 QTEST_GUILESS_MAIN(TstBildschirmpruefung)

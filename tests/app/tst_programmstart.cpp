@@ -54,21 +54,21 @@ private:
 void TstProgrammstart::nurHauptfensterSichtbarMitErgebnissen() {
     Programmfenster fenster(engine);
     // Computed while being built, before anything is shown.
-    QCOMPARE(fenster.Form1().findChild<QLineEdit*>("eAN3")->text(), QStringLiteral("1"));
-    QCOMPARE(fenster.Form1().findChild<QLineEdit*>("e4TZ")->text(), QStringLiteral("1"));
+    QCOMPARE(fenster.form1().findChild<QLineEdit*>("eAN3")->text(), QStringLiteral("1"));
+    QCOMPARE(fenster.form1().findChild<QLineEdit*>("e4TZ")->text(), QStringLiteral("1"));
     QVERIFY(sichtbareFenster().isEmpty());
 
-    fenster.Zeigen();
-    QVERIFY(QTest::qWaitForWindowExposed(&fenster.Form1()));
-    QCOMPARE(sichtbareFenster(), QList<QWidget*>{&fenster.Form1()});
-    QVERIFY(!fenster.Kurzanleitung().isVisible());
-    QVERIFY(!fenster.AboutBox().isVisible());
+    fenster.zeige();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster.form1()));
+    QCOMPARE(sichtbareFenster(), QList<QWidget*>{&fenster.form1()});
+    QVERIFY(!fenster.kurzanleitung().isVisible());
+    QVERIFY(!fenster.aboutBox().isVisible());
 }
 
 void TstProgrammstart::programmsymbolInAllenFenstern() {
     Programmfenster fenster(engine);
     for (const QWidget* mitSymbol : std::initializer_list<const QWidget*>{
-             &fenster.Form1(), &fenster.Kurzanleitung(), &fenster.AboutBox()}) {
+             &fenster.form1(), &fenster.kurzanleitung(), &fenster.aboutBox()}) {
         const QString abweichung = abweichungVomProgrammsymbol(bildVon(mitSymbol->windowIcon()));
         QVERIFY2(abweichung.isEmpty(), qPrintable(mitSymbol->objectName() + ": " + abweichung));
     }
@@ -76,17 +76,17 @@ void TstProgrammstart::programmsymbolInAllenFenstern() {
 
 void TstProgrammstart::kurzanleitungUeberDasMenue() {
     Programmfenster fenster(engine);
-    fenster.Form1().move(40, 30);
-    fenster.Zeigen();
-    QVERIFY(QTest::qWaitForWindowExposed(&fenster.Form1()));
-    TfKurzanleitung& anleitung = fenster.Kurzanleitung();
+    fenster.form1().move(40, 30);
+    fenster.zeige();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster.form1()));
+    TfKurzanleitung& anleitung = fenster.kurzanleitung();
     QTextEdit* text = anleitung.findChild<QTextEdit*>(QStringLiteral("RichEdit1"));
 
     QWidget* modal = nullptr;
     QPoint ort;
     int lage = -1;
     waehrendModal(
-        anleitung, [&] { klickeMenue(fenster.Form1(), "Kurzanleitung1"); },
+        anleitung, [&] { klickeMenue(fenster.form1(), "Kurzanleitung1"); },
         [&] {
             modal = QApplication::activeModalWidget();
             ort = anleitung.pos();
@@ -101,27 +101,27 @@ void TstProgrammstart::kurzanleitungUeberDasMenue() {
 
     int wiederLage = -1;
     waehrendModal(
-        anleitung, [&] { klickeMenue(fenster.Form1(), "Kurzanleitung1"); },
+        anleitung, [&] { klickeMenue(fenster.form1(), "Kurzanleitung1"); },
         [&] {
             wiederLage = text->verticalScrollBar()->value();
             anleitung.close();
         });
     QCOMPARE(wiederLage, lage);
-    QVERIFY(fenster.Form1().isVisible());
+    QVERIFY(fenster.form1().isVisible());
 }
 
 void TstProgrammstart::infoUeberDasMenue() {
     Programmfenster fenster(engine);
-    fenster.Form1().move(10, 10);
-    fenster.Zeigen();
-    QVERIFY(QTest::qWaitForWindowExposed(&fenster.Form1()));
-    TAboutBox& info = fenster.AboutBox();
+    fenster.form1().move(10, 10);
+    fenster.zeige();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster.form1()));
+    TAboutBox& info = fenster.aboutBox();
 
     QWidget* modal = nullptr;
     QPoint mitte;
     bool nachEnterSichtbar = true;
     waehrendModal(
-        info, [&] { klickeMenue(fenster.Form1(), "Info1"); },
+        info, [&] { klickeMenue(fenster.form1(), "Info1"); },
         [&] {
             modal = QApplication::activeModalWidget();
             mitte = info.frameGeometry().center();
@@ -136,11 +136,11 @@ void TstProgrammstart::infoUeberDasMenue() {
 
 void TstProgrammstart::schliessenDesHauptfenstersEndetDieSchleife() {
     Programmfenster fenster(engine);
-    fenster.Zeigen();
-    QVERIFY(QTest::qWaitForWindowExposed(&fenster.Form1()));
+    fenster.zeige();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster.form1()));
 
-    QTimer::singleShot(0, &fenster.Form1(), [&] {
-        QTest::mouseClick(fenster.Form1().findChild<QPushButton*>("bEnde"), Qt::LeftButton);
+    QTimer::singleShot(0, &fenster.form1(), [&] {
+        QTest::mouseClick(fenster.form1().findChild<QPushButton*>("bEnde"), Qt::LeftButton);
     });
     QTimer notbremse;
     notbremse.setSingleShot(true);
@@ -149,7 +149,7 @@ void TstProgrammstart::schliessenDesHauptfenstersEndetDieSchleife() {
 
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(notbremse.isActive());
-    QVERIFY(!fenster.Form1().isVisible());
+    QVERIFY(!fenster.form1().isVisible());
 }
 
 QTEST_MAIN(TstProgrammstart)

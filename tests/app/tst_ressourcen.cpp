@@ -106,7 +106,7 @@ void TstRessourcen::symbolGroesseUndFarben() {
     QCOMPARE(datei.format(), QImage::Format_Indexed8);
     QVERIFY(datei.colorCount() <= 16);
     const QString abweichung = abweichungVomProgrammsymbol(
-        Ressourcen::Programmsymbol().pixmap(32, 32).toImage().convertToFormat(
+        Ressourcen::programmsymbol().pixmap(32, 32).toImage().convertToFormat(
             QImage::Format_RGB32));
     QVERIFY2(abweichung.isEmpty(), qPrintable(abweichung));
 }

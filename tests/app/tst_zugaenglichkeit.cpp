@@ -14,7 +14,7 @@ private slots:
 void TstZugaenglichkeit::kurzanleitungstextHatNamen() {
     MeinParserXY_Math::TermEngine engine;
     Programmfenster fenster(engine);
-    auto* text = fenster.Kurzanleitung().findChild<QTextEdit*>(QStringLiteral("RichEdit1"));
+    auto* text = fenster.kurzanleitung().findChild<QTextEdit*>(QStringLiteral("RichEdit1"));
     QVERIFY(text);
     QCOMPARE(QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name),
              QStringLiteral("Kurzanleitung"));

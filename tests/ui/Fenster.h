@@ -28,7 +28,7 @@ struct Fenster {
     QString text(const QString& feldName) { return kind(feldName)->text(); }
 
     QString status(StatusLeiste::Panel panel) {
-        return kind<StatusLeiste>(QStringLiteral("StatusBar"))->panelText(panel);
+        return kind<StatusLeiste>(QStringLiteral("StatusBar"))->textIn(panel);
     }
 
     bool zeige() {

@@ -64,7 +64,7 @@ void TstBarrierefreiheit::fehlerstelle() {
     auto* leiste = f.kind<StatusLeiste>("StatusBar");
     for (int i = 0; i < 3; ++i) {
         auto* panel = f.kind<QLabel>(QStringLiteral("StatusPanel%1").arg(i));
-        QCOMPARE(zugaenglich(panel, QAccessible::Name), leiste->panelText(Panel(i)));
+        QCOMPARE(zugaenglich(panel, QAccessible::Name), leiste->textIn(Panel(i)));
     }
     QVERIFY(zugaenglich(f.kind<QLabel>("StatusPanel2"), QAccessible::Name)
                 .startsWith(QStringLiteral("Fehler im Term! Position: %1 ").arg(position)));

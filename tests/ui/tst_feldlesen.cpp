@@ -5,7 +5,7 @@
 #include "ui/FeldLesen.h"
 #include "ui/StatusLeiste.h"
 
-using Feldlesen::TermWertErgebnis;
+using FeldLesen::TermWertErgebnis;
 using Art = TermWertErgebnis::Art;
 using Panel = StatusLeiste::Panel;
 
@@ -70,7 +70,7 @@ void TstFeldLesen::termWert() {
     QFETCH(QString, meldung);
 
     MeinParserXY_Math::TermEngine engine;
-    const TermWertErgebnis ergebnis = Feldlesen::TermWert(engine, text);
+    const TermWertErgebnis ergebnis = FeldLesen::TermWert(engine, text);
     QCOMPARE(int(ergebnis.art), art);
     QCOMPARE(ergebnis.wert, wert);
     QCOMPARE(ergebnis.position, position);
@@ -103,27 +103,27 @@ void TstFeldLesen::liesFeldMeldetImStatus() {
 
     MeinParserXY_Math::TermEngine engine;
     StatusLeiste status;
-    status.setPanelText(Panel::Ergebnis, QStringLiteral("vorher"));
-    status.setPanelText(Panel::Meldung, QStringLiteral("vorher"));
-    status.setPanelText(Panel::Position, QStringLiteral("vorher"));
+    status.setzeText(Panel::Ergebnis, QStringLiteral("vorher"));
+    status.setzeText(Panel::Meldung, QStringLiteral("vorher"));
+    status.setzeText(Panel::Position, QStringLiteral("vorher"));
     std::int32_t gelesen = 99;
-    QCOMPARE(Feldlesen::LiesFeld(engine, status, text, gelesen), fehlgeschlagen);
+    QCOMPARE(FeldLesen::LiesFeld(engine, status, text, gelesen), fehlgeschlagen);
     QCOMPARE(gelesen, wert);
-    QCOMPARE(status.panelText(Panel::Ergebnis), QStringLiteral("vorher"));
-    QCOMPARE(status.panelText(Panel::Meldung), panel1);
-    QCOMPARE(status.panelText(Panel::Position), panel2);
+    QCOMPARE(status.textIn(Panel::Ergebnis), QStringLiteral("vorher"));
+    QCOMPARE(status.textIn(Panel::Meldung), panel1);
+    QCOMPARE(status.textIn(Panel::Position), panel2);
 }
 
 void TstFeldLesen::liesFeldLeertNachFehlerBeidePanels() {
     MeinParserXY_Math::TermEngine engine;
     StatusLeiste status;
     std::int32_t wert = 0;
-    QVERIFY(Feldlesen::LiesFeld(engine, status, QStringLiteral("12a"), wert));
-    QCOMPARE(status.panelText(Panel::Position), QStringLiteral("Position 3"));
-    QVERIFY(!Feldlesen::LiesFeld(engine, status, QStringLiteral("abs(-5)"), wert));
+    QVERIFY(FeldLesen::LiesFeld(engine, status, QStringLiteral("12a"), wert));
+    QCOMPARE(status.textIn(Panel::Position), QStringLiteral("Position 3"));
+    QVERIFY(!FeldLesen::LiesFeld(engine, status, QStringLiteral("abs(-5)"), wert));
     QCOMPARE(wert, 5);
-    QCOMPARE(status.panelText(Panel::Meldung), QString());
-    QCOMPARE(status.panelText(Panel::Position), QString());
+    QCOMPARE(status.textIn(Panel::Meldung), QString());
+    QCOMPARE(status.textIn(Panel::Position), QString());
 }
 
 void TstFeldLesen::liesZahlNimmtNurGanzeZahlen_data() {
@@ -144,7 +144,7 @@ void TstFeldLesen::liesZahlNimmtNurGanzeZahlen() {
     QFETCH(bool, fehlgeschlagen);
     QFETCH(int, wert);
     std::int32_t gelesen = 99;
-    QCOMPARE(Feldlesen::LiesZahl(text, gelesen), fehlgeschlagen);
+    QCOMPARE(FeldLesen::LiesZahl(text, gelesen), fehlgeschlagen);
     QCOMPARE(gelesen, wert);
 }
 

@@ -39,7 +39,7 @@ void TstFeldText::eineEinheitJeByte_data() {
 void TstFeldText::eineEinheitJeByte() {
     QFETCH(QString, feld);
     QFETCH(QByteArray, engine);
-    const std::string text = EngineText(feld);
+    const std::string text = engineText(feld);
     QCOMPARE(QByteArray(text.data(), static_cast<qsizetype>(text.size())), engine);
 }
 

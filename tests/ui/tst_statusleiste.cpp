@@ -44,7 +44,7 @@ void TstStatusLeiste::dreiPanelsNebeneinander() {
 
 void TstStatusLeiste::langerTextVerbreitertNichts() {
     StatusLeiste leiste;
-    leiste.setPanelText(Panel::Position, QString(500, QLatin1Char('W')));
+    leiste.setzeText(Panel::Position, QString(500, QLatin1Char('W')));
     QVERIFY(leiste.minimumSizeHint().width() < 690);
 }
 
@@ -57,7 +57,7 @@ void TstStatusLeiste::zuLangerTextEndetMitAuslassung() {
     QVERIFY(QTest::qWaitForWindowExposed(&leiste));
     QLabel* panel = panelLabel(leiste, 1);
     auto bild = [&](const QString& text) {
-        leiste.setPanelText(Panel::Meldung, text);
+        leiste.setzeText(Panel::Meldung, text);
         return panel->grab().toImage();
     };
     const QImage leer = bild(QString());
@@ -79,9 +79,9 @@ void TstStatusLeiste::zuLangerTextEndetMitAuslassung() {
 
 void TstStatusLeiste::panelsSindVorlesbar() {
     StatusLeiste leiste;
-    leiste.setPanelText(Panel::Ergebnis, QStringLiteral("OK"));
-    leiste.setPanelText(Panel::Meldung, QStringLiteral("Operator erwartet"));
-    leiste.setPanelText(Panel::Position, QStringLiteral("Position 3"));
+    leiste.setzeText(Panel::Ergebnis, QStringLiteral("OK"));
+    leiste.setzeText(Panel::Meldung, QStringLiteral("Operator erwartet"));
+    leiste.setzeText(Panel::Position, QStringLiteral("Position 3"));
     const QStringList erwartet{"OK", "Operator erwartet", "Position 3"};
     for (int i = 0; i < 3; ++i) {
         QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(panelLabel(leiste, i));
@@ -97,8 +97,8 @@ void TstStatusLeiste::abgeschnittenerTextAlsHinweis() {
     leiste.show();
     QVERIFY(QTest::qWaitForWindowExposed(&leiste));
     const QString lang = QStringLiteral("Konstante, Variable oder Funktion erwartet");
-    leiste.setPanelText(Panel::Ergebnis, QStringLiteral("OK"));
-    leiste.setPanelText(Panel::Meldung, lang);
+    leiste.setzeText(Panel::Ergebnis, QStringLiteral("OK"));
+    leiste.setzeText(Panel::Meldung, lang);
 
     auto frage = [&](int nummer) {
         QLabel* panel = panelLabel(leiste, nummer);

@@ -32,7 +32,7 @@ void TstZeichenLabel::tinteSitztInDerMitte() {
 
     ZeichenLabel label;
     label.setText(zeichen);
-    label.setFont(Schrift::Arial(pixel));
+    label.setFont(Schrift::arial(pixel));
     label.setFixedSize(groesse);
     const QImage bild = label.grab().toImage();
 

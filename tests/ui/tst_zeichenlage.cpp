@@ -18,8 +18,8 @@ void TstZeichenlage::trifftDieZeichenDesFelds_data() {
     QTest::addColumn<int>("textrand");
     QTest::addColumn<bool>("rahmen");
 
-    const QFont mono = Schrift::CourierNew(13);
-    const QFont sans = Schrift::SansSerif(11);
+    const QFont mono = Schrift::courierNew(13);
+    const QFont sans = Schrift::sansSerif(11);
     QTest::newRow("Term in Festbreitenschrift") << "(1+2)*3-4/5" << mono << 0 << true;
     QTest::newRow("Proportionalschrift") << "Wm0+7xW" << sans << 0 << true;
     QTest::newRow("mit Textrand") << "12+34" << mono << 9 << true;
@@ -48,8 +48,8 @@ void TstZeichenlage::trifftDieZeichenDesFelds() {
 
     const int mitteY = feld->height() / 2;
     for (int k = 1; k <= text.size(); ++k) {
-        const int links = ZeichenLinks(*feld, k) - feld->x();
-        const int rechts = ZeichenLinks(*feld, k + 1) - feld->x();
+        const int links = zeichenLinks(*feld, k) - feld->x();
+        const int rechts = zeichenLinks(*feld, k + 1) - feld->x();
         QVERIFY(rechts > links);
         const int viertel = std::max((rechts - links) / 4, 1);
         QCOMPARE(feld->cursorPositionAt(QPoint(links + viertel, mitteY)), k - 1);
@@ -59,11 +59,11 @@ void TstZeichenlage::trifftDieZeichenDesFelds() {
 
 void TstZeichenlage::hinterDemEndeWeiterInBlankbreite() {
     QLineEdit feld;
-    feld.setFont(Schrift::CourierNew(13));
+    feld.setFont(Schrift::courierNew(13));
     feld.setText(QStringLiteral("12"));
     const int blank = QFontMetrics(feld.font()).horizontalAdvance(QLatin1Char(' '));
-    QCOMPARE(ZeichenLinks(feld, 4) - ZeichenLinks(feld, 3), blank);
-    QCOMPARE(ZeichenLinks(feld, 3) - ZeichenLinks(feld, 1),
+    QCOMPARE(zeichenLinks(feld, 4) - zeichenLinks(feld, 3), blank);
+    QCOMPARE(zeichenLinks(feld, 3) - zeichenLinks(feld, 1),
              QFontMetrics(feld.font()).horizontalAdvance(QStringLiteral("12")));
 }
 
