@@ -8,8 +8,7 @@ bool bildschirmFehlt(int argc, char** argv) {
     QByteArray plattform = qgetenv("QT_QPA_PLATFORM");
     for (int i = 1; i + 1 < argc; ++i) {
         const QByteArray option(argv[i]);
-        if (option == "-platform" || option == "--platform")
-            plattform = argv[i + 1];
+        if (option == "-platform" || option == "--platform") plattform = argv[i + 1];
     }
     const QByteArray name = plattform.split(':').first();
     const bool brauchtFenstersystem =
@@ -19,7 +18,8 @@ bool bildschirmFehlt(int argc, char** argv) {
 }
 
 std::string bildschirmhinweis(const char* programm) {
-    return std::string("Quotano braucht einen Bildschirm, aber DISPLAY und WAYLAND_DISPLAY sind leer; "
-                       "ohne Bildschirm starten mit: xvfb-run -a ") +
+    return std::string(
+               "Quotano braucht einen Bildschirm, aber DISPLAY und WAYLAND_DISPLAY sind leer; "
+               "ohne Bildschirm starten mit: xvfb-run -a ") +
            programm;
 }

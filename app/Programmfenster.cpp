@@ -12,6 +12,4 @@ Programmfenster::Programmfenster(MeinParserXY_Math::TermEngine& engine)
     form1_.setzeNebenfenster(&fKurzanleitung_, &aboutBox_);
 }
 
-void Programmfenster::zeige() {
-    form1_.show();
-}
+void Programmfenster::zeige() { form1_.show(); }

@@ -19,9 +19,9 @@ TAboutBox::TAboutBox(QWidget* parent)
 
     // The labels grow from their left edge to fit their text; the last one
     // keeps its width and wraps.
-    for (QLabel* label : {ui->ProductName, ui->Version, ui->Copyright})
-        label->adjustSize();
-    ui->Comments->resize(ui->Comments->width(), ui->Comments->heightForWidth(ui->Comments->width()));
+    for (QLabel* label : {ui->ProductName, ui->Version, ui->Copyright}) label->adjustSize();
+    ui->Comments->resize(ui->Comments->width(),
+                         ui->Comments->heightForWidth(ui->Comments->width()));
 
     connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }

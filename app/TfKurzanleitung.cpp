@@ -5,8 +5,8 @@
 #include "ui_TfKurzanleitung.h"
 
 TfKurzanleitung::TfKurzanleitung(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QDialog(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::TfKurzanleitung>()) {
     setObjectName(QStringLiteral("fKurzanleitung"));
     ui->setupUi(this);

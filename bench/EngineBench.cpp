@@ -123,8 +123,8 @@ void Register(const std::vector<BenchTerm>& terms, bool fullTrialDivision) {
         benchmark::RegisterBenchmark(("Kuerze/" + c.name).c_str(), Reduce, c.fraction);
         if (!c.againstTrialDivision) continue;
         const std::int32_t smaller = Smaller(c.fraction);
-        benchmark::RegisterBenchmark(("TrialDivision/" + c.name + "/bottom").c_str(),
-                                     TrialDivision, c.fraction, 2, 2 + TrialWindow - 1)
+        benchmark::RegisterBenchmark(("TrialDivision/" + c.name + "/bottom").c_str(), TrialDivision,
+                                     c.fraction, 2, 2 + TrialWindow - 1)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("TrialDivision/" + c.name + "/top").c_str(), TrialDivision,
                                      c.fraction, smaller - TrialWindow + 1, smaller)

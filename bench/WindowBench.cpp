@@ -37,12 +37,12 @@ using Texts = std::vector<std::pair<QString, QString>>;  // field name, text
 
 struct KeystrokeCase {
     std::string name;
-    Texts start;       // field texts set before the keystrokes
-    QString field;     // the field typed into
-    int cursor;        // where the character goes in
+    Texts start;    // field texts set before the keystrokes
+    QString field;  // the field typed into
+    int cursor;     // where the character goes in
     char character;
-    Texts typed;       // result fields after typing the character
-    Texts deleted;     // result fields after deleting it again
+    Texts typed;    // result fields after typing the character
+    Texts deleted;  // result fields after deleting it again
 };
 
 QString Joined(const QString& item, int count) {
@@ -62,24 +62,51 @@ std::vector<KeystrokeCase> Cases() {
     // "1+x+...+x" with 509 variables fills the code buffer to its last byte.
     const QString fullField = QStringLiteral("1+") + Joined(QStringLiteral("x"), 509);
     return {
-        {"TermPanel/short", {{"eTerm", "1"}}, "eTerm", 1, '2',
-         {{"e4TZ", "12"}, {"e4TN", "1"}}, {{"e4TZ", "1"}, {"e4TN", "1"}}},
+        {"TermPanel/short",
+         {{"eTerm", "1"}},
+         "eTerm",
+         1,
+         '2',
+         {{"e4TZ", "12"}, {"e4TN", "1"}},
+         {{"e4TZ", "1"}, {"e4TN", "1"}}},
         // A leading zero before the innermost 1 keeps the term's value and
         // code size: the whole 1020-byte code is compiled and run each time.
-        {"TermPanel/maximal", {{"eTerm", mixedDeep}}, "eTerm",
-         static_cast<int>(mixedDeep.indexOf(QLatin1Char('1'))), '0',
-         {{"e4TZ", "1"}, {"e4TN", "1"}}, {{"e4TZ", "1"}, {"e4TN", "1"}}},
+        {"TermPanel/maximal",
+         {{"eTerm", mixedDeep}},
+         "eTerm",
+         static_cast<int>(mixedDeep.indexOf(QLatin1Char('1'))),
+         '0',
+         {{"e4TZ", "1"}, {"e4TN", "1"}},
+         {{"e4TZ", "1"}, {"e4TN", "1"}}},
         // Deleting the 2 leaves "1+": the error path with its caret.
-        {"TermPanel/errorAndBack", {{"eTerm", "1+"}}, "eTerm", 2, '2',
-         {{"e4TZ", "3"}, {"e4TN", "1"}}, {{"e4TZ", "3"}, {"e4TN", "1"}}},
-        {"AddPanel/short", {{"eAZ1", "1"}, {"eAN1", "2"}, {"eAZ2", "1"}, {"eAN2", "3"}}, "eAZ1", 1,
-         '2', {{"eAZ3", "19"}, {"eAN3", "3"}}, {{"eAZ3", "5"}, {"eAN3", "6"}}},
+        {"TermPanel/errorAndBack",
+         {{"eTerm", "1+"}},
+         "eTerm",
+         2,
+         '2',
+         {{"e4TZ", "3"}, {"e4TN", "1"}},
+         {{"e4TZ", "3"}, {"e4TN", "1"}}},
+        {"AddPanel/short",
+         {{"eAZ1", "1"}, {"eAN1", "2"}, {"eAZ2", "1"}, {"eAN2", "3"}},
+         "eAZ1",
+         1,
+         '2',
+         {{"eAZ3", "19"}, {"eAN3", "3"}},
+         {{"eAZ3", "5"}, {"eAN3", "6"}}},
         {"AddPanel/large",
          {{"eAZ1", "214748364"}, {"eAN1", "2147483646"}, {"eAZ2", "1"}, {"eAN2", "2147483646"}},
-         "eAZ1", 9, '7', {{"eAZ3", "1073741824"}, {"eAN3", "1073741823"}},
+         "eAZ1",
+         9,
+         '7',
+         {{"eAZ3", "1073741824"}, {"eAN3", "1073741823"}},
          {{"eAZ3", "214748365"}, {"eAN3", "2147483646"}}},
-        {"AddPanel/maximal", {{"eAZ1", fullField}, {"eAN1", "7"}, {"eAZ2", "1"}, {"eAN2", "7"}},
-         "eAZ1", 1, '0', {{"eAZ3", "11"}, {"eAN3", "7"}}, {{"eAZ3", "2"}, {"eAN3", "7"}}},
+        {"AddPanel/maximal",
+         {{"eAZ1", fullField}, {"eAN1", "7"}, {"eAZ2", "1"}, {"eAN2", "7"}},
+         "eAZ1",
+         1,
+         '0',
+         {{"eAZ3", "11"}, {"eAN3", "7"}},
+         {{"eAZ3", "2"}, {"eAN3", "7"}}},
     };
 }
 
@@ -113,7 +140,8 @@ struct Window {
 
     // The result line of the "Rechenweg" window against the result fields.
     bool RechenwegShows(const Texts& result) {
-        const QString expected = QStringLiteral("Ergebnis: %1/%2").arg(result[0].second, result[1].second);
+        const QString expected =
+            QStringLiteral("Ergebnis: %1/%2").arg(result[0].second, result[1].second);
         return form.rechenwegFenster().ansicht().klartext().endsWith(QLatin1Char('\n') + expected);
     }
 

@@ -28,8 +28,8 @@ void AppendIndex(std::string& listing, std::int32_t index) {
 
 }  // namespace
 
-CodeEmitter::CodeEmitter(std::span<std::uint8_t> code, std::int32_t capacity,
-                         std::int32_t& codeLen, std::string& listing)
+CodeEmitter::CodeEmitter(std::span<std::uint8_t> code, std::int32_t capacity, std::int32_t& codeLen,
+                         std::string& listing)
     : code_(code),
       capacity_(std::clamp<std::int32_t>(capacity, 0, static_cast<std::int32_t>(code.size()))),
       codeLen_(codeLen),
@@ -58,7 +58,8 @@ bool CodeEmitter::EmitInt(std::int32_t value) {
     if (fits) {
         const auto bits = static_cast<std::uint32_t>(value);
         for (std::size_t k = 0; k < 4; ++k)
-            code_[static_cast<std::size_t>(codeLen_) + k] = static_cast<std::uint8_t>(bits >> (8 * k));
+            code_[static_cast<std::size_t>(codeLen_) + k] =
+                static_cast<std::uint8_t>(bits >> (8 * k));
     }
     codeLen_ += 4;
     return fits;

@@ -13,8 +13,8 @@ namespace MeinParserXY_Math {
 // still listed, so codeLen tells how much room the code would have needed.
 class CodeEmitter {
 public:
-    CodeEmitter(std::span<std::uint8_t> code, std::int32_t capacity,
-                std::int32_t& codeLen, std::string& listing);
+    CodeEmitter(std::span<std::uint8_t> code, std::int32_t capacity, std::int32_t& codeLen,
+                std::string& listing);
 
     // Both return false when the buffer had no room.
     [[nodiscard]] bool EmitOp(OpCode op);

@@ -73,7 +73,8 @@ private:
         ++curPos_;
         curCh_ = curPos_ > static_cast<std::int64_t>(term_.size())
                      ? EndOfText
-                     : UpperCase(static_cast<unsigned char>(term_[static_cast<std::size_t>(curPos_ - 1)]));
+                     : UpperCase(static_cast<unsigned char>(
+                           term_[static_cast<std::size_t>(curPos_ - 1)]));
     }
 
     void Error(CompileError number) {
@@ -103,27 +104,27 @@ private:
         for (;;) {
             if (aborted_) return;
             switch (curCh_) {
-            case EndOfText:
-                break;
-            case '+':
-                Factor();
-                MulTail();
-                Emit(Add);
-                break;
-            case '-':
-                Factor();
-                MulTail();
-                Emit(Sub);
-                break;
-            case '*':
-            case '/':
-                MulTail();
-                break;
-            case ')':
-                if (parenDepth_ == 0) Error(ParenMismatch);
-                return;
-            default:
-                Error(OperatorExpected);
+                case EndOfText:
+                    break;
+                case '+':
+                    Factor();
+                    MulTail();
+                    Emit(Add);
+                    break;
+                case '-':
+                    Factor();
+                    MulTail();
+                    Emit(Sub);
+                    break;
+                case '*':
+                case '/':
+                    MulTail();
+                    break;
+                case ')':
+                    if (parenDepth_ == 0) Error(ParenMismatch);
+                    return;
+                default:
+                    Error(OperatorExpected);
             }
             if (AtEnd() || errPos_ != 0) return;
         }
@@ -211,10 +212,15 @@ private:
         curPos_ += stop - 2;
         NextChar();
         switch (curCh_) {
-        case EndOfText: case ')': case '*': case '+': case '-': case '/':
-            break;
-        default:
-            Error(OperatorExpected);
+            case EndOfText:
+            case ')':
+            case '*':
+            case '+':
+            case '-':
+            case '/':
+                break;
+            default:
+                Error(OperatorExpected);
         }
     }
 
@@ -235,11 +241,9 @@ private:
 
 }  // namespace
 
-CompileError Compile(std::string_view Term, std::string_view Var1Name,
-                     std::string_view Var2Name, bool& UsesVar2,
-                     std::span<std::uint8_t> code, std::int32_t Capacity,
-                     std::int32_t& ErrPos, std::int32_t& CodeLen,
-                     std::string& Listing) {
+CompileError Compile(std::string_view Term, std::string_view Var1Name, std::string_view Var2Name,
+                     bool& UsesVar2, std::span<std::uint8_t> code, std::int32_t Capacity,
+                     std::int32_t& ErrPos, std::int32_t& CodeLen, std::string& Listing) {
     Listing.clear();
     CodeLen = 0;
     CodeEmitter emitter(code, Capacity, CodeLen, Listing);
@@ -248,8 +252,8 @@ CompileError Compile(std::string_view Term, std::string_view Var1Name,
 
 CompileError Compile(TermEngine& engine, std::string_view Term, std::string_view Var1Name,
                      std::string_view Var2Name, bool& UsesVar2) {
-    return Compile(Term, Var1Name, Var2Name, UsesVar2, engine.CodeBuf, CodeCapacity,
-                   engine.ErrPos, engine.CodeLen, engine.Listing);
+    return Compile(Term, Var1Name, Var2Name, UsesVar2, engine.CodeBuf, CodeCapacity, engine.ErrPos,
+                   engine.CodeLen, engine.Listing);
 }
 
 }  // namespace MeinParserXY_Math

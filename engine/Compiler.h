@@ -39,15 +39,12 @@ std::string_view fehlerText(CompileError fehler);
 // Translates Term into byte code. Returns the last error recorded (NoError
 // for none); ErrPos is the 1-based position of the first error, 0 exactly
 // when the result is NoError. The code always ends with Stop.
-CompileError Compile(std::string_view Term, std::string_view Var1Name,
-                     std::string_view Var2Name, bool& UsesVar2,
-                     std::span<std::uint8_t> code, std::int32_t Capacity,
-                     std::int32_t& ErrPos, std::int32_t& CodeLen,
-                     std::string& Listing);
+CompileError Compile(std::string_view Term, std::string_view Var1Name, std::string_view Var2Name,
+                     bool& UsesVar2, std::span<std::uint8_t> code, std::int32_t Capacity,
+                     std::int32_t& ErrPos, std::int32_t& CodeLen, std::string& Listing);
 
 // Compile into the engine state's buffer with its full capacity.
-CompileError Compile(TermEngine& engine, std::string_view Term,
-                     std::string_view Var1Name, std::string_view Var2Name,
-                     bool& UsesVar2);
+CompileError Compile(TermEngine& engine, std::string_view Term, std::string_view Var1Name,
+                     std::string_view Var2Name, bool& UsesVar2);
 
 }  // namespace MeinParserXY_Math

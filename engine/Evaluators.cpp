@@ -54,8 +54,8 @@ struct FractionArithmetic {
 
 }  // namespace
 
-Outcome RechneInt(std::span<const std::uint8_t> code, std::int32_t Var1Wert,
-                  std::int32_t Var2Wert, std::int32_t& result) {
+Outcome RechneInt(std::span<const std::uint8_t> code, std::int32_t Var1Wert, std::int32_t Var2Wert,
+                  std::int32_t& result) {
     return RunStackMachine<IntegerArithmetic>(code, Var1Wert, Var2Wert, result);
 }
 

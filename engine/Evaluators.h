@@ -15,8 +15,8 @@ namespace MeinParserXY_Math {
 
 // 32-bit integer arithmetic: a result outside the range is Overflow,
 // division truncates toward zero.
-Outcome RechneInt(std::span<const std::uint8_t> code, std::int32_t Var1Wert,
-                  std::int32_t Var2Wert, std::int32_t& result);
+Outcome RechneInt(std::span<const std::uint8_t> code, std::int32_t Var1Wert, std::int32_t Var2Wert,
+                  std::int32_t& result);
 
 // Exact fraction arithmetic; a division by a zero numerator is
 // DivisionByZero. Every operation reduces what it computes, so the result

@@ -11,9 +11,7 @@ namespace {
 // their magnitudes always fit into 64 unsigned bits.
 __extension__ using Wide = __int128;
 
-std::uint64_t Magnitude(Wide v) {
-    return static_cast<std::uint64_t>(v < 0 ? -v : v);
-}
+std::uint64_t Magnitude(Wide v) { return static_cast<std::uint64_t>(v < 0 ? -v : v); }
 
 // Binary gcd; 1 when either magnitude is 0 or 1, so 0/n and n/0 stay as they are.
 std::uint64_t CommonDivisor(std::uint64_t a, std::uint64_t b) {

@@ -12,30 +12,41 @@ using A = Schrittart;
 // The kinds of step a mistake can start at; the first that occurs counts.
 std::vector<Schrittart> wahl(Fehlerart fehler) {
     switch (fehler) {
-        case Fehlerart::Vorzeichenfehler: return {A::Vorzeichen};
+        case Fehlerart::Vorzeichenfehler:
+            return {A::Vorzeichen};
         case Fehlerart::Kehrwert:
         case Fehlerart::OhneKehrwert:
-        case Fehlerart::KehrwertVomFalschenBruch: return {A::Kehrwert};
-        case Fehlerart::EinzelnGerechnet: return {A::Hauptnenner};
-        case Fehlerart::ZaehlerNichtErweitert: return {A::Erweitern, A::Hauptnenner};
+        case Fehlerart::KehrwertVomFalschenBruch:
+            return {A::Kehrwert};
+        case Fehlerart::EinzelnGerechnet:
+            return {A::Hauptnenner};
+        case Fehlerart::ZaehlerNichtErweitert:
+            return {A::Erweitern, A::Hauptnenner};
         case Fehlerart::UeberKreuz:
-        case Fehlerart::NennerNichtMultipliziert: return {A::Multiplizieren};
+        case Fehlerart::NennerNichtMultipliziert:
+            return {A::Multiplizieren};
         case Fehlerart::NurZaehlerGekuerzt:
-        case Fehlerart::NurNennerGekuerzt: return {A::Kuerzen};
-        case Fehlerart::NurNennerErweitert: return {A::Erweitern};
-        case Fehlerart::ErweiterungszahlAddiert: return {A::Erweiterungszahl, A::Erweitern};
+        case Fehlerart::NurNennerGekuerzt:
+            return {A::Kuerzen};
+        case Fehlerart::NurNennerErweitert:
+            return {A::Erweitern};
+        case Fehlerart::ErweiterungszahlAddiert:
+            return {A::Erweiterungszahl, A::Erweitern};
         case Fehlerart::GanzeZahlNichtMalNenner:
         case Fehlerart::MitZaehlerMultipliziert:
         case Fehlerart::GanzeZahlUndRestVertauscht:
-        case Fehlerart::GemischtNichtFertig: return {A::Umwandeln};
+        case Fehlerart::GemischtNichtFertig:
+            return {A::Umwandeln};
         case Fehlerart::PunktVorStrich:
-        case Fehlerart::KlammernNichtBeachtet: return {A::Termschritt};
+        case Fehlerart::KlammernNichtBeachtet:
+            return {A::Termschritt};
         case Fehlerart::ZaehlerVerrechnet:
-            return {A::Zusammenfassen, A::Multiplizieren, A::Erweitern, A::Umwandeln,
-                     A::Termschritt, A::Kuerzen};
+            return {A::Zusammenfassen, A::Multiplizieren, A::Erweitern,
+                    A::Umwandeln,      A::Termschritt,    A::Kuerzen};
         case Fehlerart::NennerVerrechnet:
             return {A::Hauptnenner, A::Multiplizieren, A::Umwandeln, A::Termschritt, A::Kuerzen};
-        case Fehlerart::NichtGekuerzt: return {A::Kuerzen, A::Ggt};
+        case Fehlerart::NichtGekuerzt:
+            return {A::Kuerzen, A::Ggt};
     }
     return {};
 }
@@ -44,7 +55,8 @@ int schritt(const std::vector<Schritt>& schritte, const std::vector<Schrittart>&
     for (const Schrittart art : arten) {
         const auto treffer = std::find_if(schritte.begin(), schritte.end(),
                                           [art](const Schritt& s) { return s.art == art; });
-        if (treffer != schritte.end()) return static_cast<int>(std::distance(schritte.begin(), treffer));
+        if (treffer != schritte.end())
+            return static_cast<int>(std::distance(schritte.begin(), treffer));
     }
     return -1;
 }

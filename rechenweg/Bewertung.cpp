@@ -25,18 +25,25 @@ std::string_view feldAn(const std::vector<std::string>& felder, std::size_t inde
 std::optional<std::vector<Gross>> aufgabenwerte(const Aufgabe& aufgabe, mp::TermEngine& engine) {
     std::size_t anzahl = 0;
     switch (aufgabe.panel) {
-        case Panel::Term: return std::vector<Gross>{};
+        case Panel::Term:
+            return std::vector<Gross>{};
         case Panel::Kuerzen:
-        case Panel::BruchZuGemischt: anzahl = 2; break;
+        case Panel::BruchZuGemischt:
+            anzahl = 2;
+            break;
         case Panel::Erweitern:
-        case Panel::GemischtZuBruch: anzahl = 3; break;
-        default: anzahl = 4; break;
+        case Panel::GemischtZuBruch:
+            anzahl = 3;
+            break;
+        default:
+            anzahl = 4;
+            break;
     }
     std::vector<Gross> werte;
     for (std::size_t i = 0; i < anzahl; ++i) {
         const std::string_view text = feldAn(aufgabe.felder, i);
-        const bool ganzeZahl =
-            aufgabe.panel == Panel::Erweitern || (aufgabe.panel == Panel::GemischtZuBruch && i == 0);
+        const bool ganzeZahl = aufgabe.panel == Panel::Erweitern ||
+                               (aufgabe.panel == Panel::GemischtZuBruch && i == 0);
         const Feldwert feld = ganzeZahl ? liesGanzzahlfeld(text) : liesTermfeld(engine, text);
         if (!feld.gelesen) return std::nullopt;
         werte.push_back(feld.wert);
@@ -78,9 +85,12 @@ std::vector<Fehlerart> formfehler(const Vergleich& v) {
 
 std::vector<std::string> antwortfelder(Panel panel) {
     switch (panel) {
-        case Panel::Erweitern: return {"Zähler"};
-        case Panel::BruchZuGemischt: return {"ganze Zahl", "Zähler", "Nenner"};
-        default: return {"Zähler", "Nenner"};
+        case Panel::Erweitern:
+            return {"Zähler"};
+        case Panel::BruchZuGemischt:
+            return {"ganze Zahl", "Zähler", "Nenner"};
+        default:
+            return {"Zähler", "Nenner"};
     }
 }
 
@@ -103,8 +113,9 @@ Bewertung bewerte(const Loesung& loesung, const Antwort& antwort, mp::TermEngine
     for (std::size_t i = 0; i < namen.size(); ++i) {
         const Feldwert feld = liesTermfeld(engine, feldAn(antwort.felder, i));
         if (!feld.gelesen) {
-            Bewertung bewertung = urteil(Urteil::Eingabefehler, {},
-                                         eingabefehlerText(namen[i], feld.meldung, feld.position), -1);
+            Bewertung bewertung =
+                urteil(Urteil::Eingabefehler, {},
+                       eingabefehlerText(namen[i], feld.meldung, feld.position), -1);
             bewertung.feld = static_cast<int>(i);
             bewertung.meldung = feld.meldung;
             bewertung.position = feld.position;

@@ -27,7 +27,8 @@ std::string operand(Gross z, Gross n) {
 
 std::string grossAnfang(std::string text) {
     if (text.rfind("\xC3\xBC", 0) == 0) return "\xC3\x9C" + text.substr(2);
-    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
+        text[0] = static_cast<char>(text[0] - 'a' + 'A');
     return text;
 }
 
@@ -45,12 +46,18 @@ std::string aufgabeText(const Vergleich& v) {
     switch (v.panel) {
         case Panel::Kuerzen:
         case Panel::Erweitern:
-        case Panel::BruchZuGemischt: return bruch(t[0], t[1]);
-        case Panel::GemischtZuBruch: return gemischt(t[0], t[1], t[2]);
-        case Panel::Addieren: return bruch(t[0], t[1]) + " + " + operand(t[2], t[3]);
-        case Panel::Subtrahieren: return bruch(t[0], t[1]) + " - " + operand(t[2], t[3]);
-        case Panel::Multiplizieren: return bruch(t[0], t[1]) + " \xC2\xB7 " + operand(t[2], t[3]);
-        case Panel::Dividieren: return bruch(t[0], t[1]) + " : " + operand(t[2], t[3]);
+        case Panel::BruchZuGemischt:
+            return bruch(t[0], t[1]);
+        case Panel::GemischtZuBruch:
+            return gemischt(t[0], t[1], t[2]);
+        case Panel::Addieren:
+            return bruch(t[0], t[1]) + " + " + operand(t[2], t[3]);
+        case Panel::Subtrahieren:
+            return bruch(t[0], t[1]) + " - " + operand(t[2], t[3]);
+        case Panel::Multiplizieren:
+            return bruch(t[0], t[1]) + " \xC2\xB7 " + operand(t[2], t[3]);
+        case Panel::Dividieren:
+            return bruch(t[0], t[1]) + " : " + operand(t[2], t[3]);
         case Panel::Term:
             if (v.term.size() <= LaengsterTerm) return v.term;
             return v.term.substr(0, LaengsterTerm - 1) + "\xE2\x80\xA6";
@@ -61,18 +68,24 @@ std::string aufgabeText(const Vergleich& v) {
 std::string antwortText(const Vergleich& v) {
     const auto& a = v.antwort;
     switch (v.panel) {
-        case Panel::Erweitern: return bruch(a[0], v.ergebnis[1]);
-        case Panel::BruchZuGemischt: return gemischt(a[0], a[1], a[2]);
-        default: return bruch(a[0], a[1]);
+        case Panel::Erweitern:
+            return bruch(a[0], v.ergebnis[1]);
+        case Panel::BruchZuGemischt:
+            return gemischt(a[0], a[1], a[2]);
+        default:
+            return bruch(a[0], a[1]);
     }
 }
 
 std::string richtigWert(const Vergleich& v) {
     const auto& e = v.ergebnis;
     switch (v.panel) {
-        case Panel::Erweitern: return bruch(e[0], e[1]);
-        case Panel::BruchZuGemischt: return gemischt(e[0], e[1], e[2]);
-        default: return bruch(v.richtig.z, v.richtig.n);
+        case Panel::Erweitern:
+            return bruch(e[0], e[1]);
+        case Panel::BruchZuGemischt:
+            return gemischt(e[0], e[1], e[2]);
+        default:
+            return bruch(v.richtig.z, v.richtig.n);
     }
 }
 
@@ -98,8 +111,8 @@ std::string erweiternHinweis(const Vergleich& v, const std::string& mitte) {
     const auto& t = v.aufgabe;
     const Gross k = v.ergebnis[1] / t[1];
     return "Die Erweiterungszahl ist " + zahl(v.ergebnis[1]) + " : " + faktor(t[1]) + " = " +
-           zahl(k) + "; " + mitte + faktor(t[0]) + " \xC2\xB7 " + faktor(k) + " = " + zahl(t[0] * k) +
-           ".";
+           zahl(k) + "; " + mitte + faktor(t[0]) + " \xC2\xB7 " + faktor(k) + " = " +
+           zahl(t[0] * k) + ".";
 }
 
 std::string hinweis(const Vergleich& v, Fehlerart fehler) {
@@ -107,15 +120,18 @@ std::string hinweis(const Vergleich& v, Fehlerart fehler) {
     const auto& a = v.antwort;
     const std::string richtig = richtigWert(v);
     switch (fehler) {
-        case Fehlerart::Vorzeichenfehler: return "Achte auf das Vorzeichen.";
+        case Fehlerart::Vorzeichenfehler:
+            return "Achte auf das Vorzeichen.";
         case Fehlerart::Kehrwert:
             return "Das ist der Kehrwert des Ergebnisses.";
-        case Fehlerart::EinzelnGerechnet: return hauptnennerHinweis(v, false);
-        case Fehlerart::ZaehlerNichtErweitert: return hauptnennerHinweis(v, true);
+        case Fehlerart::EinzelnGerechnet:
+            return hauptnennerHinweis(v, false);
+        case Fehlerart::ZaehlerNichtErweitert:
+            return hauptnennerHinweis(v, true);
         case Fehlerart::UeberKreuz:
-            return "Rechne Zähler mal Zähler und Nenner mal Nenner: " + faktor(t[0]) + " \xC2\xB7 " +
-                   faktor(t[2]) + " = " + zahl(t[0] * t[2]) + " und " + faktor(t[1]) + " \xC2\xB7 " +
-                   faktor(t[3]) + " = " + zahl(t[1] * t[3]) + ".";
+            return "Rechne Zähler mal Zähler und Nenner mal Nenner: " + faktor(t[0]) +
+                   " \xC2\xB7 " + faktor(t[2]) + " = " + zahl(t[0] * t[2]) + " und " +
+                   faktor(t[1]) + " \xC2\xB7 " + faktor(t[3]) + " = " + zahl(t[1] * t[3]) + ".";
         case Fehlerart::NennerNichtMultipliziert:
             return "Multipliziere auch die Nenner: " + faktor(t[1]) + " \xC2\xB7 " + faktor(t[3]) +
                    " = " + zahl(t[1] * t[3]) + ".";
@@ -166,12 +182,12 @@ std::string hinweis(const Vergleich& v, Fehlerart fehler) {
             const Gross z = gemischtAntwort ? a[1] : a[0];
             const Gross n = gemischtAntwort ? a[2] : a[1];
             const Gross g = ggt(z, n);
-            return "Du kannst " + bruch(z, n) + " noch durch " + zahl(g) + " kürzen: " +
-                   bruch(z / g, n / g) + ".";
+            return "Du kannst " + bruch(z, n) + " noch durch " + zahl(g) +
+                   " kürzen: " + bruch(z / g, n / g) + ".";
         }
         case Fehlerart::GemischtNichtFertig:
-            return "Im Bruch " + bruch(a[1], a[2]) + " steckt noch mindestens ein Ganzes: richtig ist " +
-                   richtig + ".";
+            return "Im Bruch " + bruch(a[1], a[2]) +
+                   " steckt noch mindestens ein Ganzes: richtig ist " + richtig + ".";
     }
     return {};
 }
@@ -186,11 +202,13 @@ std::string hinweise(const Vergleich& v, const std::vector<Fehlerart>& fehler) {
     std::vector<std::string> saetze;
     for (const Fehlerart art : fehler) {
         std::string satz = hinweis(v, art);
-        if (std::find(saetze.begin(), saetze.end(), satz) == saetze.end()) saetze.push_back(std::move(satz));
+        if (std::find(saetze.begin(), saetze.end(), satz) == saetze.end())
+            saetze.push_back(std::move(satz));
     }
     std::string text;
     for (const std::string& satz : saetze) text += " " + satz;
-    if (std::all_of(fehler.begin(), fehler.end(), ohneZahlen)) text += " Richtig ist " + richtigWert(v) + ".";
+    if (std::all_of(fehler.begin(), fehler.end(), ohneZahlen))
+        text += " Richtig ist " + richtigWert(v) + ".";
     return text;
 }
 

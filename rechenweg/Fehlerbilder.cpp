@@ -61,12 +61,14 @@ std::vector<Kandidat> kandidaten(const Vergleich& v, MeinParserXY_Math::TermEngi
         case Panel::Erweitern: {
             const Gross neu = v.ergebnis[1];
             liste.emplace_back(Fehlerart::NurNennerErweitert, wertVon(t[0], neu));
-            liste.emplace_back(Fehlerart::ErweiterungszahlAddiert, wertVon(t[0] + (neu - t[1]), neu));
+            liste.emplace_back(Fehlerart::ErweiterungszahlAddiert,
+                               wertVon(t[0] + (neu - t[1]), neu));
             break;
         }
         case Panel::GemischtZuBruch:
             liste.emplace_back(Fehlerart::GanzeZahlNichtMalNenner, wertVon(t[0] + t[1], t[2]));
-            liste.emplace_back(Fehlerart::MitZaehlerMultipliziert, wertVon(t[0] * t[1] + t[2], t[2]));
+            liste.emplace_back(Fehlerart::MitZaehlerMultipliziert,
+                               wertVon(t[0] * t[1] + t[2], t[2]));
             break;
         case Panel::BruchZuGemischt: {
             const Gross ganz = v.ergebnis[0];

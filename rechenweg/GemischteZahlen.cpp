@@ -38,8 +38,8 @@ void loeseGemischtZuBruch(Loesung& loesung, MeinParserXY_Math::TermEngine& engin
     std::string satz = "Ganze mal Nenner plus Zähler, über den Nenner";
     if (ganz < 0 || z < 0 || n < 0) satz += JederTeil;
     schritt(loesung, Schrittart::Umwandeln,
-            {gemischt(ganz, z, n), zeichen(Zeichen::Gleich), bruchterm(std::move(zaehler), {zahl(n)}),
-             zeichen(Zeichen::Gleich), bruch(bruchwert)},
+            {gemischt(ganz, z, n), zeichen(Zeichen::Gleich),
+             bruchterm(std::move(zaehler), {zahl(n)}), zeichen(Zeichen::Gleich), bruch(bruchwert)},
             std::move(satz));
     const Bruch ergebnis = kuerzeMitSchritten(loesung, bruchwert);
     if (!imZahlenbereich(loesung, ergebnis, "Überlauf!")) return;

@@ -106,8 +106,7 @@ Gross ggtMitEuklid(Loesung& loesung, Gross a, Gross b) {
 }
 
 std::string teilName(Bruch f) {
-    return passt32(f.z) ? "Der Nenner " + zahlAlsText(f.n)
-                            : "Der Zähler " + zahlAlsText(f.z);
+    return passt32(f.z) ? "Der Nenner " + zahlAlsText(f.n) : "Der Zähler " + zahlAlsText(f.z);
 }
 
 Gross ggtSchritte(Loesung& loesung, Bruch f) {
@@ -133,7 +132,7 @@ Bruch kuerzeMitSchritten(Loesung& loesung, Bruch f) {
     if (g == 1) {
         schritt(loesung, Schrittart::Kuerzen, {bruch(f)},
                 f.z == 0 ? "Der Zähler ist 0, da gibt es nichts zu kürzen"
-                             : "Der Bruch ist schon vollständig gekürzt");
+                         : "Der Bruch ist schon vollständig gekürzt");
         return f;
     }
     const Bruch ergebnis{f.z / g, f.n / g};

@@ -12,10 +12,10 @@ namespace Rechenweg {
 // What a step does, so that a judgement of a pupil's answer can name the
 // step where the pupil's way left the right one.
 enum class Schrittart {
-    Feldwert,        // a field that holds a term, with its value
-    Aufgabe,         // the task written down
-    Ggt,             // finding the greatest common divisor
-    Kuerzen,         // dividing numerator and denominator
+    Feldwert,  // a field that holds a term, with its value
+    Aufgabe,   // the task written down
+    Ggt,       // finding the greatest common divisor
+    Kuerzen,   // dividing numerator and denominator
     Erweiterungszahl,
     Erweitern,
     Hauptnenner,
@@ -23,10 +23,10 @@ enum class Schrittart {
     Kehrwert,
     Kreuzkuerzen,
     Multiplizieren,
-    Umwandeln,       // between mixed number and fraction
-    Termschritt,     // one operation of a term replaced by its value
-    Vorzeichen,      // a negative denominator normalised
-    Fehler,          // the step where the computation fails
+    Umwandeln,    // between mixed number and fraction
+    Termschritt,  // one operation of a term replaced by its value
+    Vorzeichen,   // a negative denominator normalised
+    Fehler,       // the step where the computation fails
 };
 
 struct Schritt {

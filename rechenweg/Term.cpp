@@ -145,7 +145,8 @@ private:
             case Knotenart::Quotient:
                 return beginntNegativ(k.links) || beginntNegativ(k.rechts);
             default:
-                if (!istWert(k.links) && inKlammern(k.art, false, knoten(k.links).art)) return false;
+                if (!istWert(k.links) && inKlammern(k.art, false, knoten(k.links).art))
+                    return false;
                 return beginntNegativ(k.links);
         }
     }
@@ -205,7 +206,8 @@ private:
     Zeile operation(const Knoten& k) const {
         switch (k.art) {
             case Knotenart::Betrag:
-                return {zeichen(Zeichen::BetragAuf), wertElement(k.links), zeichen(Zeichen::BetragZu)};
+                return {zeichen(Zeichen::BetragAuf), wertElement(k.links),
+                        zeichen(Zeichen::BetragZu)};
             case Knotenart::Gegenzahl:
                 return {zeichen(Zeichen::Minus), zeichen(Zeichen::KlammerAuf), wertElement(k.links),
                         zeichen(Zeichen::KlammerZu)};

@@ -41,16 +41,16 @@ std::optional<Termbaum> baueTermbaum(std::span<const std::uint8_t> code) {
         switch (op) {
             case mp::LoadVar1:
             case mp::LoadVar2:
-                stapel.push_back(neuerKnoten(
-                    {Knotenart::Variable, op == mp::LoadVar1 ? 1 : 2, 0, -1, -1}));
+                stapel.push_back(
+                    neuerKnoten({Knotenart::Variable, op == mp::LoadVar1 ? 1 : 2, 0, -1, -1}));
                 break;
             case mp::Push: {
                 if (code.size() - ip < 4) return std::nullopt;
                 std::uint32_t bits = 0;
                 for (std::size_t k = 0; k < 4; ++k) bits |= std::uint32_t{code[ip + k]} << (8 * k);
                 ip += 4;
-                stapel.push_back(
-                    neuerKnoten({Knotenart::Konstante, static_cast<std::int32_t>(bits), 0, -1, -1}));
+                stapel.push_back(neuerKnoten(
+                    {Knotenart::Konstante, static_cast<std::int32_t>(bits), 0, -1, -1}));
                 break;
             }
             case mp::Add:
@@ -78,8 +78,9 @@ std::optional<Termbaum> baueTermbaum(std::span<const std::uint8_t> code) {
             case mp::Abs:
             case mp::Neg:
                 if (stapel.empty()) return std::nullopt;
-                stapel.back() = neuerKnoten(
-                    {op == mp::Abs ? Knotenart::Betrag : Knotenart::Gegenzahl, 0, 0, stapel.back(), -1});
+                stapel.back() =
+                    neuerKnoten({op == mp::Abs ? Knotenart::Betrag : Knotenart::Gegenzahl, 0, 0,
+                                 stapel.back(), -1});
                 break;
             default:
                 if (stapel.size() != 1) return std::nullopt;

@@ -67,11 +67,13 @@ Gross hauptnennerSchritte(Loesung& loesung, Bruch a, Bruch b) {
     const Gross kgv = betrag(a.n) / g * betrag(b.n);
     const Gross hauptnenner = kgv * vorzeichen(a.n) * vorzeichen(b.n);
     if (a.n == b.n && a.n > 0) {
-        schritt(loesung, Schrittart::Hauptnenner, {text("Hauptnenner"), zeichen(Zeichen::Gleich), zahl(a.n)},
+        schritt(loesung, Schrittart::Hauptnenner,
+                {text("Hauptnenner"), zeichen(Zeichen::Gleich), zahl(a.n)},
                 "Die Nenner sind schon gleich");
     } else {
         const std::string paar = zahlAlsText(betrag(a.n)) + ", " + zahlAlsText(betrag(b.n));
-        schritt(loesung, Schrittart::Ggt, {text("ggT(" + paar + ")"), zeichen(Zeichen::Gleich), zahl(g)},
+        schritt(loesung, Schrittart::Ggt,
+                {text("ggT(" + paar + ")"), zeichen(Zeichen::Gleich), zahl(g)},
                 "Den ggT der Nenner bestimmen");
         schritt(loesung, Schrittart::Hauptnenner,
                 {text("kgV(" + paar + ")"), zeichen(Zeichen::Gleich), zahl(betrag(a.n)),

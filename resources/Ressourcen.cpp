@@ -4,17 +4,13 @@
 
 namespace Ressourcen {
 
-QIcon programmsymbol() {
-    return QIcon(QStringLiteral(":/quotano.png"));
-}
+QIcon programmsymbol() { return QIcon(QStringLiteral(":/quotano.png")); }
 
 QString kurzanleitung() {
     QFile datei(QStringLiteral(":/kurzanleitung.txt"));
-    if (!datei.open(QIODevice::ReadOnly))
-        return {};
+    if (!datei.open(QIODevice::ReadOnly)) return {};
     QString text = QString::fromUtf8(datei.readAll());
-    if (text.endsWith(QLatin1Char('\n')))
-        text.chop(1);
+    if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
     return text;
 }
 

@@ -31,12 +31,15 @@ struct Aussehen {
 
 Aussehen aussehenVon(Urteil urteil) {
     switch (urteil) {
-        case Urteil::Richtig: return {QColor(196, 234, 196), QColor(20, 90, 30), QStringLiteral("✓ ")};
+        case Urteil::Richtig:
+            return {QColor(196, 234, 196), QColor(20, 90, 30), QStringLiteral("✓ ")};
         case Urteil::FastRichtig:
             return {QColor(255, 229, 170), QColor(110, 65, 0), QStringLiteral("≈ ")};
-        case Urteil::Falsch: return {QColor(250, 212, 210), QColor(150, 20, 20), QStringLiteral("✗ ")};
+        case Urteil::Falsch:
+            return {QColor(250, 212, 210), QColor(150, 20, 20), QStringLiteral("✗ ")};
         case Urteil::NichtPruefbar:
-        case Urteil::Eingabefehler: break;
+        case Urteil::Eingabefehler:
+            break;
     }
     return {QColor(232, 232, 232), QColor(0, 0, 0), QString()};
 }
@@ -49,7 +52,8 @@ Antwortpruefung::Antwortpruefung(RechenwegFenster& fenster, MeinParserXY_Math::T
       bruch_(new QGridLayout),
       pruefen_(new QPushButton(QStringLiteral("Prüfen"), this)),
       urteil_(new QLabel(this)),
-      erstNachPruefen_(new QCheckBox(QStringLiteral("Rechenweg erst nach dem Prüfen zeigen"), this)) {
+      erstNachPruefen_(
+          new QCheckBox(QStringLiteral("Rechenweg erst nach dem Prüfen zeigen"), this)) {
     setObjectName(QStringLiteral("Antwortpruefung"));
     auto* titel = new QLabel(QStringLiteral("Dein Ergebnis:"), this);
     bruch_->setSpacing(2);
@@ -205,7 +209,9 @@ void Antwortpruefung::setzeUrteil(const Rechenweg::Bewertung* bewertung) {
     urteil_->show();
 }
 
-bool Antwortpruefung::schritteSichtbar() const { return geprueft_ || !erstNachPruefen_->isChecked(); }
+bool Antwortpruefung::schritteSichtbar() const {
+    return geprueft_ || !erstNachPruefen_->isChecked();
+}
 
 void Antwortpruefung::deckeAuf() {
     if (fenster_.ansicht().verdeckt()) fenster_.ansicht().zeige(loesung_);

@@ -20,7 +20,8 @@ QString text(const std::string& s) { return QString::fromStdString(s).toHtmlEsca
 
 QString titel(const QDate& datum) {
     return QStringLiteral("Arbeitsblatt Brüche – ") +
-           QLocale(QLocale::German, QLocale::Germany).toString(datum, QStringLiteral("d. MMMM yyyy"));
+           QLocale(QLocale::German, QLocale::Germany)
+               .toString(datum, QStringLiteral("d. MMMM yyyy"));
 }
 
 const Rechenweg::Schritt* aufgabenschritt(const Loesung& loesung) {
@@ -35,8 +36,9 @@ QString aufgabeHtml(int nummer, const Loesung& loesung) {
     const Rechenweg::Schritt* schritt = aufgabenschritt(loesung);
     const QString anweisung = schritt != nullptr ? text(schritt->satz) : QString();
     const Rechenweg::Zeile zeile =
-        schritt != nullptr ? schritt->zeile
-                           : Rechenweg::Zeile{{Rechenweg::Text{Rechenweg::aufgabeAlsText(loesung)}}};
+        schritt != nullptr
+            ? schritt->zeile
+            : Rechenweg::Zeile{{Rechenweg::Text{Rechenweg::aufgabeAlsText(loesung)}}};
     return QStringLiteral("<p style=\"margin-top: 14px; margin-bottom: 4px;\"><b>%1.</b> %2</p>")
                .arg(nummer)
                .arg(anweisung) +
@@ -74,14 +76,16 @@ QString arbeitsblattHtml(const std::vector<Loesung>& loesungen, const QDate& dat
         aufgaben += aufgabeHtml(nummer, loesung);
         loesungsteil += loesungHtml(nummer, loesung);
     }
-    QString html = QStringLiteral("<html><body><p style=\"font-size: 10pt; margin-bottom: 0px;\">") +
-                   titel(datum).toHtmlEscaped() +
-                   QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;Name: ____________________</p>"
-                                  "<h1 style=\"margin-top: 6px;\">Aufgaben</h1>") +
-                   aufgaben + ausgelassen;
+    QString html =
+        QStringLiteral("<html><body><p style=\"font-size: 10pt; margin-bottom: 0px;\">") +
+        titel(datum).toHtmlEscaped() +
+        QStringLiteral(
+            "&nbsp;&nbsp;&nbsp;&nbsp;Name: ____________________</p>"
+            "<h1 style=\"margin-top: 6px;\">Aufgaben</h1>") +
+        aufgaben + ausgelassen;
     if (nummer > 0) {
-        html += QStringLiteral("<h1 style=\"page-break-before: always;\">Lösungen</h1>") +
-                loesungsteil;
+        html +=
+            QStringLiteral("<h1 style=\"page-break-before: always;\">Lösungen</h1>") + loesungsteil;
     }
     return html + QStringLiteral("</body></html>");
 }

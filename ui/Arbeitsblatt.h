@@ -26,5 +26,4 @@ QString speichereArbeitsblattAlsPdf(const std::vector<Rechenweg::Loesung>& loesu
                                     const QDate& datum, const QString& pfad);
 
 // "Arbeitsblatt als PDF…": today's worksheet, saved where the user says.
-void arbeitsblattAlsPdfSpeichern(const std::vector<Rechenweg::Loesung>& loesungen,
-                                 QWidget* eltern);
+void arbeitsblattAlsPdfSpeichern(const std::vector<Rechenweg::Loesung>& loesungen, QWidget* eltern);

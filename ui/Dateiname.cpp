@@ -16,17 +16,27 @@ QString feld(const Rechenweg::Aufgabe& aufgabe, std::size_t index) {
     QString text;
     for (const char zeichen : aufgabe.felder[index]) {
         switch (zeichen) {
-        case '*': text += QStringLiteral(" mal "); break;
-        case '/': text += QStringLiteral(" durch "); break;
-        case '\\': case ':': case '?': case '"': case '<': case '>': case '|':
-            text += QLatin1Char('_');
-            break;
-        default:
-            if (zeichen < 0 || zeichen == 127) {
+            case '*':
+                text += QStringLiteral(" mal ");
+                break;
+            case '/':
+                text += QStringLiteral(" durch ");
+                break;
+            case '\\':
+            case ':':
+            case '?':
+            case '"':
+            case '<':
+            case '>':
+            case '|':
                 text += QLatin1Char('_');
-            } else {
-                text += zeichen < ' ' ? QLatin1Char(' ') : QLatin1Char(zeichen);
-            }
+                break;
+            default:
+                if (zeichen < 0 || zeichen == 127) {
+                    text += QLatin1Char('_');
+                } else {
+                    text += zeichen < ' ' ? QLatin1Char(' ') : QLatin1Char(zeichen);
+                }
         }
     }
     text = text.simplified();
@@ -44,22 +54,26 @@ QString zweiBrueche(const Rechenweg::Aufgabe& aufgabe, const QString& name, cons
 
 QString beschreibung(const Rechenweg::Aufgabe& a) {
     switch (a.panel) {
-    case Panel::Kuerzen: return QStringLiteral("Kürzen ") + bruch(a, 0);
-    case Panel::Erweitern:
-        return QStringLiteral("Erweitern ") + bruch(a, 0) + QStringLiteral(" auf ") + feld(a, 2);
-    case Panel::GemischtZuBruch:
-        return QStringLiteral("Gemischte Zahl ") + feld(a, 0) + QLatin1Char(' ') + bruch(a, 1) +
-               QStringLiteral(" als Bruch");
-    case Panel::BruchZuGemischt:
-        return QStringLiteral("Bruch ") + bruch(a, 0) + QStringLiteral(" als gemischte Zahl");
-    case Panel::Addieren: return zweiBrueche(a, QStringLiteral("Addieren"), QStringLiteral("plus"));
-    case Panel::Subtrahieren:
-        return zweiBrueche(a, QStringLiteral("Subtrahieren"), QStringLiteral("minus"));
-    case Panel::Multiplizieren:
-        return zweiBrueche(a, QStringLiteral("Multiplizieren"), QStringLiteral("mal"));
-    case Panel::Dividieren:
-        return zweiBrueche(a, QStringLiteral("Dividieren"), QStringLiteral("durch"));
-    case Panel::Term: return QStringLiteral("Term ") + feld(a, 0);
+        case Panel::Kuerzen:
+            return QStringLiteral("Kürzen ") + bruch(a, 0);
+        case Panel::Erweitern:
+            return QStringLiteral("Erweitern ") + bruch(a, 0) + QStringLiteral(" auf ") +
+                   feld(a, 2);
+        case Panel::GemischtZuBruch:
+            return QStringLiteral("Gemischte Zahl ") + feld(a, 0) + QLatin1Char(' ') + bruch(a, 1) +
+                   QStringLiteral(" als Bruch");
+        case Panel::BruchZuGemischt:
+            return QStringLiteral("Bruch ") + bruch(a, 0) + QStringLiteral(" als gemischte Zahl");
+        case Panel::Addieren:
+            return zweiBrueche(a, QStringLiteral("Addieren"), QStringLiteral("plus"));
+        case Panel::Subtrahieren:
+            return zweiBrueche(a, QStringLiteral("Subtrahieren"), QStringLiteral("minus"));
+        case Panel::Multiplizieren:
+            return zweiBrueche(a, QStringLiteral("Multiplizieren"), QStringLiteral("mal"));
+        case Panel::Dividieren:
+            return zweiBrueche(a, QStringLiteral("Dividieren"), QStringLiteral("durch"));
+        case Panel::Term:
+            return QStringLiteral("Term ") + feld(a, 0);
     }
     return {};
 }
@@ -68,7 +82,8 @@ QString beschreibung(const Rechenweg::Aufgabe& a) {
 
 QString rechenwegDateiname(const Rechenweg::Aufgabe& aufgabe) {
     QString name = QStringLiteral("Rechenweg ") + beschreibung(aufgabe);
-    if (name.size() > laengsterName) name = name.left(laengsterName).trimmed() + QStringLiteral(" …");
+    if (name.size() > laengsterName)
+        name = name.left(laengsterName).trimmed() + QStringLiteral(" …");
     return name + QStringLiteral(".pdf");
 }
 

@@ -33,8 +33,7 @@ bool LiesFeld(mp::TermEngine& engine, StatusLeiste& status, const QString& feldT
     switch (ergebnis.art) {
         case Art::Termfehler:
             status.setzeText(Panel::Meldung, ergebnis.meldung);
-            status.setzeText(Panel::Position,
-                                QStringLiteral("Position %1").arg(ergebnis.position));
+            status.setzeText(Panel::Position, QStringLiteral("Position %1").arg(ergebnis.position));
             return true;
         case Art::Rechenfehler:
             status.setzeText(Panel::Meldung, ergebnis.meldung);

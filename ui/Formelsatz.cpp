@@ -35,21 +35,27 @@ bool schliesst(const Rechenweg::Element& element) {
 }
 
 bool istRechenzeichen(const Rechenweg::Element& element) {
-    return istZeichen(element, {Zeichen::Plus, Zeichen::Minus, Zeichen::Mal, Zeichen::Geteilt,
-                                Zeichen::Gleich});
+    return istZeichen(
+        element, {Zeichen::Plus, Zeichen::Minus, Zeichen::Mal, Zeichen::Geteilt, Zeichen::Gleich});
 }
 
 QString zeichenText(Zeichen zeichen) {
     switch (zeichen) {
-        case Zeichen::Plus: return QStringLiteral("+");
-        case Zeichen::Minus: return QString(QChar(0x2212));
-        case Zeichen::Mal: return QString(QChar(0x00B7));
-        case Zeichen::Geteilt: return QStringLiteral(":");
-        case Zeichen::Gleich: return QStringLiteral("=");
+        case Zeichen::Plus:
+            return QStringLiteral("+");
+        case Zeichen::Minus:
+            return QString(QChar(0x2212));
+        case Zeichen::Mal:
+            return QString(QChar(0x00B7));
+        case Zeichen::Geteilt:
+            return QStringLiteral(":");
+        case Zeichen::Gleich:
+            return QStringLiteral("=");
         case Zeichen::KlammerAuf:
         case Zeichen::KlammerZu:
         case Zeichen::BetragAuf:
-        case Zeichen::BetragZu: break;
+        case Zeichen::BetragZu:
+            break;
     }
     return {};
 }
@@ -132,11 +138,15 @@ Kasten Formelsatz::element(const Rechenweg::Element& element) const {
                 return kasten;
             } else if constexpr (std::is_same_v<T, Zeichen>) {
                 switch (inhalt) {
-                    case Zeichen::KlammerAuf: return begrenzer(Zug::Art::KlammerAuf);
-                    case Zeichen::KlammerZu: return begrenzer(Zug::Art::KlammerZu);
+                    case Zeichen::KlammerAuf:
+                        return begrenzer(Zug::Art::KlammerAuf);
+                    case Zeichen::KlammerZu:
+                        return begrenzer(Zug::Art::KlammerZu);
                     case Zeichen::BetragAuf:
-                    case Zeichen::BetragZu: return begrenzer(Zug::Art::Betrag);
-                    default: return text(zeichenText(inhalt));
+                    case Zeichen::BetragZu:
+                        return begrenzer(Zug::Art::Betrag);
+                    default:
+                        return text(zeichenText(inhalt));
                 }
             } else if constexpr (std::is_same_v<T, Text>) {
                 return text(QString::fromStdString(inhalt.text));
@@ -217,10 +227,10 @@ void Formelsatz::zeichne(QPainter& maler, const std::vector<Zug>& zuege, const Q
                 break;
             case Zug::Art::KlammerAuf:
             case Zug::Art::KlammerZu: {
-                const qreal innen = zug.art == Zug::Art::KlammerAuf ? ort.right() - staerke
-                                                                    : ort.left() + staerke;
-                const qreal aussen = zug.art == Zug::Art::KlammerAuf ? ort.left() + staerke
-                                                                     : ort.right() - staerke;
+                const qreal innen =
+                    zug.art == Zug::Art::KlammerAuf ? ort.right() - staerke : ort.left() + staerke;
+                const qreal aussen =
+                    zug.art == Zug::Art::KlammerAuf ? ort.left() + staerke : ort.right() - staerke;
                 const qreal oben = ort.top() + staerke;
                 const qreal unten = ort.bottom() - staerke;
                 const qreal viertel = (unten - oben) / 4;

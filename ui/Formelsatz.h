@@ -55,10 +55,10 @@ private:
     qreal abstandZwischen(const Rechenweg::Zeile& zeile, std::size_t links) const;
 
     QFontMetricsF metrik_;
-    qreal achse_;      // height of the axis above the baseline
-    qreal strich_;     // thickness of a fraction bar
-    qreal luecke_;     // between bar and numerator or denominator
-    qreal ueberstand_; // of the bar beyond the wider of the two
-    qreal leer_;       // a blank
+    qreal achse_;          // height of the axis above the baseline
+    qreal strich_;         // thickness of a fraction bar
+    qreal luecke_;         // between bar and numerator or denominator
+    qreal ueberstand_;     // of the bar beyond the wider of the two
+    qreal leer_;           // a blank
     qreal rechenAbstand_;  // on both sides of an operator
 };

@@ -91,7 +91,8 @@ void RechenwegAnsicht::zeige(const Rechenweg::Loesung& loesung) {
     y += Schrittabstand;
     ergebnis_ = setzeBlock({}, ergebniszeile(loesung), y);
     rechts = std::max(rechts, ergebnis_.rechteck.right());
-    inhalt_ = QSize(static_cast<int>(std::ceil(rechts + Rand)), static_cast<int>(std::ceil(y + Rand)));
+    inhalt_ =
+        QSize(static_cast<int>(std::ceil(rechts + Rand)), static_cast<int>(std::ceil(y + Rand)));
 
     klartext_ = QString::fromStdString(Rechenweg::loesungAlsText(loesung));
     setAccessibleName(klartext_);

@@ -39,10 +39,9 @@ QString speichereRechenwegAlsPdf(const Rechenweg::Loesung& loesung, const QStrin
 }
 
 void rechenwegAlsPdfSpeichern(const Rechenweg::Loesung& loesung, QWidget* eltern) {
-    pdfSpeichernMitDialog(eltern, rechenwegDateiname(loesung.aufgabe),
-                          [&loesung](const QString& pfad) {
-                              return speichereRechenwegAlsPdf(loesung, pfad);
-                          });
+    pdfSpeichernMitDialog(
+        eltern, rechenwegDateiname(loesung.aufgabe),
+        [&loesung](const QString& pfad) { return speichereRechenwegAlsPdf(loesung, pfad); });
 }
 
 void rechenwegDrucken(const Rechenweg::Loesung& loesung, QWidget* eltern) {

@@ -20,15 +20,23 @@ QString zahlText(Gross wert) { return QString::fromStdString(zahlAlsText(wert));
 
 QString zeichenText(Zeichen zeichen) {
     switch (zeichen) {
-    case Zeichen::Plus: return QStringLiteral("+");
-    case Zeichen::Minus: return QStringLiteral("-");
-    case Zeichen::Mal: return QStringLiteral("·");
-    case Zeichen::Geteilt: return QStringLiteral(":");
-    case Zeichen::Gleich: return QStringLiteral("=");
-    case Zeichen::KlammerAuf: return QStringLiteral("(");
-    case Zeichen::KlammerZu: return QStringLiteral(")");
-    case Zeichen::BetragAuf:
-    case Zeichen::BetragZu: return QStringLiteral("|");
+        case Zeichen::Plus:
+            return QStringLiteral("+");
+        case Zeichen::Minus:
+            return QStringLiteral("-");
+        case Zeichen::Mal:
+            return QStringLiteral("·");
+        case Zeichen::Geteilt:
+            return QStringLiteral(":");
+        case Zeichen::Gleich:
+            return QStringLiteral("=");
+        case Zeichen::KlammerAuf:
+            return QStringLiteral("(");
+        case Zeichen::KlammerZu:
+            return QStringLiteral(")");
+        case Zeichen::BetragAuf:
+        case Zeichen::BetragZu:
+            return QStringLiteral("|");
     }
     return {};
 }
@@ -41,7 +49,8 @@ QString zelle(const QString& inhalt, const QString& abstand = QStringLiteral("0p
 // A bracket sits close to what it encloses, as written by hand.
 QString zelle(const Element& element, const QString& inhalt) {
     if (const Zeichen* zeichen = std::get_if<Zeichen>(&element.inhalt)) {
-        if (*zeichen == Zeichen::KlammerAuf) return zelle(inhalt, QStringLiteral("0px 0px 0px 2px"));
+        if (*zeichen == Zeichen::KlammerAuf)
+            return zelle(inhalt, QStringLiteral("0px 0px 0px 2px"));
         if (*zeichen == Zeichen::KlammerZu) return zelle(inhalt, QStringLiteral("0px 2px 0px 0px"));
     }
     return zelle(inhalt);
@@ -123,9 +132,9 @@ std::size_t breite(const Element& element) {
                 return static_cast<std::size_t>(
                     std::max(zahlText(inhalt.z).size(), zahlText(inhalt.n).size()));
             } else if constexpr (std::is_same_v<T, GemischteZahl>) {
-                return static_cast<std::size_t>(zahlText(inhalt.ganz).size() + 1 +
-                                                std::max(zahlText(inhalt.z).size(),
-                                                         zahlText(inhalt.n).size()));
+                return static_cast<std::size_t>(
+                    zahlText(inhalt.ganz).size() + 1 +
+                    std::max(zahlText(inhalt.z).size(), zahlText(inhalt.n).size()));
             } else if constexpr (std::is_same_v<T, Zeichen>) {
                 return 1;
             } else if constexpr (std::is_same_v<T, Text>) {
@@ -139,9 +148,9 @@ std::size_t breite(const Element& element) {
 
 bool istRechenzeichen(const Element& element) {
     const Zeichen* zeichen = std::get_if<Zeichen>(&element.inhalt);
-    return zeichen != nullptr && (*zeichen == Zeichen::Plus || *zeichen == Zeichen::Minus ||
-                                  *zeichen == Zeichen::Mal || *zeichen == Zeichen::Geteilt ||
-                                  *zeichen == Zeichen::Gleich);
+    return zeichen != nullptr &&
+           (*zeichen == Zeichen::Plus || *zeichen == Zeichen::Minus || *zeichen == Zeichen::Mal ||
+            *zeichen == Zeichen::Geteilt || *zeichen == Zeichen::Gleich);
 }
 
 // After these a sign belongs to the number that follows it.
@@ -164,7 +173,8 @@ QString zeileAlsHtml(const Zeile& zeile, const QString& anhang, int tiefe) {
     std::size_t genutzt = 0;
     auto letzterSchnitt = zeile.end();
     for (auto it = zeile.begin(); it != zeile.end(); ++it) {
-        if (it != anfang && istRechenzeichen(*it) && !stehtVorn(*std::prev(it))) letzterSchnitt = it;
+        if (it != anfang && istRechenzeichen(*it) && !stehtVorn(*std::prev(it)))
+            letzterSchnitt = it;
         genutzt += breite(*it) + 1;
         if (genutzt > zeilenBreite && letzterSchnitt != zeile.end()) {
             html += tabelle(zellenVon(anfang, letzterSchnitt, tiefe));

@@ -38,15 +38,13 @@ RechenwegTeilen::RechenwegTeilen(QWidget* parent) : QWidget(parent) {
                              "(Strg+C)"));
     QPushButton* drucken = knopf(*this, QStringLiteral("bDrucken"), QStringLiteral("Drucken…"),
                                  QStringLiteral("Druckt den Rechenweg auf A4"));
-    QPushButton* pdf =
-        knopf(*this, QStringLiteral("bAlsPdf"), QStringLiteral("Als PDF speichern…"),
-              QStringLiteral("Speichert den Rechenweg als PDF-Datei"));
+    QPushButton* pdf = knopf(*this, QStringLiteral("bAlsPdf"), QStringLiteral("Als PDF speichern…"),
+                             QStringLiteral("Speichert den Rechenweg als PDF-Datei"));
     anordnung->addStretch();
     setEnabled(false);
 
     connect(kopieren, &QPushButton::clicked, this, &RechenwegTeilen::kopiere);
-    connect(drucken, &QPushButton::clicked, this,
-            [this] { rechenwegDrucken(loesung_, window()); });
+    connect(drucken, &QPushButton::clicked, this, [this] { rechenwegDrucken(loesung_, window()); });
     connect(pdf, &QPushButton::clicked, this,
             [this] { rechenwegAlsPdfSpeichern(loesung_, window()); });
 

@@ -100,9 +100,8 @@ bool zeichneSeiten(QTextDocument& dokument, QPagedPaintDevice& geraet) {
     for (int nummer = 0; nummer < seiten; ++nummer) {
         if (nummer > 0) geraet.newPage();
         const qreal oben = anfaenge[static_cast<std::size_t>(nummer)];
-        const qreal unten = nummer + 1 < seiten
-                                ? anfaenge[static_cast<std::size_t>(nummer) + 1]
-                                : dokument.size().height();
+        const qreal unten = nummer + 1 < seiten ? anfaenge[static_cast<std::size_t>(nummer) + 1]
+                                                : dokument.size().height();
         // Only what begins on this page is drawn; the clip leaves room above
         // the page's first line for accents that reach over its top.
         QAbstractTextDocumentLayout::PaintContext kontext;
@@ -116,10 +115,10 @@ bool zeichneSeiten(QTextDocument& dokument, QPagedPaintDevice& geraet) {
         painter.restore();
         if (seiten > 1) {
             painter.setFont(dokument.defaultFont());
-            painter.drawText(QRectF(0, geraet.height() - masse.height(), geraet.width(),
-                                    masse.height()),
-                             Qt::AlignHCenter | Qt::AlignBottom,
-                             QStringLiteral("Seite %1 von %2").arg(nummer + 1).arg(seiten));
+            painter.drawText(
+                QRectF(0, geraet.height() - masse.height(), geraet.width(), masse.height()),
+                Qt::AlignHCenter | Qt::AlignBottom,
+                QStringLiteral("Seite %1 von %2").arg(nummer + 1).arg(seiten));
         }
     }
     return painter.end();
@@ -134,8 +133,7 @@ QByteArray alsPdf(QTextDocument& dokument, const QString& titel) {
         schreiber.setTitle(titel);
         schreiber.setCreator(QStringLiteral("Quotano"));
         schreiber.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                            QMarginsF(20, 15, 20, 12),
-                                            QPageLayout::Millimeter));
+                                            QMarginsF(20, 15, 20, 12), QPageLayout::Millimeter));
         if (!zeichneSeiten(dokument, schreiber)) return {};
     }
     return pdf;

@@ -20,10 +20,10 @@ constexpr int BildHoehe = 441;
 const QColor Fensterfarbe(225, 230, 230);
 
 void richteBruchstricheEin(Ui::TForm1& ui) {
-    for (QFrame* strich : {ui.Panel1,  ui.Panel2,  ui.Panel3,  ui.Panel4,  ui.Panel5,
-                           ui.Panel6,  ui.Panel7,  ui.Panel8,  ui.Panel9,  ui.Panel10,
-                           ui.Panel11, ui.Panel12, ui.Panel13, ui.Panel14, ui.Panel15,
-                           ui.Panel16, ui.Panel17, ui.Panel18, ui.Panel19}) {
+    for (QFrame* strich :
+         {ui.Panel1, ui.Panel2, ui.Panel3, ui.Panel4, ui.Panel5, ui.Panel6, ui.Panel7, ui.Panel8,
+          ui.Panel9, ui.Panel10, ui.Panel11, ui.Panel12, ui.Panel13, ui.Panel14, ui.Panel15,
+          ui.Panel16, ui.Panel17, ui.Panel18, ui.Panel19}) {
         richteBruchstrichEin(*strich);
     }
 }

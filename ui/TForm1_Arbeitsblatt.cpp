@@ -18,9 +18,9 @@ void TForm1::richteArbeitsblattEin() {
 
 void TForm1::Arbeitsblatt1Click() {
     std::vector<Rechenweg::Loesung> loesungen;
-    for (const Panel panel : {Panel::Kuerzen, Panel::Erweitern, gemischteRichtung_, Panel::Addieren,
-                              Panel::Subtrahieren, Panel::Multiplizieren, Panel::Dividieren,
-                              Panel::Term}) {
+    for (const Panel panel :
+         {Panel::Kuerzen, Panel::Erweitern, gemischteRichtung_, Panel::Addieren,
+          Panel::Subtrahieren, Panel::Multiplizieren, Panel::Dividieren, Panel::Term}) {
         loesungen.push_back(Rechenweg::loese(aufgabe(panel), engine_));
     }
     arbeitsblattAlsPdfSpeichern(loesungen, this);

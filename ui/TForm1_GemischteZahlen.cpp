@@ -21,8 +21,7 @@ void TForm1::bNachLinksClick() {
 
 // A failed direction leaves its own results stale; a successful one makes
 // both sides belong together again.
-void TForm1::markiereGemischteZahlen(std::initializer_list<Zahlenfeld*> ergebnis,
-                                     bool gerechnet) {
+void TForm1::markiereGemischteZahlen(std::initializer_list<Zahlenfeld*> ergebnis, bool gerechnet) {
     if (gerechnet) {
         setzeVeraltet({ui->eG, ui->eGZ1, ui->eGN1, ui->eGZ2, ui->eGN2}, false);
     } else {

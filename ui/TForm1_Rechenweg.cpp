@@ -13,9 +13,9 @@
 using Rechenweg::Panel;
 
 namespace {
-constexpr Panel AllePanels[] = {Panel::Kuerzen,         Panel::Erweitern,      Panel::GemischtZuBruch,
-                                Panel::BruchZuGemischt, Panel::Addieren,       Panel::Subtrahieren,
-                                Panel::Multiplizieren,  Panel::Dividieren,     Panel::Term};
+constexpr Panel AllePanels[] = {Panel::Kuerzen,         Panel::Erweitern,  Panel::GemischtZuBruch,
+                                Panel::BruchZuGemischt, Panel::Addieren,   Panel::Subtrahieren,
+                                Panel::Multiplizieren,  Panel::Dividieren, Panel::Term};
 }  // namespace
 
 // Connected after the panels' own handlers, so the solution is computed
@@ -41,22 +41,32 @@ void TForm1::richteRechenwegEin() {
 
 std::vector<QLineEdit*> TForm1::eingaben(Panel panel) const {
     switch (panel) {
-        case Panel::Kuerzen: return {ui->eZ1, ui->eN1};
-        case Panel::Erweitern: return {ui->eZ3, ui->eN3, ui->eN4};
-        case Panel::GemischtZuBruch: return {ui->eG, ui->eGZ1, ui->eGN1};
-        case Panel::BruchZuGemischt: return {ui->eGZ2, ui->eGN2};
-        case Panel::Addieren: return {ui->eAZ1, ui->eAN1, ui->eAZ2, ui->eAN2};
-        case Panel::Subtrahieren: return {ui->eSZ1, ui->eSN1, ui->eSZ2, ui->eSN2};
-        case Panel::Multiplizieren: return {ui->eMZ1, ui->eMN1, ui->eMZ2, ui->eMN2};
-        case Panel::Dividieren: return {ui->eDZ1, ui->eDN1, ui->eDZ2, ui->eDN2};
-        case Panel::Term: return {ui->eTerm};
+        case Panel::Kuerzen:
+            return {ui->eZ1, ui->eN1};
+        case Panel::Erweitern:
+            return {ui->eZ3, ui->eN3, ui->eN4};
+        case Panel::GemischtZuBruch:
+            return {ui->eG, ui->eGZ1, ui->eGN1};
+        case Panel::BruchZuGemischt:
+            return {ui->eGZ2, ui->eGN2};
+        case Panel::Addieren:
+            return {ui->eAZ1, ui->eAN1, ui->eAZ2, ui->eAN2};
+        case Panel::Subtrahieren:
+            return {ui->eSZ1, ui->eSN1, ui->eSZ2, ui->eSN2};
+        case Panel::Multiplizieren:
+            return {ui->eMZ1, ui->eMN1, ui->eMZ2, ui->eMN2};
+        case Panel::Dividieren:
+            return {ui->eDZ1, ui->eDN1, ui->eDZ2, ui->eDN2};
+        case Panel::Term:
+            return {ui->eTerm};
     }
     return {};
 }
 
 Rechenweg::Aufgabe TForm1::aufgabe(Panel panel) const {
     Rechenweg::Aufgabe aufgabe{panel, {}};
-    for (const QLineEdit* feld : eingaben(panel)) aufgabe.felder.push_back(engineText(feld->text()));
+    for (const QLineEdit* feld : eingaben(panel))
+        aufgabe.felder.push_back(engineText(feld->text()));
     return aufgabe;
 }
 

@@ -31,8 +31,8 @@ bool TForm1::berechneTerm() {
     if (engine_.ErrPos != 0) {
         warnton_();
         setzeStatus(Panel::Position,
-                  QStringLiteral("Fehler im Term! Position: %1  Art: %2")
-                      .arg(QString::number(engine_.ErrPos), compileFehlertext(fehler)));
+                    QStringLiteral("Fehler im Term! Position: %1  Art: %2")
+                        .arg(QString::number(engine_.ErrPos), compileFehlertext(fehler)));
         SetzePfeil(engine_.ErrPos);
         return false;
     }
@@ -41,7 +41,7 @@ bool TForm1::berechneTerm() {
     if (outcome != mp::Outcome::Ok) {
         warnton_();
         setzeStatus(Panel::Position,
-                  QStringLiteral("Fehler im Term! Art: ") + rechenfehlertext(outcome));
+                    QStringLiteral("Fehler im Term! Art: ") + rechenfehlertext(outcome));
         SetzePfeil(0);
         return false;
     }

@@ -13,8 +13,7 @@ inline void waehrendModal(QDialog& dialog, const std::function<void()>& oeffnen,
                           const std::function<void()>& waehrenddessen) {
     QTimer::singleShot(0, &dialog, [&] {
         waehrenddessen();
-        if (dialog.isVisible())
-            dialog.reject();
+        if (dialog.isVisible()) dialog.reject();
     });
     oeffnen();
 }
@@ -23,6 +22,7 @@ inline void waehrendModal(QDialog& dialog, const std::function<void()>& oeffnen,
 // dialog's result.
 inline int oeffneModal(QDialog& dialog, const std::function<void()>& waehrenddessen) {
     int ergebnis = -1;
-    waehrendModal(dialog, [&] { ergebnis = dialog.exec(); }, waehrenddessen);
+    waehrendModal(
+        dialog, [&] { ergebnis = dialog.exec(); }, waehrenddessen);
     return ergebnis;
 }

@@ -16,10 +16,10 @@ inline QString abweichungVomProgrammsymbol(const QImage& bild) {
     const QRgb gruen = qRgb(0, 255, 0);
     const QRgb rot = qRgb(255, 0, 0);
     const QList<QPair<QPoint, QRgb>> punkte{
-        {{0, 0}, schwarz},  {{31, 0}, schwarz}, {{0, 31}, schwarz}, {{31, 31}, schwarz},
-        {{16, 31}, schwarz}, {{1, 1}, gruen},   {{30, 30}, gruen},  {{20, 20}, gruen},
-        {{5, 12}, rot},     {{6, 16}, rot},     {{11, 10}, rot},    {{16, 11}, rot},
-        {{13, 3}, rot},     {{12, 13}, rot},    {{8, 12}, gruen},   {{13, 9}, gruen},
+        {{0, 0}, schwarz},   {{31, 0}, schwarz}, {{0, 31}, schwarz}, {{31, 31}, schwarz},
+        {{16, 31}, schwarz}, {{1, 1}, gruen},    {{30, 30}, gruen},  {{20, 20}, gruen},
+        {{5, 12}, rot},      {{6, 16}, rot},     {{11, 10}, rot},    {{16, 11}, rot},
+        {{13, 3}, rot},      {{12, 13}, rot},    {{8, 12}, gruen},   {{13, 9}, gruen},
     };
     for (const auto& [ort, farbe] : punkte) {
         const QRgb gezeigt = bild.pixel(ort) & RGB_MASK;

@@ -18,8 +18,7 @@ public:
 protected:
     bool event(QEvent* ereignis) override {
         if (ereignis->type() == QEvent::User) {
-            if (standardAusnahme)
-                throw std::overflow_error("Division durch Null");
+            if (standardAusnahme) throw std::overflow_error("Division durch Null");
             throw 42;
         }
         if (ereignis->type() > QEvent::User) {

@@ -35,27 +35,28 @@ void TstBildschirmpruefung::fehltNurOhneAnzeigeFuerEinFenstersystem_data() {
     QTest::addColumn<QStringList>("argumente");
     QTest::addColumn<bool>("fehlt");
     const QStringList keine;
-    QTest::newRow("nichts gesetzt") << QByteArray() << QByteArray() << QByteArray() << keine << true;
+    QTest::newRow("nichts gesetzt")
+        << QByteArray() << QByteArray() << QByteArray() << keine << true;
     QTest::newRow("X11") << QByteArray(":0") << QByteArray() << QByteArray() << keine << false;
     QTest::newRow("Wayland") << QByteArray() << QByteArray("wayland-0") << QByteArray() << keine
                              << false;
     QTest::newRow("xcb verlangt") << QByteArray() << QByteArray() << QByteArray("xcb") << keine
                                   << true;
-    QTest::newRow("wayland verlangt") << QByteArray() << QByteArray() << QByteArray("wayland")
-                                      << keine << true;
+    QTest::newRow("wayland verlangt")
+        << QByteArray() << QByteArray() << QByteArray("wayland") << keine << true;
     QTest::newRow("offscreen") << QByteArray() << QByteArray() << QByteArray("offscreen") << keine
                                << false;
-    QTest::newRow("vnc mit Optionen") << QByteArray() << QByteArray()
-                                      << QByteArray("vnc:size=800x600") << keine << false;
+    QTest::newRow("vnc mit Optionen")
+        << QByteArray() << QByteArray() << QByteArray("vnc:size=800x600") << keine << false;
     QTest::newRow("-platform offscreen") << QByteArray() << QByteArray() << QByteArray()
                                          << QStringList{"-platform", "offscreen"} << false;
     QTest::newRow("--platform minimal") << QByteArray() << QByteArray() << QByteArray()
                                         << QStringList{"--platform", "minimal"} << false;
-    QTest::newRow("-platform xcb schlägt offscreen") << QByteArray() << QByteArray()
-                                                     << QByteArray("offscreen")
-                                                     << QStringList{"-platform", "xcb"} << true;
-    QTest::newRow("-platform ohne Namen") << QByteArray() << QByteArray() << QByteArray()
-                                          << QStringList{"-platform"} << true;
+    QTest::newRow("-platform xcb schlägt offscreen")
+        << QByteArray() << QByteArray() << QByteArray("offscreen")
+        << QStringList{"-platform", "xcb"} << true;
+    QTest::newRow("-platform ohne Namen")
+        << QByteArray() << QByteArray() << QByteArray() << QStringList{"-platform"} << true;
 }
 
 void TstBildschirmpruefung::fehltNurOhneAnzeigeFuerEinFenstersystem() {
@@ -69,11 +70,9 @@ void TstBildschirmpruefung::fehltNurOhneAnzeigeFuerEinFenstersystem() {
     qputenv("QT_QPA_PLATFORM", qpa);
 
     std::vector<QByteArray> texte{QByteArrayLiteral("quotano")};
-    for (const QString& argument : argumente)
-        texte.push_back(argument.toLocal8Bit());
+    for (const QString& argument : argumente) texte.push_back(argument.toLocal8Bit());
     std::vector<char*> argv;
-    for (QByteArray& text : texte)
-        argv.push_back(text.data());
+    for (QByteArray& text : texte) argv.push_back(text.data());
     argv.push_back(nullptr);
 
     QCOMPARE(bildschirmFehlt(int(texte.size()), argv.data()), fehlt);

@@ -19,8 +19,7 @@ namespace {
 QList<QWidget*> sichtbareFenster() {
     QList<QWidget*> sichtbar;
     for (QWidget* fenster : QApplication::topLevelWidgets())
-        if (fenster->isVisible())
-            sichtbar.append(fenster);
+        if (fenster->isVisible()) sichtbar.append(fenster);
     return sichtbar;
 }
 

@@ -30,8 +30,7 @@ QRect umriss(const QImage& bild, QRgb farbe, const QRect& innerhalb) {
     QRect box;
     for (int y = innerhalb.top(); y <= innerhalb.bottom(); ++y)
         for (int x = innerhalb.left(); x <= innerhalb.right(); ++x)
-            if (bild.pixel(x, y) == farbe)
-                box |= QRect(x, y, 1, 1);
+            if (bild.pixel(x, y) == farbe) box |= QRect(x, y, 1, 1);
     return box;
 }
 
@@ -50,8 +49,7 @@ int ausserhalb(const QImage& bild, QRgb farbe, const QList<QRect>& bereiche) {
 QSet<QRgb> farben(const QImage& bild) {
     QSet<QRgb> gefunden;
     for (int y = 0; y < bild.height(); ++y)
-        for (int x = 0; x < bild.width(); ++x)
-            gefunden.insert(bild.pixel(x, y));
+        for (int x = 0; x < bild.width(); ++x) gefunden.insert(bild.pixel(x, y));
     return gefunden;
 }
 
@@ -115,9 +113,8 @@ void TstRessourcen::symbolRahmenUndFeld() {
     const QImage symbol = lade(":/quotano.png");
     for (int i = 0; i < 32; ++i) {
         for (const QPoint rand : {QPoint(i, 0), QPoint(i, 31), QPoint(0, i), QPoint(31, i)})
-            QVERIFY2(symbol.pixel(rand) == Schwarz, qPrintable(QStringLiteral("Rahmen %1,%2")
-                                                                   .arg(rand.x())
-                                                                   .arg(rand.y())));
+            QVERIFY2(symbol.pixel(rand) == Schwarz,
+                     qPrintable(QStringLiteral("Rahmen %1,%2").arg(rand.x()).arg(rand.y())));
     }
     QCOMPARE(farben(symbol.copy(1, 1, 30, 30)), (QSet<QRgb>{Gruen, Rot}));
     QCOMPARE(ausserhalb(symbol, Rot, {Eins, Drei, Strich, Sieben}), 0);
@@ -137,8 +134,7 @@ void TstRessourcen::symbolZiffernUndStrich() {
     QFETCH(bool, voll);
     const QImage symbol = lade(":/quotano.png");
     QCOMPARE(umriss(symbol, Rot, figur), figur);
-    if (voll)
-        QCOMPARE(farben(symbol.copy(figur)), QSet<QRgb>{Rot});
+    if (voll) QCOMPARE(farben(symbol.copy(figur)), QSet<QRgb>{Rot});
 }
 
 QTEST_MAIN(TstRessourcen)

@@ -40,9 +40,8 @@ void TstUebersetzung::cleanup() {
 
 void TstUebersetzung::kontextmenueDeutsch() {
     QVERIFY(ladeQtUebersetzung(*qApp));
-    QCOMPARE(kontextmenue(),
-             (QStringList{"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren",
-                          "Einf&ügen", "Löschen", "Alles auswählen"}));
+    QCOMPARE(kontextmenue(), (QStringList{"&Rückgängig", "Wieder&herstellen", "&Ausschneiden",
+                                          "&Kopieren", "Einf&ügen", "Löschen", "Alles auswählen"}));
 }
 
 void TstUebersetzung::ohneKatalogEnglisch() {
@@ -52,8 +51,8 @@ void TstUebersetzung::ohneKatalogEnglisch() {
         QVERIFY(!ladeQtUebersetzung(*qApp, verzeichnis));
     }
     QVERIFY(qApp->findChildren<QTranslator*>().isEmpty());
-    QCOMPARE(kontextmenue(), (QStringList{"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete",
-                                          "Select All"}));
+    QCOMPARE(kontextmenue(),
+             (QStringList{"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"}));
 }
 
 QTEST_MAIN(TstUebersetzung)

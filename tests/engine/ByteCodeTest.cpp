@@ -33,7 +33,8 @@ std::string OperandLine(const std::string& index, const std::string& value) {
 
 // The end of a listing, as long as the expected text, for a readable failure.
 std::string Tail(const std::string& listing, const std::string& expected) {
-    return listing.size() < expected.size() ? listing : listing.substr(listing.size() - expected.size());
+    return listing.size() < expected.size() ? listing
+                                            : listing.substr(listing.size() - expected.size());
 }
 
 struct CompileOutput {
@@ -63,8 +64,9 @@ TEST(ByteCode, OpcodesAndPushOperandEncoding) {
     ASSERT_TRUE(emitter.EmitOp(E::Push));
     ASSERT_TRUE(emitter.EmitInt(-2147483647 - 1));
     EXPECT_EQ(codeLen, 10);
-    EXPECT_EQ((std::vector<std::uint8_t>(code.begin(), code.begin() + 10)),
-              (std::vector<std::uint8_t>{0x02, 0xFD, 0xFF, 0xFF, 0xFF, 0x02, 0x00, 0x00, 0x00, 0x80}));
+    EXPECT_EQ(
+        (std::vector<std::uint8_t>(code.begin(), code.begin() + 10)),
+        (std::vector<std::uint8_t>{0x02, 0xFD, 0xFF, 0xFF, 0xFF, 0x02, 0x00, 0x00, 0x00, 0x80}));
     EXPECT_EQ(listing, OpLine("  0", "Push") + OperandLine("  1", "-3") + OpLine("  5", "Push") +
                            OperandLine("  6", "-2147483648"));
 }
@@ -96,9 +98,8 @@ struct EmitRow {
 TEST(CodeEmitter, RefusesWhatDoesNotFitButCountsAndListsIt) {
     const EmitRow rows[] = {
         // the operand follows the opcode, so it lands at CodeLen + 1
-        {10, 0, true, true},   {10, 4, true, true},    {10, 5, true, false},
-        {10, 9, true, false},  {10, 10, false, false}, {10, 11, false, false},
-        {0, 0, false, false},
+        {10, 0, true, true},    {10, 4, true, true},    {10, 5, true, false}, {10, 9, true, false},
+        {10, 10, false, false}, {10, 11, false, false}, {0, 0, false, false},
     };
     for (const EmitRow& row : rows) {
         SCOPED_TRACE("capacity " + std::to_string(row.capacity) + ", CodeLen " +
@@ -126,7 +127,8 @@ TEST(CodeEmitter, RefusesWhatDoesNotFitButCountsAndListsIt) {
         }
         EXPECT_EQ(code, expected);
         const std::string index = (row.codeLen < 10 ? "  " : " ") + std::to_string(row.codeLen);
-        const std::string next = (row.codeLen + 1 < 10 ? "  " : " ") + std::to_string(row.codeLen + 1);
+        const std::string next =
+            (row.codeLen + 1 < 10 ? "  " : " ") + std::to_string(row.codeLen + 1);
         EXPECT_EQ(listing, "old\r\n" + OpLine(index, "Neg") + OperandLine(next, "16909060"));
     }
 }
@@ -161,8 +163,8 @@ TEST(ByteCode, CompileIntoSmallerCapacity) {
         EXPECT_EQ(codeLen, 12);
         EXPECT_FALSE(usesVar2);
         EXPECT_EQ(std::count(listing.begin(), listing.end(), '\n'), 6);
-        EXPECT_TRUE(std::all_of(code.begin() + static_cast<std::ptrdiff_t>(row.spanSize), code.end(),
-                                [](std::uint8_t byte) { return byte == 0xEE; }));
+        EXPECT_TRUE(std::all_of(code.begin() + static_cast<std::ptrdiff_t>(row.spanSize),
+                                code.end(), [](std::uint8_t byte) { return byte == 0xEE; }));
     }
 }
 
@@ -210,7 +212,8 @@ TEST(ByteCodeBuffer, RefusedOperandLeavesItsBytesAlone) {
     EXPECT_EQ(engine.CodeBuf[1018], E::Add);
     EXPECT_EQ(engine.CodeBuf[1019], E::Push);
     for (std::size_t i = 1020; i < 1024; ++i) EXPECT_EQ(engine.CodeBuf[i], 0xEE) << "index " << i;
-    const std::string end = OperandLine("1020", "1") + OpLine("1024", "Add") + OpLine("1025", "Stop");
+    const std::string end =
+        OperandLine("1020", "1") + OpLine("1024", "Add") + OpLine("1025", "Stop");
     EXPECT_EQ(Tail(engine.Listing, end), end);
 }
 
@@ -232,7 +235,8 @@ TEST(ByteCodeBuffer, EveryCompileStartsAFreshListingAndErrorPosition) {
     EXPECT_EQ(CompileX(engine, "7").errNo, 0);
     EXPECT_EQ(engine.ErrPos, 0);
     EXPECT_EQ(engine.CodeLen, 6);
-    EXPECT_EQ(engine.Listing, OpLine("  0", "Push") + OperandLine("  1", "7") + OpLine("  5", "Stop"));
+    EXPECT_EQ(engine.Listing,
+              OpLine("  0", "Push") + OperandLine("  1", "7") + OpLine("  5", "Stop"));
 }
 
 }  // namespace

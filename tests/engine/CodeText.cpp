@@ -21,7 +21,8 @@ std::uint8_t OpCodeNamed(std::string_view name) {
     using MeinParserXY_Math::OpName;
     const auto it = std::find_if(OpName.begin(), OpName.end(),
                                  [&](const char* candidate) { return name == candidate; });
-    if (it == OpName.end()) throw std::invalid_argument("unknown instruction: " + std::string(name));
+    if (it == OpName.end())
+        throw std::invalid_argument("unknown instruction: " + std::string(name));
     return static_cast<std::uint8_t>(it - OpName.begin());
 }
 
@@ -37,7 +38,8 @@ void AppendInstruction(std::string_view instruction, std::vector<std::uint8_t>& 
     if (blank == std::string_view::npos) throw std::invalid_argument("Push without operand");
     const std::string_view operand = Trimmed(instruction.substr(blank));
     std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(operand.data(), operand.data() + operand.size(), value);
+    const auto [end, error] =
+        std::from_chars(operand.data(), operand.data() + operand.size(), value);
     if (error != std::errc{} || end != operand.data() + operand.size())
         throw std::invalid_argument("bad operand: " + std::string(operand));
     const auto bits = static_cast<std::uint32_t>(value);
@@ -51,8 +53,8 @@ std::vector<std::uint8_t> Assemble(std::string_view instructions) {
     while (!instructions.empty()) {
         const auto comma = instructions.find(',');
         AppendInstruction(Trimmed(instructions.substr(0, comma)), code);
-        instructions = comma == std::string_view::npos ? std::string_view{}
-                                                       : instructions.substr(comma + 1);
+        instructions =
+            comma == std::string_view::npos ? std::string_view{} : instructions.substr(comma + 1);
     }
     return code;
 }
@@ -89,10 +91,18 @@ void PrintTo(const TBruch& fraction, std::ostream* os) { *os << fraction.Z << '/
 
 void PrintTo(Outcome outcome, std::ostream* os) {
     switch (outcome) {
-    case Outcome::Ok: *os << "Ok"; return;
-    case Outcome::DivisionByZero: *os << "DivisionByZero"; return;
-    case Outcome::Overflow: *os << "Overflow"; return;
-    case Outcome::InvalidCode: *os << "InvalidCode"; return;
+        case Outcome::Ok:
+            *os << "Ok";
+            return;
+        case Outcome::DivisionByZero:
+            *os << "DivisionByZero";
+            return;
+        case Outcome::Overflow:
+            *os << "Overflow";
+            return;
+        case Outcome::InvalidCode:
+            *os << "InvalidCode";
+            return;
     }
     *os << "Outcome(" << static_cast<int>(outcome) << ')';
 }

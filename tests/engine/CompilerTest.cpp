@@ -68,6 +68,7 @@ TEST_P(CompileTest, CodeErrorAndPosition) {
     EXPECT_EQ(c.usesVar2, row.usesVar2);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(ValidTerms, CompileTest, testing::Values(
     TermRow{"2*3", "Push 2, Push 3, Mult, Stop", 0, 0},
     TermRow{"2+3*4", "Push 2, Push 3, Push 4, Mult, Add, Stop", 0, 0},
@@ -93,7 +94,9 @@ INSTANTIATE_TEST_SUITE_P(ValidTerms, CompileTest, testing::Values(
     TermRow{"2147483647+1", "Push 2147483647, Push 1, Add, Stop", 0, 0},
     TermRow{"00012", "Push 12, Stop", 0, 0},
     TermRow{std::string(254, '0') + "7", "Push 7, Stop", 0, 0}));
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(FaultyTerms, CompileTest, testing::Values(
     TermRow{"", "Stop", 6, 1},
     TermRow{"(2+", "Push 2, Add, Stop", 5, 4},
@@ -131,9 +134,11 @@ INSTANTIATE_TEST_SUITE_P(FaultyTerms, CompileTest, testing::Values(
     TermRow{"0xG", "Push 0, Stop", 2, 1},
     TermRow{std::string(255, '0') + "7", "Push 0, Stop", 2, 256},
     TermRow{"(-2*3+1)*4.7", "Push -2, Push 3, Mult, Push 1, Add, Push 4, Mult, Stop", 2, 11}));
+// clang-format on
 
 // NUL is an ordinary character, never the end of the term, and a character
 // above 127 is rejected wherever it stands (0xFF included).
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(NulAndHighCharacters, CompileTest, testing::Values(
     TermRow{"\0"s, "Stop", 2, 1},
     TermRow{"2\0"s, "Push 2, Stop", 2, 2},
@@ -147,10 +152,12 @@ INSTANTIATE_TEST_SUITE_P(NulAndHighCharacters, CompileTest, testing::Values(
     TermRow{"x\xFF", "LoadVar1, Stop", 2, 2},
     TermRow{"2*\xFF", "Push 2, Mult, Stop", 4, 3},
     TermRow{"1\xB2", "Push 1, Stop", 2, 2}));
+// clang-format on
 
 // Up to 256 nested parentheses or ABS arguments compile; the 257th level
 // ends the compile with error 9 at the place where it opens, and nothing but
 // the closing Stop follows the code emitted before it.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Nesting, CompileTest, testing::Values(
     TermRow{Repeated("(", 256) + "1" + Repeated(")", 256), "Push 1, Stop", 0, 0},
     TermRow{Repeated("-(", 256) + "1" + Repeated(")", 256),
@@ -162,6 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Nesting, CompileTest, testing::Values(
             261, true},
     TermRow{"x/-ABS" + Repeated("(", 257), "LoadVar1, Stop", 9, 263},
     TermRow{"(1+2)*3-" + Repeated("-(", 257), "Push 1, Push 2, Add, Push 3, Mult, Stop", 9, 522}));
+// clang-format on
 
 // Every error number has its own message; NoError and numbers outside the
 // table have none.
@@ -207,7 +215,8 @@ TEST(CompileNesting, TooDeepEndsTheCompile) {
         {"257 unclosed parentheses", Repeated("(", 257), 9, 257, 1},
         {"257 negated parentheses", Repeated("-(", 257) + "1" + Repeated(")", 257), 9, 514, 1},
         {"257 ABS", Repeated("ABS(", 257) + "1" + Repeated(")", 257), 9, 1028, 1},
-        {"257 ABS, errors after", Repeated("ABS(", 257) + "1)+)x(" + Repeated(")", 300), 9, 1028, 1},
+        {"257 ABS, errors after", Repeated("ABS(", 257) + "1)+)x(" + Repeated(")", 300), 9, 1028,
+         1},
         {"error 3 first", "ABS-" + Repeated("(", 257) + "1" + Repeated(")", 257), 9, 4, 1},
         {"Stop fills the buffer", Repeated("x+", 512) + Repeated("(", 257), 9, 1281, 1024},
         {"buffer full first", Repeated("1+(", 300) + "1" + Repeated(")", 300), 1, 613, 1286},
@@ -254,8 +263,9 @@ TEST(CompileLongTerms, LongestTermsEndWithAnErrorNotACrash) {
 // Random terms of the longest length, drawn mostly from the characters that
 // open a level, keep the compiler's promises about its outputs.
 TEST(CompileLongTerms, RandomLongTermsKeepTheResultContract) {
-    const std::string pieces[] = {"(", "(", "-(", "ABS(", "ABS", ")", "1", "x", "y", "+", "-",
-                                  "*", "/", "0x", "2147483648", " ", "\0"s, "\xFF", "Q"};
+    const std::string pieces[] = {"(",          "(", "-(",  "ABS(", "ABS", ")", "1",
+                                  "x",          "y", "+",   "-",    "*",   "/", "0x",
+                                  "2147483648", " ", "\0"s, "\xFF", "Q"};
     std::mt19937 random(20240611);
     std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
     for (int round = 0; round < 60; ++round) {

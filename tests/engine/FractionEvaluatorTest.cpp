@@ -26,9 +26,7 @@ struct FractionRow {
     std::int32_t var1 = 0;
     std::int32_t var2 = 0;
 
-    friend void PrintTo(const FractionRow& row, std::ostream* os) {
-        *os << row.code;
-    }
+    friend void PrintTo(const FractionRow& row, std::ostream* os) { *os << row.code; }
 };
 
 class RechneBruchTest : public testing::TestWithParam<FractionRow> {};
@@ -42,6 +40,7 @@ TEST_P(RechneBruchTest, ReducedFractionOrFailure) {
     EXPECT_EQ(result, row.outcome == Outcome::Ok ? row.result : Untouched);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Arithmetic, RechneBruchTest, testing::Values(
     FractionRow{"Push 6, Push 4, Divi, Stop", Outcome::Ok, {3, 2}},
     FractionRow{"Push 12, Push 18, Divi, Stop", Outcome::Ok, {2, 3}},
@@ -57,9 +56,11 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, RechneBruchTest, testing::Values(
     FractionRow{"Push 5, Push 7, Stop", Outcome::Ok, {5, 1}},
     FractionRow{"Push 9, Stop, Push 0, Divi", Outcome::Ok, {9, 1}},
     FractionRow{"Push 7, Push 2, Divi, Push 2, Mult, Stop", Outcome::Ok, {7, 1}}));
+// clang-format on
 
 // Exact where 32 bits would have wrapped; a reduced result that does not fit
 // is Overflow, and a divisor with numerator 0 is DivisionByZero.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(ExactOrFailure, RechneBruchTest, testing::Values(
     FractionRow{"Push -2147483648, Push 2, Divi, Stop", Outcome::Ok, {-1073741824, 1}},
     FractionRow{"Push -2147483648, Push -1, Divi, Stop", Outcome::Ok, {Min, -1}},
@@ -81,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(ExactOrFailure, RechneBruchTest, testing::Values(
     FractionRow{"Push 65536, Push 65536, Mult, Push 0, Divi, Stop", Outcome::Overflow, {}},
     FractionRow{"Push 1, Push 0, Divi, Push 65536, Push 65536, Mult, Stop",
                 Outcome::DivisionByZero, {}}));
+// clang-format on
 
 struct CompiledRow {
     std::string term;
@@ -90,12 +92,9 @@ struct CompiledRow {
 
 TEST(RechneBruch, CompiledTerms) {
     const CompiledRow rows[] = {
-        {"(-2*3+1)/4", Outcome::Ok, {-5, 4}},
-        {"1/2+1/3-1/6", Outcome::Ok, {2, 3}},
-        {"ABS(1-4)/-6", Outcome::Ok, {1, -2}},
-        {"-2147483648/-1", Outcome::Ok, {Min, -1}},
-        {"1/2/(1/0)", Outcome::DivisionByZero, {}},
-        {"2/(1/2-1/2)", Outcome::DivisionByZero, {}},
+        {"(-2*3+1)/4", Outcome::Ok, {-5, 4}},         {"1/2+1/3-1/6", Outcome::Ok, {2, 3}},
+        {"ABS(1-4)/-6", Outcome::Ok, {1, -2}},        {"-2147483648/-1", Outcome::Ok, {Min, -1}},
+        {"1/2/(1/0)", Outcome::DivisionByZero, {}},   {"2/(1/2-1/2)", Outcome::DivisionByZero, {}},
         {"1/65536*(1/65536)", Outcome::Overflow, {}},
     };
     for (const CompiledRow& row : rows) {

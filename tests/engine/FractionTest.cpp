@@ -30,10 +30,24 @@ struct GgtRow {
 
 TEST(GGT, GreatestCommonDivisorOrOne) {
     const GgtRow rows[] = {
-        {0, 6, 1},   {6, 0, 1},   {0, 0, 1},     {1, 9, 1},   {9, 1, 1},
-        {-4, 6, 1},  {6, -4, 1},  {-6, -4, 1},   {12, 18, 6}, {7, 7, 7},
-        {2, 3, 1},   {2, 2, 2},   {Min, 6, 1},   {6, Min, 1}, {Min, Min, 1},
-        {Max, Max, Max},          {Max, Max - 1, 1},          {2147483646, 1073741823, 1073741823},
+        {0, 6, 1},
+        {6, 0, 1},
+        {0, 0, 1},
+        {1, 9, 1},
+        {9, 1, 1},
+        {-4, 6, 1},
+        {6, -4, 1},
+        {-6, -4, 1},
+        {12, 18, 6},
+        {7, 7, 7},
+        {2, 3, 1},
+        {2, 2, 2},
+        {Min, 6, 1},
+        {6, Min, 1},
+        {Min, Min, 1},
+        {Max, Max, Max},
+        {Max, Max - 1, 1},
+        {2147483646, 1073741823, 1073741823},
         {1836311903, 1134903170, 1},  // neighbouring Fibonacci numbers
         {1073741824, 536870912, 536870912},
         {2147483646, 2, 2},
@@ -99,10 +113,14 @@ TEST(Kuerze, ReducesByTheExactMagnitudesAndKeepsEachSign) {
 
 Outcome Apply(char op, TBruch a, TBruch b, TBruch& r) {
     switch (op) {
-    case '+': return E::BruchAdd(a, b, r);
-    case '-': return E::BruchSub(a, b, r);
-    case '*': return E::BruchMult(a, b, r);
-    default: return E::BruchDivi(a, b, r);
+        case '+':
+            return E::BruchAdd(a, b, r);
+        case '-':
+            return E::BruchSub(a, b, r);
+        case '*':
+            return E::BruchMult(a, b, r);
+        default:
+            return E::BruchDivi(a, b, r);
     }
 }
 
@@ -128,6 +146,7 @@ TEST_P(FractionOpTest, ReducedResultOrOverflow) {
     EXPECT_EQ(r, row.outcome == Outcome::Ok ? row.result : Untouched);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(WorkedExamples, FractionOpTest, testing::Values(
     OpRow{{1, 2}, '+', {1, 3}, Outcome::Ok, {5, 6}},
     OpRow{{1, 2}, '+', {1, 2}, Outcome::Ok, {1, 1}},
@@ -143,9 +162,11 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, FractionOpTest, testing::Values(
     OpRow{{3, 4}, '/', {0, 5}, Outcome::Ok, {15, 0}},
     OpRow{{1, 0}, '+', {1, 2}, Outcome::Ok, {2, 0}},
     OpRow{{1, 2}, '/', {1, 0}, Outcome::Ok, {0, 2}}));
+// clang-format on
 
 // Exact where 32 bits would have wrapped: the reduced result when it fits,
 // Overflow when it does not.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(WideIntermediates, FractionOpTest, testing::Values(
     OpRow{{65536, 1}, '*', {65536, 1}, Outcome::Overflow, {}},
     OpRow{{1, 65536}, '*', {1, 65536}, Outcome::Overflow, {}},
@@ -168,6 +189,7 @@ INSTANTIATE_TEST_SUITE_P(WideIntermediates, FractionOpTest, testing::Values(
     OpRow{{Min, 1}, '/', {-1, 1}, Outcome::Ok, {Min, -1}},
     OpRow{{Min, 1}, '/', {2, 1}, Outcome::Ok, {-1073741824, 1}},
     OpRow{{Max, 2}, '/', {Max, 4}, Outcome::Ok, {2, 1}}));
+// clang-format on
 
 TEST(FractionOps, ResultMayBeAnOperand) {
     TBruch r{1, 2};
@@ -199,10 +221,14 @@ TBruch PlainReduction(std::int64_t z, std::int64_t n) {
 TBruch PlainResult(char op, TBruch a, TBruch b) {
     const std::int64_t az = a.Z, an = a.N, bz = b.Z, bn = b.N;
     switch (op) {
-    case '+': return PlainReduction(az * bn + bz * an, an * bn);
-    case '-': return PlainReduction(az * bn - bz * an, an * bn);
-    case '*': return PlainReduction(az * bz, an * bn);
-    default: return PlainReduction(az * bn, an * bz);
+        case '+':
+            return PlainReduction(az * bn + bz * an, an * bn);
+        case '-':
+            return PlainReduction(az * bn - bz * an, an * bn);
+        case '*':
+            return PlainReduction(az * bz, an * bn);
+        default:
+            return PlainReduction(az * bn, an * bz);
     }
 }
 

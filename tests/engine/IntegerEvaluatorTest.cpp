@@ -26,9 +26,7 @@ struct IntRow {
     std::int32_t var1 = 0;
     std::int32_t var2 = 0;
 
-    friend void PrintTo(const IntRow& row, std::ostream* os) {
-        *os << row.code;
-    }
+    friend void PrintTo(const IntRow& row, std::ostream* os) { *os << row.code; }
 };
 
 class RechneIntTest : public testing::TestWithParam<IntRow> {};
@@ -42,6 +40,7 @@ TEST_P(RechneIntTest, ValueOrFailure) {
     EXPECT_EQ(result, row.outcome == Outcome::Ok ? row.result : Untouched);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Arithmetic, RechneIntTest, testing::Values(
     IntRow{"Push 2, Push 3, Mult, Stop", Outcome::Ok, 6},
     IntRow{"LoadVar1, LoadVar2, Sub, Abs, Stop", Outcome::Ok, 7, 3, 10},
@@ -57,7 +56,9 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, RechneIntTest, testing::Values(
     IntRow{"Push -2147483648, Push -2, Divi, Stop", Outcome::Ok, 1073741824},
     IntRow{"Push 5, Push 7, Stop", Outcome::Ok, 5},
     IntRow{"Push 9, Stop, Push 0, Divi", Outcome::Ok, 9}));
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(TruncatingDivision, RechneIntTest, testing::Values(
     IntRow{"Push 7, Push -2, Divi, Stop", Outcome::Ok, -3},
     IntRow{"Push 7, Push 2, Divi, Stop", Outcome::Ok, 3},
@@ -65,9 +66,11 @@ INSTANTIATE_TEST_SUITE_P(TruncatingDivision, RechneIntTest, testing::Values(
     IntRow{"Push -7, Push -2, Divi, Stop", Outcome::Ok, 3},
     IntRow{"Push 1, Push 2, Divi, Stop", Outcome::Ok, 0},
     IntRow{"Push -1, Push 3, Divi, Stop", Outcome::Ok, 0}));
+// clang-format on
 
 // Results that would wrap around are failures, told apart from a division
 // by zero; the first failure ends the run.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Failures, RechneIntTest, testing::Values(
     IntRow{"Push 2147483647, Push 1, Add, Stop", Outcome::Overflow, 0},
     IntRow{"Push -2147483648, Push 1, Sub, Stop", Outcome::Overflow, 0},
@@ -84,6 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Failures, RechneIntTest, testing::Values(
     IntRow{"Push 1, Push 2, Push 2, Sub, Divi, Stop", Outcome::DivisionByZero, 0},
     IntRow{"Push 1, Push 0, Divi, Push 2147483647, Push 1, Add, Stop", Outcome::DivisionByZero, 0},
     IntRow{"Push 2147483647, Push 1, Add, Push 0, Divi, Stop", Outcome::Overflow, 0}));
+// clang-format on
 
 struct CompiledRow {
     std::string term;

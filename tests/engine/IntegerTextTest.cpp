@@ -35,6 +35,7 @@ TEST_P(ScanneZahlTest, ValueAndStopPosition) {
     EXPECT_EQ(scan.stopPos, row.stopPos);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Decimal, ScanneZahlTest, testing::Values(
     ScanRow{"", 0, 1},
     ScanRow{"0", 0, 0},
@@ -60,7 +61,9 @@ INSTANTIATE_TEST_SUITE_P(Decimal, ScanneZahlTest, testing::Values(
     ScanRow{"21474836470", Max, 11},
     ScanRow{"99999999999", 999999999, 10},
     ScanRow{"0000000000000000000000012", 12, 0}));
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Hexadecimal, ScanneZahlTest, testing::Values(
     ScanRow{"$", 0, 3},
     ScanRow{"0x", 0, 4},
@@ -87,8 +90,10 @@ INSTANTIATE_TEST_SUITE_P(Hexadecimal, ScanneZahlTest, testing::Values(
     ScanRow{"$1G", 1, 3},
     ScanRow{"$ 1", 0, 2},
     ScanRow{"00x1", 0, 3}));
+// clang-format on
 
 // The compiler appends a "?" to learn where a constant ends.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(WithRejectedTail, ScanneZahlTest, testing::Values(
     ScanRow{"1?", 1, 2},
     ScanRow{"0x1F?", 31, 5},
@@ -97,9 +102,11 @@ INSTANTIATE_TEST_SUITE_P(WithRejectedTail, ScanneZahlTest, testing::Values(
     ScanRow{"99999999999?", 999999999, 10},
     ScanRow{"0x?", 0, 3},
     ScanRow{"3A?", 3, 2}));
+// clang-format on
 
 // NUL is an ordinary character here, and nothing above 127 is a digit, a
 // sign or a blank, whatever letter it stands for in the code page.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(NulAndHighCharacters, ScanneZahlTest, testing::Values(
     ScanRow{"\0"s, 0, 1},
     ScanRow{"1\0"s, 1, 2},
@@ -112,6 +119,7 @@ INSTANTIATE_TEST_SUITE_P(NulAndHighCharacters, ScanneZahlTest, testing::Values(
     ScanRow{"\xA0" "5", 0, 1},
     ScanRow{"-\xFF", 0, 2},
     ScanRow{"$\xC1", 0, 2}));
+// clang-format on
 
 struct LiesRow {
     std::string text;
@@ -132,6 +140,7 @@ TEST_P(LiesZahlTest, WholeTextOrFailureWithZero) {
     EXPECT_EQ(value, row.value);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Texts, LiesZahlTest, testing::Values(
     LiesRow{"12", false, 12},
     LiesRow{"-2147483648", false, Min},
@@ -144,5 +153,6 @@ INSTANTIATE_TEST_SUITE_P(Texts, LiesZahlTest, testing::Values(
     LiesRow{"-12a", true, 0},
     LiesRow{"12\0"s, true, 0},
     LiesRow{"1\xE4", true, 0}));
+// clang-format on
 
 }  // namespace

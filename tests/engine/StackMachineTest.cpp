@@ -61,8 +61,8 @@ class CodeVorSperrseite {
 public:
     explicit CodeVorSperrseite(const std::vector<std::uint8_t>& bytes)
         : seite_(static_cast<std::size_t>(sysconf(_SC_PAGESIZE))), laenge_(bytes.size()) {
-        void* speicher = mmap(nullptr, 2 * seite_, PROT_READ | PROT_WRITE,
-                              MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        void* speicher =
+            mmap(nullptr, 2 * seite_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (speicher == MAP_FAILED) throw std::runtime_error("mmap failed");
         basis_ = static_cast<std::uint8_t*>(speicher);
         if (mprotect(basis_ + seite_, seite_, PROT_NONE) != 0) {

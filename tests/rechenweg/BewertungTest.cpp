@@ -65,171 +65,185 @@ const std::string ZaehlerVerrechnet = "Zähler verrechnet";
 const std::string NennerVerrechnet = "Nenner verrechnet";
 
 TEST_F(BewertungTest, Kuerzen) {
-    pruefeTabelle(Panel::Kuerzen, {
-        {{"4", "8"}, {"1", "2"}, R, {}},
-        {{"4", "8"}, {"-1", "-2"}, R, {}},
-        {{"-4", "8"}, {"1", "-2"}, R, {}},
-        {{"6", "12"}, {"3-2", "2"}, R, {}},
-        {{"0", "5"}, {"0", "1"}, R, {}},
-        {{"0", "5"}, {"0", "7"}, R, {}},
-        {{"4", "8"}, {"2", "4"}, Fast, {NichtGekuerzt}},
-        {{"4", "8"}, {"-1", "2"}, F, {Vorzeichen}},
-        {{"4", "8"}, {"1", "8"}, F, {"nur den Zähler gekürzt"}},
-        {{"4", "8"}, {"4", "2"}, F, {Kehrwert, "nur den Nenner gekürzt"}},
-        {{"12", "18"}, {"4", "9"}, F, {ZaehlerVerrechnet}},
-        // 3 divides the denominator 8 but not the numerator 4.
-        {{"4", "8"}, {"4", "24"}, F, {ZaehlerVerrechnet}},
-        {{"12", "18"}, {"2", "5"}, F, {NennerVerrechnet}},
-        {{"12", "18"}, {"3", "4"}, F, {}},
-        {{"12", "18"}, {"1", "0"}, F, {}},
-    });
+    pruefeTabelle(Panel::Kuerzen,
+                  {
+                      {{"4", "8"}, {"1", "2"}, R, {}},
+                      {{"4", "8"}, {"-1", "-2"}, R, {}},
+                      {{"-4", "8"}, {"1", "-2"}, R, {}},
+                      {{"6", "12"}, {"3-2", "2"}, R, {}},
+                      {{"0", "5"}, {"0", "1"}, R, {}},
+                      {{"0", "5"}, {"0", "7"}, R, {}},
+                      {{"4", "8"}, {"2", "4"}, Fast, {NichtGekuerzt}},
+                      {{"4", "8"}, {"-1", "2"}, F, {Vorzeichen}},
+                      {{"4", "8"}, {"1", "8"}, F, {"nur den Zähler gekürzt"}},
+                      {{"4", "8"}, {"4", "2"}, F, {Kehrwert, "nur den Nenner gekürzt"}},
+                      {{"12", "18"}, {"4", "9"}, F, {ZaehlerVerrechnet}},
+                      // 3 divides the denominator 8 but not the numerator 4.
+                      {{"4", "8"}, {"4", "24"}, F, {ZaehlerVerrechnet}},
+                      {{"12", "18"}, {"2", "5"}, F, {NennerVerrechnet}},
+                      {{"12", "18"}, {"3", "4"}, F, {}},
+                      {{"12", "18"}, {"1", "0"}, F, {}},
+                  });
 }
 
 TEST_F(BewertungTest, Erweitern) {
-    pruefeTabelle(Panel::Erweitern, {
-        {{"3", "4", "8"}, {"6"}, R, {}},
-        {{"3", "4", "8"}, {"2*3"}, R, {}},
-        {{"3", "-4", "8"}, {"-6"}, R, {}},
-        {{"0", "4", "8"}, {"0"}, R, {}},
-        // Adding 2 to both happens to give the right numerator.
-        {{"2", "2", "4"}, {"4"}, R, {}},
-        {{"3", "4", "8"}, {"-6"}, F, {Vorzeichen}},
-        {{"2", "4", "8"}, {"16"}, F, {Kehrwert}},
-        {{"3", "4", "8"}, {"3"}, F, {"nur den Nenner erweitert"}},
-        {{"3", "4", "8"}, {"7"}, F, {"Erweiterungszahl addiert statt multipliziert"}},
-        {{"3", "-4", "4"}, {"3"}, F, {Vorzeichen, "nur den Nenner erweitert"}},
-        {{"3", "4", "8"}, {"5"}, F, {ZaehlerVerrechnet}},
-    });
+    pruefeTabelle(Panel::Erweitern,
+                  {
+                      {{"3", "4", "8"}, {"6"}, R, {}},
+                      {{"3", "4", "8"}, {"2*3"}, R, {}},
+                      {{"3", "-4", "8"}, {"-6"}, R, {}},
+                      {{"0", "4", "8"}, {"0"}, R, {}},
+                      // Adding 2 to both happens to give the right numerator.
+                      {{"2", "2", "4"}, {"4"}, R, {}},
+                      {{"3", "4", "8"}, {"-6"}, F, {Vorzeichen}},
+                      {{"2", "4", "8"}, {"16"}, F, {Kehrwert}},
+                      {{"3", "4", "8"}, {"3"}, F, {"nur den Nenner erweitert"}},
+                      {{"3", "4", "8"}, {"7"}, F, {"Erweiterungszahl addiert statt multipliziert"}},
+                      {{"3", "-4", "4"}, {"3"}, F, {Vorzeichen, "nur den Nenner erweitert"}},
+                      {{"3", "4", "8"}, {"5"}, F, {ZaehlerVerrechnet}},
+                  });
 }
 
 TEST_F(BewertungTest, GemischtZuBruch) {
     const std::string NichtMalNenner = "ganze Zahl nicht mit dem Nenner multipliziert";
     const std::string MitZaehler = "mit dem Zähler statt dem Nenner multipliziert";
-    pruefeTabelle(Panel::GemischtZuBruch, {
-        {{"2", "3", "4"}, {"11", "4"}, R, {}},
-        {{"-1", "1", "2"}, {"1", "-2"}, R, {}},
-        {{"0", "0", "5"}, {"0", "1"}, R, {}},
-        // Without the whole part, forgetting to multiply it changes nothing.
-        {{"0", "3", "4"}, {"3", "4"}, R, {}},
-        {{"2", "3", "4"}, {"22", "8"}, Fast, {NichtGekuerzt}},
-        {{"2", "3", "4"}, {"-11", "4"}, F, {Vorzeichen}},
-        {{"2", "3", "4"}, {"4", "11"}, F, {Kehrwert}},
-        {{"2", "3", "4"}, {"5", "4"}, F, {NichtMalNenner}},
-        {{"2", "3", "4"}, {"10", "4"}, F, {MitZaehler}},
-        {{"2", "3", "-1"}, {"-5", "1"}, F, {NichtMalNenner, MitZaehler}},
-        {{"2", "3", "4"}, {"12", "4"}, F, {ZaehlerVerrechnet}},
-    });
+    pruefeTabelle(Panel::GemischtZuBruch,
+                  {
+                      {{"2", "3", "4"}, {"11", "4"}, R, {}},
+                      {{"-1", "1", "2"}, {"1", "-2"}, R, {}},
+                      {{"0", "0", "5"}, {"0", "1"}, R, {}},
+                      // Without the whole part, forgetting to multiply it changes nothing.
+                      {{"0", "3", "4"}, {"3", "4"}, R, {}},
+                      {{"2", "3", "4"}, {"22", "8"}, Fast, {NichtGekuerzt}},
+                      {{"2", "3", "4"}, {"-11", "4"}, F, {Vorzeichen}},
+                      {{"2", "3", "4"}, {"4", "11"}, F, {Kehrwert}},
+                      {{"2", "3", "4"}, {"5", "4"}, F, {NichtMalNenner}},
+                      {{"2", "3", "4"}, {"10", "4"}, F, {MitZaehler}},
+                      {{"2", "3", "-1"}, {"-5", "1"}, F, {NichtMalNenner, MitZaehler}},
+                      {{"2", "3", "4"}, {"12", "4"}, F, {ZaehlerVerrechnet}},
+                  });
 }
 
 TEST_F(BewertungTest, BruchZuGemischt) {
     const std::string NichtFertig = "als gemischte Zahl noch nicht fertig";
-    pruefeTabelle(Panel::BruchZuGemischt, {
-        {{"11", "4"}, {"2", "3", "4"}, R, {}},
-        {{"-7", "2"}, {"-3", "-1", "2"}, R, {}},
-        {{"-7", "2"}, {"-3", "1", "-2"}, R, {}},
-        {{"6", "3"}, {"2", "0", "5"}, R, {}},
-        {{"0", "5"}, {"0", "0", "1"}, R, {}},
-        {{"11", "4"}, {"1", "7", "4"}, Fast, {NichtFertig}},
-        {{"11", "4"}, {"2", "6", "8"}, Fast, {NichtGekuerzt}},
-        {{"11", "4"}, {"0", "22", "8"}, Fast, {NichtGekuerzt, NichtFertig}},
-        {{"8", "4"}, {"1", "1", "1"}, Fast, {NichtFertig}},
-        {{"8", "4"}, {"1", "4", "4"}, Fast, {NichtGekuerzt, NichtFertig}},
-        {{"11", "4"}, {"-2", "-3", "4"}, F, {Vorzeichen}},
-        {{"11", "4"}, {"3", "2", "4"}, F, {"ganze Zahl und Rest vertauscht"}},
-        {{"11", "4"}, {"2", "1", "4"}, F, {ZaehlerVerrechnet}},
-        {{"11", "4"}, {"2", "3", "5"}, F, {NennerVerrechnet}},
-        {{"11", "4"}, {"2", "3", "0"}, F, {}},
-    });
+    pruefeTabelle(Panel::BruchZuGemischt,
+                  {
+                      {{"11", "4"}, {"2", "3", "4"}, R, {}},
+                      {{"-7", "2"}, {"-3", "-1", "2"}, R, {}},
+                      {{"-7", "2"}, {"-3", "1", "-2"}, R, {}},
+                      {{"6", "3"}, {"2", "0", "5"}, R, {}},
+                      {{"0", "5"}, {"0", "0", "1"}, R, {}},
+                      {{"11", "4"}, {"1", "7", "4"}, Fast, {NichtFertig}},
+                      {{"11", "4"}, {"2", "6", "8"}, Fast, {NichtGekuerzt}},
+                      {{"11", "4"}, {"0", "22", "8"}, Fast, {NichtGekuerzt, NichtFertig}},
+                      {{"8", "4"}, {"1", "1", "1"}, Fast, {NichtFertig}},
+                      {{"8", "4"}, {"1", "4", "4"}, Fast, {NichtGekuerzt, NichtFertig}},
+                      {{"11", "4"}, {"-2", "-3", "4"}, F, {Vorzeichen}},
+                      {{"11", "4"}, {"3", "2", "4"}, F, {"ganze Zahl und Rest vertauscht"}},
+                      {{"11", "4"}, {"2", "1", "4"}, F, {ZaehlerVerrechnet}},
+                      {{"11", "4"}, {"2", "3", "5"}, F, {NennerVerrechnet}},
+                      {{"11", "4"}, {"2", "3", "0"}, F, {}},
+                  });
 }
 
 TEST_F(BewertungTest, Addieren) {
     const std::string Einzeln = "Zähler und Nenner einzeln gerechnet";
     const std::string NichtErweitert = "Zähler nicht erweitert";
-    pruefeTabelle(Panel::Addieren, {
-        {{"1", "2", "1", "3"}, {"5", "6"}, R, {}},
-        {{"1", "-2", "1", "3"}, {"1", "-6"}, R, {}},
-        {{"1", "-2", "1", "3"}, {"-1", "6"}, R, {}},
-        {{"1", "2", "-1", "2"}, {"0", "1"}, R, {}},
-        // Equal denominators: leaving the numerators as they are is right.
-        {{"1", "4", "2", "4"}, {"3", "4"}, R, {}},
-        {{"1", "2", "1", "3"}, {"10", "12"}, Fast, {NichtGekuerzt}},
-        {{"1", "-2", "1", "3"}, {"-1", "-6"}, F, {Vorzeichen}},
-        {{"1", "2", "1", "3"}, {"6", "5"}, F, {Kehrwert}},
-        {{"1", "2", "1", "3"}, {"2", "5"}, F, {Einzeln}},
-        {{"1", "2", "1", "3"}, {"2", "6"}, F, {NichtErweitert}},
-        {{"1", "2", "1", "3"}, {"2", "3"}, F, {NichtErweitert}},
-        {{"1", "2", "1", "2"}, {"2", "4"}, F, {Einzeln, NichtErweitert}},
-        {{"1", "2", "1", "3"}, {"7", "6"}, F, {ZaehlerVerrechnet}},
-        {{"1", "2", "1", "3"}, {"5", "7"}, F, {NennerVerrechnet}},
-        {{"1", "2", "1", "3"}, {"7", "9"}, F, {}},
-    });
+    pruefeTabelle(Panel::Addieren,
+                  {
+                      {{"1", "2", "1", "3"}, {"5", "6"}, R, {}},
+                      {{"1", "-2", "1", "3"}, {"1", "-6"}, R, {}},
+                      {{"1", "-2", "1", "3"}, {"-1", "6"}, R, {}},
+                      {{"1", "2", "-1", "2"}, {"0", "1"}, R, {}},
+                      // Equal denominators: leaving the numerators as they are is right.
+                      {{"1", "4", "2", "4"}, {"3", "4"}, R, {}},
+                      {{"1", "2", "1", "3"}, {"10", "12"}, Fast, {NichtGekuerzt}},
+                      {{"1", "-2", "1", "3"}, {"-1", "-6"}, F, {Vorzeichen}},
+                      {{"1", "2", "1", "3"}, {"6", "5"}, F, {Kehrwert}},
+                      {{"1", "2", "1", "3"}, {"2", "5"}, F, {Einzeln}},
+                      {{"1", "2", "1", "3"}, {"2", "6"}, F, {NichtErweitert}},
+                      {{"1", "2", "1", "3"}, {"2", "3"}, F, {NichtErweitert}},
+                      {{"1", "2", "1", "2"}, {"2", "4"}, F, {Einzeln, NichtErweitert}},
+                      {{"1", "2", "1", "3"}, {"7", "6"}, F, {ZaehlerVerrechnet}},
+                      {{"1", "2", "1", "3"}, {"5", "7"}, F, {NennerVerrechnet}},
+                      {{"1", "2", "1", "3"}, {"7", "9"}, F, {}},
+                  });
 }
 
 TEST_F(BewertungTest, Subtrahieren) {
-    pruefeTabelle(Panel::Subtrahieren, {
-        {{"1", "2", "1", "3"}, {"1", "6"}, R, {}},
-        {{"1", "2", "1", "2"}, {"0", "5"}, R, {}},
-        {{"3", "4", "1", "4"}, {"2", "4"}, Fast, {NichtGekuerzt}},
-        {{"1", "2", "1", "3"}, {"-1", "6"}, F, {Vorzeichen}},
-        {{"1", "2", "1", "3"}, {"0", "-1"},
-         F, {"Zähler und Nenner einzeln gerechnet", "Zähler nicht erweitert"}},
-        {{"1", "2", "1", "3"}, {"2", "6"}, F, {ZaehlerVerrechnet}},
-        {{"1", "2", "1", "3"}, {"1", "1"}, F, {NennerVerrechnet}},
-    });
+    pruefeTabelle(Panel::Subtrahieren,
+                  {
+                      {{"1", "2", "1", "3"}, {"1", "6"}, R, {}},
+                      {{"1", "2", "1", "2"}, {"0", "5"}, R, {}},
+                      {{"3", "4", "1", "4"}, {"2", "4"}, Fast, {NichtGekuerzt}},
+                      {{"1", "2", "1", "3"}, {"-1", "6"}, F, {Vorzeichen}},
+                      {{"1", "2", "1", "3"},
+                       {"0", "-1"},
+                       F,
+                       {"Zähler und Nenner einzeln gerechnet", "Zähler nicht erweitert"}},
+                      {{"1", "2", "1", "3"}, {"2", "6"}, F, {ZaehlerVerrechnet}},
+                      {{"1", "2", "1", "3"}, {"1", "1"}, F, {NennerVerrechnet}},
+                  });
 }
 
 TEST_F(BewertungTest, Multiplizieren) {
     const std::string Kreuz = "über Kreuz multipliziert";
     const std::string NennerNicht = "Nenner nicht multipliziert";
-    pruefeTabelle(Panel::Multiplizieren, {
-        {{"2", "3", "4", "5"}, {"8", "15"}, R, {}},
-        {{"-2", "3", "4", "5"}, {"8", "-15"}, R, {}},
-        {{"0", "3", "4", "5"}, {"0", "1"}, R, {}},
-        // Multiplying crosswise by 5/5 gives the same value.
-        {{"2", "3", "5", "5"}, {"2", "3"}, R, {}},
-        {{"2", "3", "3", "4"}, {"6", "12"}, Fast, {NichtGekuerzt}},
-        {{"2", "3", "4", "5"}, {"15", "8"}, F, {Kehrwert}},
-        {{"2", "3", "4", "5"}, {"10", "12"}, F, {Kreuz}},
-        {{"2", "3", "4", "5"}, {"8", "3"}, F, {NennerNicht}},
-        {{"2", "3", "4", "5"}, {"8", "5"}, F, {NennerNicht}},
-        {{"2", "2", "3", "5"}, {"5", "3"}, F, {Kehrwert, Kreuz}},
-    });
+    pruefeTabelle(Panel::Multiplizieren,
+                  {
+                      {{"2", "3", "4", "5"}, {"8", "15"}, R, {}},
+                      {{"-2", "3", "4", "5"}, {"8", "-15"}, R, {}},
+                      {{"0", "3", "4", "5"}, {"0", "1"}, R, {}},
+                      // Multiplying crosswise by 5/5 gives the same value.
+                      {{"2", "3", "5", "5"}, {"2", "3"}, R, {}},
+                      {{"2", "3", "3", "4"}, {"6", "12"}, Fast, {NichtGekuerzt}},
+                      {{"2", "3", "4", "5"}, {"15", "8"}, F, {Kehrwert}},
+                      {{"2", "3", "4", "5"}, {"10", "12"}, F, {Kreuz}},
+                      {{"2", "3", "4", "5"}, {"8", "3"}, F, {NennerNicht}},
+                      {{"2", "3", "4", "5"}, {"8", "5"}, F, {NennerNicht}},
+                      {{"2", "2", "3", "5"}, {"5", "3"}, F, {Kehrwert, Kreuz}},
+                  });
 }
 
 TEST_F(BewertungTest, Dividieren) {
-    pruefeTabelle(Panel::Dividieren, {
-        {{"2", "3", "4", "5"}, {"5", "6"}, R, {}},
-        {{"2", "3", "-4", "5"}, {"-5", "6"}, R, {}},
-        // Without the reciprocal of 5/5 the value stays the same.
-        {{"2", "3", "5", "5"}, {"2", "3"}, R, {}},
-        {{"2", "3", "4", "5"}, {"10", "12"}, Fast, {NichtGekuerzt}},
-        {{"2", "3", "-4", "5"}, {"5", "6"}, F, {Vorzeichen}},
-        {{"2", "3", "4", "5"}, {"8", "15"}, F, {"ohne Kehrwert gerechnet"}},
-        {{"2", "3", "4", "5"}, {"12", "10"}, F, {Kehrwert, "Kehrwert vom falschen Bruch"}},
-        {{"2", "3", "4", "5"}, {"5", "7"}, F, {NennerVerrechnet}},
-    });
+    pruefeTabelle(
+        Panel::Dividieren,
+        {
+            {{"2", "3", "4", "5"}, {"5", "6"}, R, {}},
+            {{"2", "3", "-4", "5"}, {"-5", "6"}, R, {}},
+            // Without the reciprocal of 5/5 the value stays the same.
+            {{"2", "3", "5", "5"}, {"2", "3"}, R, {}},
+            {{"2", "3", "4", "5"}, {"10", "12"}, Fast, {NichtGekuerzt}},
+            {{"2", "3", "-4", "5"}, {"5", "6"}, F, {Vorzeichen}},
+            {{"2", "3", "4", "5"}, {"8", "15"}, F, {"ohne Kehrwert gerechnet"}},
+            {{"2", "3", "4", "5"}, {"12", "10"}, F, {Kehrwert, "Kehrwert vom falschen Bruch"}},
+            {{"2", "3", "4", "5"}, {"5", "7"}, F, {NennerVerrechnet}},
+        });
 }
 
 TEST_F(BewertungTest, Term) {
     const std::string PunktVorStrich = "Punkt vor Strich nicht beachtet";
     const std::string Klammern = "Klammern nicht beachtet";
-    pruefeTabelle(Panel::Term, {
-        {{"1+2*3"}, {"7", "1"}, R, {}},
-        {{"1/3+1/6"}, {"-1", "-2"}, R, {}},
-        {{"x+1"}, {"1", "1"}, R, {}},
-        {{"2/4"}, {"2", "4"}, Fast, {NichtGekuerzt}},
-        {{"1-2*3"}, {"5", "1"}, F, {Vorzeichen}},
-        {{"1+2*3"}, {"9", "1"}, F, {PunktVorStrich}},
-        {{"ABS(-3)+2*2"}, {"10", "1"}, F, {PunktVorStrich}},
-        {{"0x10-2*3"}, {"42", "1"}, F, {PunktVorStrich}},
-        {{"(1+2)*3"}, {"7", "1"}, F, {Klammern}},
-        {{"-(1+2)*3"}, {"5", "1"}, F, {Klammern}},
-        {{"1+2*(3-1)"}, {"6", "1"}, F, {PunktVorStrich, Klammern}},
-        {{"1+2*3"}, {"8", "1"}, F, {ZaehlerVerrechnet}},
-        // Strictly from the left the value leaves every reach: no pattern.
-        {{"1+x*2147483647*2147483647*2147483647*2147483647*2147483647"}, {"2", "1"},
-         F, {ZaehlerVerrechnet}},
-    });
+    pruefeTabelle(Panel::Term,
+                  {
+                      {{"1+2*3"}, {"7", "1"}, R, {}},
+                      {{"1/3+1/6"}, {"-1", "-2"}, R, {}},
+                      {{"x+1"}, {"1", "1"}, R, {}},
+                      {{"2/4"}, {"2", "4"}, Fast, {NichtGekuerzt}},
+                      {{"1-2*3"}, {"5", "1"}, F, {Vorzeichen}},
+                      {{"1+2*3"}, {"9", "1"}, F, {PunktVorStrich}},
+                      {{"ABS(-3)+2*2"}, {"10", "1"}, F, {PunktVorStrich}},
+                      {{"0x10-2*3"}, {"42", "1"}, F, {PunktVorStrich}},
+                      {{"(1+2)*3"}, {"7", "1"}, F, {Klammern}},
+                      {{"-(1+2)*3"}, {"5", "1"}, F, {Klammern}},
+                      {{"1+2*(3-1)"}, {"6", "1"}, F, {PunktVorStrich, Klammern}},
+                      {{"1+2*3"}, {"8", "1"}, F, {ZaehlerVerrechnet}},
+                      // Strictly from the left the value leaves every reach: no pattern.
+                      {{"1+x*2147483647*2147483647*2147483647*2147483647*2147483647"},
+                       {"2", "1"},
+                       F,
+                       {ZaehlerVerrechnet}},
+                  });
 }
 
 TEST_F(BewertungTest, TextNamesTheMistakeWithTheNumbersOfTheTask) {
@@ -240,56 +254,84 @@ TEST_F(BewertungTest, TextNamesTheMistakeWithTheNumbersOfTheTask) {
         std::string text;
     };
     const Text texte[] = {
-        {Panel::Addieren, {"1", "2", "1", "3"}, {"2", "5"},
+        {Panel::Addieren,
+         {"1", "2", "1", "3"},
+         {"2", "5"},
          "Leider falsch. Zähler und Nenner einzeln gerechnet: 1/2 + 1/3 ist nicht 2/5. Bring die "
          "Brüche zuerst auf den Hauptnenner 6."
          " Schau dir den markierten Schritt 3 im Rechenweg an."},
-        {Panel::Addieren, {"1", "2", "1", "3"}, {"2", "6"},
+        {Panel::Addieren,
+         {"1", "2", "1", "3"},
+         {"2", "6"},
          "Leider falsch. Zähler nicht erweitert: 1/2 + 1/3 ist nicht 2/6. Erweitere auch die "
          "Zähler: 1/2 = 3/6 und 1/3 = 2/6."
          " Schau dir den markierten Schritt 6 im Rechenweg an."},
         {Panel::Addieren, {"1", "2", "1", "3"}, {"5", "6"}, "Richtig! 1/2 + 1/3 = 5/6."},
-        {Panel::Subtrahieren, {"3", "4", "1", "4"}, {"2", "0"},
+        {Panel::Subtrahieren,
+         {"3", "4", "1", "4"},
+         {"2", "0"},
          "Leider falsch. Ein Bruch mit dem Nenner 0 hat keinen Wert; richtig ist 1/2."},
-        {Panel::Addieren, {"1", "2", "1", "2"}, {"2", "4"},
+        {Panel::Addieren,
+         {"1", "2", "1", "2"},
+         {"2", "4"},
          "Leider falsch. Zähler und Nenner einzeln gerechnet oder Zähler nicht erweitert: 1/2 + "
          "1/2 ist nicht 2/4. Bei gleichen Nennern bleibt der Nenner stehen: 2/2."
          " Schau dir den markierten Schritt 2 im Rechenweg an."},
-        {Panel::Addieren, {"1", "2", "1", "3"}, {"10", "12"},
+        {Panel::Addieren,
+         {"1", "2", "1", "3"},
+         {"10", "12"},
          "Fast richtig: nicht vollständig gekürzt. Du kannst 10/12 noch durch 2 kürzen: 5/6."
          " Schau dir den markierten Schritt 11 im Rechenweg an."},
-        {Panel::Multiplizieren, {"2", "3", "-4", "5"}, {"-10", "12"},
+        {Panel::Multiplizieren,
+         {"2", "3", "-4", "5"},
+         {"-10", "12"},
          "Leider falsch. Über Kreuz multipliziert: 2/3 · (-4/5) ist nicht -10/12. Rechne Zähler "
          "mal Zähler und Nenner mal Nenner: 2 · (-4) = -8 und 3 · 5 = 15."
          " Schau dir den markierten Schritt 2 im Rechenweg an."},
-        {Panel::Kuerzen, {"4", "8"}, {"-1", "2"},
+        {Panel::Kuerzen,
+         {"4", "8"},
+         {"-1", "2"},
          "Leider falsch. Vorzeichenfehler: 4/8 ist nicht -1/2. Achte auf das Vorzeichen. "
          "Richtig ist 1/2."},
-        {Panel::Erweitern, {"3", "4", "8"}, {"7"},
+        {Panel::Erweitern,
+         {"3", "4", "8"},
+         {"7"},
          "Leider falsch. Erweiterungszahl addiert statt multipliziert: 3/4 ist nicht 7/8. Die "
          "Erweiterungszahl ist 8 : 4 = 2; mit ihr wird multipliziert, nicht addiert: 3 · 2 = 6."
          " Schau dir den markierten Schritt 2 im Rechenweg an."},
-        {Panel::BruchZuGemischt, {"11", "4"}, {"3", "2", "4"},
+        {Panel::BruchZuGemischt,
+         {"11", "4"},
+         {"3", "2", "4"},
          "Leider falsch. Ganze Zahl und Rest vertauscht: 11/4 ist nicht 3 2/4. Bei 11 : 4 = 2 "
          "Rest 3 ist 2 die ganze Zahl und der Rest 3 der Zähler."
          " Schau dir den markierten Schritt 6 im Rechenweg an."},
-        {Panel::BruchZuGemischt, {"11", "4"}, {"0", "22", "8"},
+        {Panel::BruchZuGemischt,
+         {"11", "4"},
+         {"0", "22", "8"},
          "Fast richtig: nicht vollständig gekürzt und als gemischte Zahl noch nicht fertig. Du "
          "kannst 22/8 noch durch 2 kürzen: 11/4. Im Bruch 22/8 steckt noch mindestens ein "
          "Ganzes: richtig ist 2 3/4."
          " Schau dir den markierten Schritt 5 im Rechenweg an."},
-        {Panel::Term, {"1+2*(3-1)"}, {"6", "1"},
+        {Panel::Term,
+         {"1+2*(3-1)"},
+         {"6", "1"},
          "Leider falsch. Punkt vor Strich nicht beachtet oder Klammern nicht beachtet: 1+2*(3-1) "
          "ist nicht 6/1. Rechne Punkt vor Strich, also mal und geteilt vor plus und minus. Rechne "
          "zuerst, was in den Klammern steht. Richtig ist 5/1."
          " Schau dir den markierten Schritt 2 im Rechenweg an."},
-        {Panel::Kuerzen, {"12", "18"}, {"2", "5"},
+        {Panel::Kuerzen,
+         {"12", "18"},
+         {"2", "5"},
          "Leider falsch. Nenner verrechnet: 12/18 ist nicht 2/5. Mit dem Zähler 2 muss der "
          "Nenner 3 heißen."
          " Schau dir den markierten Schritt 5 im Rechenweg an."},
-        {Panel::Kuerzen, {"12", "18"}, {"3", "4"},
+        {Panel::Kuerzen,
+         {"12", "18"},
+         {"3", "4"},
          "Leider falsch. 12/18 ist nicht 3/4. Richtig ist 2/3; schau dir den Rechenweg an."},
-        {Panel::Kuerzen, {"12", "18"}, {"1", "0"},
+        {Panel::Kuerzen,
+         {"12", "18"},
+         {"1", "0"},
          "Leider falsch. Ein Bruch mit dem Nenner 0 hat keinen Wert; richtig ist 2/3."},
     };
     for (const Text& fall : texte) {
@@ -343,19 +385,37 @@ TEST_F(BewertungTest, BadEntryGivesFieldMessageAndPosition) {
         std::string text;
     };
     const Eingabe faelle[] = {
-        {Panel::Addieren, {"1", "2*"}, 1, "Konstante, Variable oder Funktion erwartet", 3,
-         "Eingabefehler im Feld „Nenner“: Konstante, Variable oder Funktion erwartet (Position 3)."},
-        {Panel::Addieren, {"1 2", "3"}, 0, "Operator erwartet", 2,
+        {Panel::Addieren,
+         {"1", "2*"},
+         1,
+         "Konstante, Variable oder Funktion erwartet",
+         3,
+         "Eingabefehler im Feld „Nenner“: Konstante, Variable oder Funktion erwartet (Position "
+         "3)."},
+        {Panel::Addieren,
+         {"1 2", "3"},
+         0,
+         "Operator erwartet",
+         2,
          "Eingabefehler im Feld „Zähler“: Operator erwartet (Position 2)."},
-        {Panel::BruchZuGemischt, {"1/0", "1", "2"}, 0, "Division durch Null", 0,
+        {Panel::BruchZuGemischt,
+         {"1/0", "1", "2"},
+         0,
+         "Division durch Null",
+         0,
          "Eingabefehler im Feld „ganze Zahl“: Division durch Null."},
-        {Panel::Erweitern, {""}, 0, "Konstante, Variable oder Funktion erwartet", 1,
-         "Eingabefehler im Feld „Zähler“: Konstante, Variable oder Funktion erwartet (Position 1)."},
+        {Panel::Erweitern,
+         {""},
+         0,
+         "Konstante, Variable oder Funktion erwartet",
+         1,
+         "Eingabefehler im Feld „Zähler“: Konstante, Variable oder Funktion erwartet (Position "
+         "1)."},
     };
     for (const Eingabe& fall : faelle) {
         SCOPED_TRACE(fall.text);
         const std::vector<std::string> aufgabe =
-            fall.panel == Panel::Addieren ? std::vector<std::string>{"1", "2", "1", "3"}
+            fall.panel == Panel::Addieren    ? std::vector<std::string>{"1", "2", "1", "3"}
             : fall.panel == Panel::Erweitern ? std::vector<std::string>{"3", "4", "8"}
                                              : std::vector<std::string>{"11", "4"};
         const Bewertung bewertung = pruefe(fall.panel, aufgabe, fall.antwort);
@@ -385,22 +445,32 @@ TEST_F(BewertungTest, TaskWithoutResultCannotBeChecked) {
         EXPECT_EQ(bewertung.urteil, Urteil::NichtPruefbar);
         EXPECT_FALSE(bewertung.grund.empty());
         EXPECT_EQ(bewertung.grund, loesung_.grund);
-        EXPECT_EQ(bewertung.text, "Nicht prüfbar: Die Aufgabe hat kein Ergebnis (" + loesung_.grund + ").");
+        EXPECT_EQ(bewertung.text,
+                  "Nicht prüfbar: Die Aufgabe hat kein Ergebnis (" + loesung_.grund + ").");
     }
 }
 
 TEST_F(BewertungTest, WidestValuesStayExact) {
-    pruefeTabelle(Panel::Multiplizieren, {
-        {{"-2147483648", "2147483647", "2147483647", "-2147483648"}, {"1", "1"}, R, {}},
-        {{"-2147483648", "2147483647", "2147483647", "-2147483648"}, {"-1", "1"}, F, {Vorzeichen}},
-        {{"2147483647", "1", "1", "2147483647"}, {"2147483647", "2147483647"}, Fast, {NichtGekuerzt}},
-    });
-    const std::vector<std::string> summe = {"-2147483648", "2147483647", "2147483647", "2147483647"};
+    pruefeTabelle(
+        Panel::Multiplizieren,
+        {
+            {{"-2147483648", "2147483647", "2147483647", "-2147483648"}, {"1", "1"}, R, {}},
+            {{"-2147483648", "2147483647", "2147483647", "-2147483648"},
+             {"-1", "1"},
+             F,
+             {Vorzeichen}},
+            {{"2147483647", "1", "1", "2147483647"},
+             {"2147483647", "2147483647"},
+             Fast,
+             {NichtGekuerzt}},
+        });
+    const std::vector<std::string> summe = {"-2147483648", "2147483647", "2147483647",
+                                            "2147483647"};
     pruefeTabelle(Panel::Addieren, {
-        {summe, {"-1", "2147483647"}, R, {}},
-        {summe, {"1", "2147483647"}, F, {Vorzeichen}},
-        {summe, {"-2147483647", "1"}, F, {Kehrwert}},
-    });
+                                       {summe, {"-1", "2147483647"}, R, {}},
+                                       {summe, {"1", "2147483647"}, F, {Vorzeichen}},
+                                       {summe, {"-2147483647", "1"}, F, {Kehrwert}},
+                                   });
 }
 
 TEST(Antwortfelder, FollowThePanelsResultFields) {

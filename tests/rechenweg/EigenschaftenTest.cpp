@@ -64,13 +64,13 @@ private:
 Panelwert zweiBrueche(Panel panel, const std::vector<std::string>& f, mp::TermEngine& engine) {
     Feldleser lies(engine);
     std::int32_t z1 = 0, n1 = 0, z2 = 0, n2 = 0;
-    for (const auto& [text, wert] : {std::pair{f[0], &z1}, std::pair{f[1], &n1},
-                                     std::pair{f[2], &z2}, std::pair{f[3], &n2}})
+    for (const auto& [text, wert] :
+         {std::pair{f[0], &z1}, std::pair{f[1], &n1}, std::pair{f[2], &z2}, std::pair{f[3], &n2}})
         if (auto grund = lies.term(text, *wert)) return fehler(*grund);
     if (n1 == 0 || n2 == 0) return fehler("Nenner ist Null!");
     if (panel == Panel::Dividieren && z2 == 0) return fehler("Division durch Null!");
-    const auto operation = panel == Panel::Addieren       ? &mp::BruchAdd
-                           : panel == Panel::Subtrahieren ? &mp::BruchSub
+    const auto operation = panel == Panel::Addieren         ? &mp::BruchAdd
+                           : panel == Panel::Subtrahieren   ? &mp::BruchSub
                            : panel == Panel::Multiplizieren ? &mp::BruchMult
                                                             : &mp::BruchDivi;
     mp::TBruch r{};
@@ -114,10 +114,10 @@ Panelwert panelwert(const Aufgabe& aufgabe, mp::TermEngine& engine) {
             if (mp::Kuerze({a, b}, r) != mp::Outcome::Ok) return fehler("Überlauf!");
             const std::int64_t ganz = std::int64_t{r.Z} / r.N;
             if (!std::in_range<std::int32_t>(ganz)) return fehler("Überlauf!");
-            return {true,
-                    {static_cast<std::int32_t>(ganz), static_cast<std::int32_t>(r.Z - ganz * r.N),
-                     r.N},
-                    {}};
+            return {
+                true,
+                {static_cast<std::int32_t>(ganz), static_cast<std::int32_t>(r.Z - ganz * r.N), r.N},
+                {}};
         }
         case Panel::Term: {
             if (f[0].empty()) return fehler("Funktionsterm leer!");
@@ -128,7 +128,8 @@ Panelwert panelwert(const Aufgabe& aufgabe, mp::TermEngine& engine) {
                 return fehler("Fehler im Term! Position: " + std::to_string(engine.ErrPos) +
                               "  Art: " + mp::FehlerText[static_cast<std::size_t>(nr)]);
             const mp::Outcome outcome = mp::RechneBruch(engine.CodeBuf, 0, 0, r);
-            if (outcome != mp::Outcome::Ok) return fehler("Fehler im Term! Art: " + rechenfehler(outcome));
+            if (outcome != mp::Outcome::Ok)
+                return fehler("Fehler im Term! Art: " + rechenfehler(outcome));
             return {true, {r.Z, r.N}, {}};
         }
         default:
@@ -143,10 +144,26 @@ public:
     int bis(int n) { return std::uniform_int_distribution<int>(0, n - 1)(gen_); }
 
     std::string feld() {
-        static const std::vector<std::string> besondere = {
-            "2147483647", "-2147483648", "-2147483647", "65536", "46341", "1073741824",
-            "2*3", "1/0", "x+1", "2147483647+1", "-7/2", "1+", "", "abs(-4)", "$1F", "0x10", " 5",
-            "12a", "-2147483648/-1", "(2-2)"};
+        static const std::vector<std::string> besondere = {"2147483647",
+                                                           "-2147483648",
+                                                           "-2147483647",
+                                                           "65536",
+                                                           "46341",
+                                                           "1073741824",
+                                                           "2*3",
+                                                           "1/0",
+                                                           "x+1",
+                                                           "2147483647+1",
+                                                           "-7/2",
+                                                           "1+",
+                                                           "",
+                                                           "abs(-4)",
+                                                           "$1F",
+                                                           "0x10",
+                                                           " 5",
+                                                           "12a",
+                                                           "-2147483648/-1",
+                                                           "(2-2)"};
         switch (bis(10)) {
             case 0:
                 return "0";
@@ -251,9 +268,9 @@ void pruefe(const Aufgabe& aufgabe, mp::TermEngine& engine) {
 TEST(Eigenschaften, JedesPanelEndetBeimPanelergebnis) {
     Zufall zufall(20240611);
     mp::TermEngine engine;
-    const Panel panels[] = {Panel::Kuerzen,        Panel::Erweitern,      Panel::GemischtZuBruch,
-                            Panel::BruchZuGemischt, Panel::Addieren,       Panel::Subtrahieren,
-                            Panel::Multiplizieren, Panel::Dividieren};
+    const Panel panels[] = {Panel::Kuerzen,         Panel::Erweitern, Panel::GemischtZuBruch,
+                            Panel::BruchZuGemischt, Panel::Addieren,  Panel::Subtrahieren,
+                            Panel::Multiplizieren,  Panel::Dividieren};
     for (int i = 0; i < 4000; ++i) {
         const Panel panel = panels[i % 8];
         Aufgabe aufgabe{panel, {}};

@@ -104,7 +104,7 @@ private:
             return minus(Rational{0, 1}, faktor());
         }
         for (const auto& [auf, zu] : {std::pair{Zeichen::KlammerAuf, Zeichen::KlammerZu},
-                                     std::pair{Zeichen::BetragAuf, Zeichen::BetragZu}}) {
+                                      std::pair{Zeichen::BetragAuf, Zeichen::BetragZu}}) {
             if (!ist(auf)) continue;
             ++pos_;
             R wert = summe();

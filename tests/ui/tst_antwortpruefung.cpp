@@ -126,7 +126,8 @@ struct Pruefung : Fenster {
 };
 
 // The verdict as the library gives it, on an engine of its own.
-Rechenweg::Bewertung erwartet(const Rechenweg::Aufgabe& aufgabe, const std::vector<std::string>& antwort) {
+Rechenweg::Bewertung erwartet(const Rechenweg::Aufgabe& aufgabe,
+                              const std::vector<std::string>& antwort) {
     MeinParserXY_Math::TermEngine engine;
     return Rechenweg::bewerte(Rechenweg::loese(aufgabe, engine), {antwort}, engine);
 }
@@ -173,18 +174,36 @@ void TstAntwortpruefung::urteil_data() {
     QTest::addColumn<QString>("anfang");
     QTest::addColumn<QString>("enthaelt");
     QTest::addColumn<Farbe>("farbe");
-    QTest::newRow("richtig") << "5" << "6" << "Enter im Feld" << "Richtig!" << "1/2 + 1/3 = 5/6"
-                             << Farbe::Gruen;
-    QTest::newRow("fast") << "10" << "12" << "Tab zum Knopf, Enter" << "Fast richtig:"
+    QTest::newRow("richtig") << "5"
+                             << "6"
+                             << "Enter im Feld"
+                             << "Richtig!"
+                             << "1/2 + 1/3 = 5/6" << Farbe::Gruen;
+    QTest::newRow("fast") << "10"
+                          << "12"
+                          << "Tab zum Knopf, Enter"
+                          << "Fast richtig:"
                           << "nicht vollständig gekürzt" << Farbe::Gelb;
-    QTest::newRow("falsch") << "2" << "5" << "Klick auf Prüfen" << "Leider falsch."
+    QTest::newRow("falsch") << "2"
+                            << "5"
+                            << "Klick auf Prüfen"
+                            << "Leider falsch."
                             << "Zähler und Nenner einzeln gerechnet" << Farbe::Rot;
-    QTest::newRow("Term im Feld") << "2*3-1" << "6" << "Enter im Feld" << "Richtig!"
+    QTest::newRow("Term im Feld") << "2*3-1"
+                                  << "6"
+                                  << "Enter im Feld"
+                                  << "Richtig!"
                                   << "= 5/6" << Farbe::Gruen;
-    QTest::newRow("Eingabefehler") << "5a" << "6" << "Enter im Feld" << "Eingabefehler"
+    QTest::newRow("Eingabefehler") << "5a"
+                                   << "6"
+                                   << "Enter im Feld"
+                                   << "Eingabefehler"
                                    << "Position 2" << Farbe::Grau;
-    QTest::newRow("breitester Wert") << "-2147483648" << "6" << "Enter im Feld"
-                                     << "Leider falsch." << "-2147483648" << Farbe::Rot;
+    QTest::newRow("breitester Wert") << "-2147483648"
+                                     << "6"
+                                     << "Enter im Feld"
+                                     << "Leider falsch."
+                                     << "-2147483648" << Farbe::Rot;
 }
 
 void TstAntwortpruefung::urteil() {
@@ -215,8 +234,8 @@ void TstAntwortpruefung::urteil() {
         Pruefung::klicke(knopf);
     }
 
-    const Rechenweg::Bewertung soll = erwartet(
-        EinHalbPlusEinDrittelAufgabe, {zaehler.toStdString(), nenner.toStdString()});
+    const Rechenweg::Bewertung soll =
+        erwartet(EinHalbPlusEinDrittelAufgabe, {zaehler.toStdString(), nenner.toStdString()});
     QLabel* urteil = f.urteil();
     QVERIFY(urteil->isVisible());
     QCOMPARE(f.vorgelesen(QAccessible::Name), QStringLiteral("Bewertung"));
@@ -249,9 +268,9 @@ void TstAntwortpruefung::felderJePanel_data() {
     QTest::newRow("gemischte Zahl <-")
         << QStringList{"eGZ2=7", "eGN2=3", "<-"} << QStringList{"ganze Zahl", "Zähler", "Nenner"}
         << Texte{{"ganze Zahl", "2"}, {"Zähler", "1"}, {"Nenner", "3"}};
-    QTest::newRow("gemischte Zahl ->") << QStringList{"eG=2", "eGZ1=1", "eGN1=3", "->"}
-                                       << QStringList{"Zähler", "Nenner"}
-                                       << Texte{{"Zähler", "7"}, {"Nenner", "3"}};
+    QTest::newRow("gemischte Zahl ->")
+        << QStringList{"eG=2", "eGZ1=1", "eGN1=3", "->"} << QStringList{"Zähler", "Nenner"}
+        << Texte{{"Zähler", "7"}, {"Nenner", "3"}};
 }
 
 void TstAntwortpruefung::felderJePanel() {

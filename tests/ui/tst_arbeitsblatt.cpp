@@ -41,9 +41,9 @@ std::vector<Loesung> allePanels() {
 
 const QDate datum(2024, 3, 18);
 const QString kopfzeile = QStringLiteral("Arbeitsblatt Brüche – 18. März 2024");
-const QString ausgelassen =
-    QStringLiteral("Ausgelassen: 1/2 : 0/3 (Dividieren), denn sie hat kein Ergebnis: "
-                   "Division durch Null!");
+const QString ausgelassen = QStringLiteral(
+    "Ausgelassen: 1/2 : 0/3 (Dividieren), denn sie hat kein Ergebnis: "
+    "Division durch Null!");
 
 QString ohneSeitenzahlen(QString text) {
     return text.remove(QRegularExpression(QStringLiteral(" ?Seite \\d+ von \\d+")));
@@ -107,10 +107,9 @@ void TestArbeitsblatt::ersteSeiteMitDenAufgaben() {
     for (const Loesung& loesung : loesungen_) {
         if (!loesung.hatErgebnis) continue;
         ++nummer;
-        const QString anfang = QStringLiteral("%1. %2").arg(nummer).arg(
-            satz(loesung, Schrittart::Aufgabe));
-        const QString aufgabe =
-            abschnitt(seite, anfang, QStringLiteral("%1. ").arg(nummer + 1));
+        const QString anfang =
+            QStringLiteral("%1. %2").arg(nummer).arg(satz(loesung, Schrittart::Aufgabe));
+        const QString aufgabe = abschnitt(seite, anfang, QStringLiteral("%1. ").arg(nummer + 1));
         QVERIFY2(!aufgabe.isEmpty(), qPrintable(anfang + QStringLiteral(" in ") + seite));
         if (loesung.aufgabe.panel == Panel::Term) continue;
         // The fields are laid out as fractions, so they come line by line.
@@ -134,9 +133,8 @@ void TestArbeitsblatt::loesungenMitRechenwegUndErgebnis() {
         if (loesung.hatErgebnis) mitErgebnis.push_back(&loesung);
     for (std::size_t i = 0; i < mitErgebnis.size(); ++i) {
         const int nummer = static_cast<int>(i) + 1;
-        const QString ende = i + 1 < mitErgebnis.size()
-                                 ? ueberschrift(nummer + 1, *mitErgebnis[i + 1])
-                                 : QString();
+        const QString ende =
+            i + 1 < mitErgebnis.size() ? ueberschrift(nummer + 1, *mitErgebnis[i + 1]) : QString();
         const QString loesung = abschnitt(teil, ueberschrift(nummer, *mitErgebnis[i]), ende);
         QVERIFY2(!loesung.isEmpty(), qPrintable(ueberschrift(nummer, *mitErgebnis[i])));
         for (const Schritt& schritt : mitErgebnis[i]->schritte)
@@ -158,8 +156,8 @@ void TestArbeitsblatt::loesungenMitRechenwegUndErgebnis() {
 void TestArbeitsblatt::ohneErgebnisKeineLoesungsseite() {
     const QString pfad = ordner_.filePath(QStringLiteral("leer.pdf"));
     QCOMPARE(speichereArbeitsblattAlsPdf(geloest({divisionDurchNull}), datum, pfad), QString());
-    QCOMPARE(pdfText(pfad), kopfzeile + QStringLiteral(" Name: ____________________ Aufgaben ") +
-                                ausgelassen);
+    QCOMPARE(pdfText(pfad),
+             kopfzeile + QStringLiteral(" Name: ____________________ Aufgaben ") + ausgelassen);
 }
 
 void TestArbeitsblatt::nichtSchreibbar_data() {

@@ -52,9 +52,11 @@ void TstBedienung::pfeilknoepfeUeberallKlickbar_data() {
 
     // A pixel or two inside the button's edges; the buttons are 25 × 17.
     for (const char* knopf : {"bNachRechts", "bNachLinks"}) {
-        const QList<std::tuple<const char*, int, int>> punkte{
-            {"Mitte", 12, 8},       {"oben links", 2, 2},   {"oben rechts", 22, 2},
-            {"unten links", 2, 14}, {"unten rechts", 22, 14}};
+        const QList<std::tuple<const char*, int, int>> punkte{{"Mitte", 12, 8},
+                                                              {"oben links", 2, 2},
+                                                              {"oben rechts", 22, 2},
+                                                              {"unten links", 2, 14},
+                                                              {"unten rechts", 22, 14}};
         for (const auto& [ort, x, y] : punkte) {
             QTest::addRow("%s %s", knopf, ort) << knopf << x << y;
         }

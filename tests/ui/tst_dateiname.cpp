@@ -66,18 +66,20 @@ void TestDateiname::rechenweg_data() {
                                     << "Rechenweg Gemischte Zahl -2 3-4 als Bruch.pdf";
     QTest::newRow("als gemischte Zahl") << Aufgabe{Panel::BruchZuGemischt, {"11", "4"}}
                                         << "Rechenweg Bruch 11-4 als gemischte Zahl.pdf";
-    QTest::newRow("Term mit / und *") << Aufgabe{Panel::Term, {"(1+2)*3/(4-6)"}}
-                                      << "Rechenweg Term (1+2) mal 3 durch (4-6).pdf";
+    QTest::newRow("Term mit / und *")
+        << Aufgabe{Panel::Term, {"(1+2)*3/(4-6)"}} << "Rechenweg Term (1+2) mal 3 durch (4-6).pdf";
     QTest::newRow("Term im Bruchfeld") << Aufgabe{Panel::Addieren, {"2*3", "4/2", "1", "2"}}
                                        << "Rechenweg Addieren 2 mal 3-4 durch 2 plus 1-2.pdf";
-    QTest::newRow("verbotene Zeichen") << Aufgabe{Panel::Term, {"8:2?\"<>|\\x"}}
-                                       << "Rechenweg Term 8_2______x.pdf";
-    QTest::newRow("Steuerzeichen") << Aufgabe{Panel::Term, {"1\t+\x01\n2\x7f"}}
-                                   << "Rechenweg Term 1 + 2_.pdf";
-    QTest::newRow("Bytes außerhalb ASCII") << Aufgabe{Panel::Term, {"\xe4" "bs(1)"}}
+    QTest::newRow("verbotene Zeichen")
+        << Aufgabe{Panel::Term, {"8:2?\"<>|\\x"}} << "Rechenweg Term 8_2______x.pdf";
+    QTest::newRow("Steuerzeichen")
+        << Aufgabe{Panel::Term, {"1\t+\x01\n2\x7f"}} << "Rechenweg Term 1 + 2_.pdf";
+    QTest::newRow("Bytes außerhalb ASCII") << Aufgabe{Panel::Term,
+                                                      {"\xe4"
+                                                       "bs(1)"}}
                                            << "Rechenweg Term _bs(1).pdf";
-    QTest::newRow("Leerzeichen am Ende") << Aufgabe{Panel::Term, {" 1 + 2 . "}}
-                                         << "Rechenweg Term 1 + 2 ..pdf";
+    QTest::newRow("Leerzeichen am Ende")
+        << Aufgabe{Panel::Term, {" 1 + 2 . "}} << "Rechenweg Term 1 + 2 ..pdf";
 }
 
 void TestDateiname::rechenweg() {

@@ -33,7 +33,8 @@ bool fuegeEinPer(QLineEdit* feld, Weg weg) {
             return true;
         case Weg::Kontextmenue: {
             const QPoint mitte = feld->rect().center();
-            QContextMenuEvent rechtsklick(QContextMenuEvent::Mouse, mitte, feld->mapToGlobal(mitte));
+            QContextMenuEvent rechtsklick(QContextMenuEvent::Mouse, mitte,
+                                          feld->mapToGlobal(mitte));
             QApplication::sendEvent(feld, &rechtsklick);
             auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             if (menue == nullptr) return false;
@@ -61,22 +62,46 @@ void TstEingabezeile::einfuegen_data() {
     QTest::addColumn<QString>("ergebnisfeld");
     QTest::addColumn<QString>("ergebnis");
 
-    QTest::newRow("5 LF, Strg+V") << "eAN2" << "5\n" << Weg::StrgV << "5" << "eAN3" << "5";
-    QTest::newRow("5 CR LF, Strg+V") << "eAN2" << "5\r\n" << Weg::StrgV << "5" << "eAN3" << "5";
-    QTest::newRow("5 LF, Umschalt+Einfg")
-        << "eAN2" << "5\n" << Weg::UmschaltEinfg << "5" << "eAN3" << "5";
-    QTest::newRow("5 CR LF, Kontextmenü")
-        << "eAN2" << "5\r\n" << Weg::Kontextmenue << "5" << "eAN3" << "5";
-    QTest::newRow("mehrere Zeilenenden") << "eAN2" << "5\n\r\n\r" << Weg::StrgV << "5" << "eAN3"
+    QTest::newRow("5 LF, Strg+V") << "eAN2"
+                                  << "5\n"
+                                  << Weg::StrgV << "5"
+                                  << "eAN3"
+                                  << "5";
+    QTest::newRow("5 CR LF, Strg+V") << "eAN2"
+                                     << "5\r\n"
+                                     << Weg::StrgV << "5"
+                                     << "eAN3"
+                                     << "5";
+    QTest::newRow("5 LF, Umschalt+Einfg") << "eAN2"
+                                          << "5\n"
+                                          << Weg::UmschaltEinfg << "5"
+                                          << "eAN3"
+                                          << "5";
+    QTest::newRow("5 CR LF, Kontextmenü") << "eAN2"
+                                          << "5\r\n"
+                                          << Weg::Kontextmenue << "5"
+                                          << "eAN3"
+                                          << "5";
+    QTest::newRow("mehrere Zeilenenden") << "eAN2"
+                                         << "5\n\r\n\r" << Weg::StrgV << "5"
+                                         << "eAN3"
                                          << "5";
-    QTest::newRow("Term, Zeilenende") << "eTerm" << "2*3\r\n" << Weg::StrgV << "2*3" << "e4TZ"
+    QTest::newRow("Term, Zeilenende") << "eTerm"
+                                      << "2*3\r\n"
+                                      << Weg::StrgV << "2*3"
+                                      << "e4TZ"
                                       << "6";
-    QTest::newRow("Blank am Ende bleibt")
-        << "eAN2" << "5 \n" << Weg::StrgV << "5 " << "eAN3" << QString();
-    QTest::newRow("Zeilenumbruch innen bleibt")
-        << "eAN2" << "5\n3" << Weg::StrgV << "5\n3" << "eAN3" << QString();
-    QTest::newRow("Zeilenumbruch innen, Kontextmenü")
-        << "eAN2" << "5\n3\n" << Weg::Kontextmenue << "5\n3" << "eAN3" << QString();
+    QTest::newRow("Blank am Ende bleibt") << "eAN2"
+                                          << "5 \n"
+                                          << Weg::StrgV << "5 "
+                                          << "eAN3" << QString();
+    QTest::newRow("Zeilenumbruch innen bleibt") << "eAN2"
+                                                << "5\n3" << Weg::StrgV << "5\n3"
+                                                << "eAN3" << QString();
+    QTest::newRow("Zeilenumbruch innen, Kontextmenü") << "eAN2"
+                                                      << "5\n3\n"
+                                                      << Weg::Kontextmenue << "5\n3"
+                                                      << "eAN3" << QString();
 }
 
 // What is left of a paste is judged like typed characters: a blank or a

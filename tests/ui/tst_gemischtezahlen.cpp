@@ -68,7 +68,8 @@ void TstGemischteZahlen::nachRechts_data() {
                                  << "Konstante, Variable oder Funktion erwartet"
                                  << "Position 1";
     QTest::newRow("Zähler und Nenner falsch")
-        << QStringList{"1", "12a", ""} << QStringList{} << "Fehler!" << "Operator erwartet"
+        << QStringList{"1", "12a", ""} << QStringList{} << "Fehler!"
+        << "Operator erwartet"
         << "Position 3";
     QTest::newRow("Zähler 1/0") << QStringList{"1", "1/0", "2"} << QStringList{} << "Fehler!"
                                 << "Division durch Null" << QString();

@@ -41,8 +41,9 @@ void TestRechenwegDokument::textImPdf_data() {
     QTest::newRow("Addieren") << int(Panel::Addieren) << QStringList{"3", "4", "5", "6"}
                               << "Ergebnis: 19 12";
     QTest::newRow("Kürzen") << int(Panel::Kuerzen) << QStringList{"12", "18"} << "Ergebnis: 2 3";
-    QTest::newRow("Division durch Null") << int(Panel::Dividieren) << QStringList{"1", "2", "0", "3"}
-                                         << "Kein Ergebnis: Division durch Null!";
+    QTest::newRow("Division durch Null")
+        << int(Panel::Dividieren) << QStringList{"1", "2", "0", "3"}
+        << "Kein Ergebnis: Division durch Null!";
 }
 
 void TestRechenwegDokument::textImPdf() {
@@ -69,8 +70,8 @@ void TestRechenwegDokument::textImPdf() {
     // A stacked result is read line by line, so its numerator may come
     // before the word: compare the last words as a set.
     const QStringList erwartet = ergebnis.split(QLatin1Char(' '));
-    QStringList zuletzt = text.split(QLatin1Char(' ')).mid(text.count(QLatin1Char(' ')) + 1 -
-                                                          erwartet.size());
+    QStringList zuletzt =
+        text.split(QLatin1Char(' ')).mid(text.count(QLatin1Char(' ')) + 1 - erwartet.size());
     QStringList sortiert = erwartet;
     zuletzt.sort();
     sortiert.sort();
@@ -95,8 +96,9 @@ void TestRechenwegDokument::seitenzahlenNurBeiMehrerenSeiten() {
     QStringList seitenTexte;
     for (int seite = 1; seite <= seiten; ++seite) {
         seitenTexte << pdfText(pfad, seite);
-        QVERIFY2(seitenTexte.back().endsWith(QStringLiteral("Seite %1 von %2").arg(seite).arg(seiten)),
-                 qPrintable(seitenTexte.back()));
+        QVERIFY2(
+            seitenTexte.back().endsWith(QStringLiteral("Seite %1 von %2").arg(seite).arg(seiten)),
+            qPrintable(seitenTexte.back()));
     }
     QVERIFY(seitenTexte.back().contains(QStringLiteral("Ergebnis:")));
 }
@@ -116,9 +118,12 @@ void TestRechenwegDokument::tiefeBruchtermeInEinerZeile() {
 void TestRechenwegDokument::nichtSchreibbar_data() {
     QTest::addColumn<QString>("relativ");
     QTest::addColumn<QString>("ursache");
-    QTest::newRow("Ordner fehlt") << "fehlt/r.pdf" << "Den Ordner";
-    QTest::newRow("Ordner ist eine Datei") << "datei.txt/r.pdf" << "Den Ordner";
-    QTest::newRow("Name ist ein Ordner") << "ordner" << "schon einen Ordner";
+    QTest::newRow("Ordner fehlt") << "fehlt/r.pdf"
+                                  << "Den Ordner";
+    QTest::newRow("Ordner ist eine Datei") << "datei.txt/r.pdf"
+                                           << "Den Ordner";
+    QTest::newRow("Name ist ein Ordner") << "ordner"
+                                         << "schon einen Ordner";
 }
 
 void TestRechenwegDokument::nichtSchreibbar() {

@@ -167,32 +167,42 @@ void TstRechenwegFenster::tippenZeigtRechenweg_data() {
     QTest::addColumn<QString>("titel");
     QTest::addColumn<QString>("ergebnis");
     QTest::newRow("Addieren, verschiedene Nenner")
-        << Texte{{"eAZ1", "1"}, {"eAN1", "2"}, {"eAZ2", "1"}, {"eAN2", "3"}}
-        << int(Panel::Addieren) << "Addieren" << "Ergebnis: 5/6";
+        << Texte{{"eAZ1", "1"}, {"eAN1", "2"}, {"eAZ2", "1"}, {"eAN2", "3"}} << int(Panel::Addieren)
+        << "Addieren"
+        << "Ergebnis: 5/6";
     QTest::newRow("Subtrahieren, negatives Ergebnis")
         << Texte{{"eSZ1", "1"}, {"eSN1", "4"}, {"eSZ2", "3"}, {"eSN2", "4"}}
-        << int(Panel::Subtrahieren) << "Subtrahieren" << "Ergebnis: -1/2";
+        << int(Panel::Subtrahieren) << "Subtrahieren"
+        << "Ergebnis: -1/2";
     QTest::newRow("Multiplizieren mit Term im Feld")
         << Texte{{"eMZ1", "2*3"}, {"eMN1", "4"}, {"eMZ2", "2"}, {"eMN2", "9"}}
-        << int(Panel::Multiplizieren) << "Multiplizieren" << "Ergebnis: 1/3";
-    QTest::newRow("Dividieren") << Texte{{"eDZ1", "3"}, {"eDN1", "4"}, {"eDZ2", "-5"}, {"eDN2", "6"}}
-                                << int(Panel::Dividieren) << "Dividieren" << "Ergebnis: 9/-10";
+        << int(Panel::Multiplizieren) << "Multiplizieren"
+        << "Ergebnis: 1/3";
+    QTest::newRow("Dividieren") << Texte{{"eDZ1", "3"},
+                                         {"eDN1", "4"},
+                                         {"eDZ2", "-5"},
+                                         {"eDN2", "6"}}
+                                << int(Panel::Dividieren) << "Dividieren"
+                                << "Ergebnis: 9/-10";
     QTest::newRow("Kürzen") << Texte{{"eZ1", "12"}, {"eN1", "18"}} << int(Panel::Kuerzen)
-                            << "Kürzen" << "Ergebnis: 2/3";
+                            << "Kürzen"
+                            << "Ergebnis: 2/3";
     QTest::newRow("Erweitern") << Texte{{"eZ3", "3"}, {"eN3", "4"}, {"eN4", "20"}}
-                               << int(Panel::Erweitern) << "Erweitern" << "Ergebnis: 15/20";
+                               << int(Panel::Erweitern) << "Erweitern"
+                               << "Ergebnis: 15/20";
     QTest::newRow("Term mit Klammern")
         << Texte{{"eTerm", "(1+2)*3/4-5"}} << int(Panel::Term) << "Vier Grundrechenarten gemischt"
         << "Ergebnis: -11/4";
-    QTest::newRow("Nenner Null")
-        << Texte{{"eAZ1", "1"}, {"eAN1", "0"}} << int(Panel::Addieren) << "Addieren"
-        << "Kein Ergebnis: Nenner ist Null!";
+    QTest::newRow("Nenner Null") << Texte{{"eAZ1", "1"}, {"eAN1", "0"}} << int(Panel::Addieren)
+                                 << "Addieren"
+                                 << "Kein Ergebnis: Nenner ist Null!";
     QTest::newRow("Division durch Null im Term")
         << Texte{{"eTerm", "1/(2-2)"}} << int(Panel::Term) << "Vier Grundrechenarten gemischt"
         << "Kein Ergebnis: Fehler im Term! Art: Division durch Null";
     QTest::newRow("breiteste Werte")
         << Texte{{"eAZ1", "-2147483648"}, {"eAN1", "1"}, {"eAZ2", "-1"}, {"eAN2", "1"}}
-        << int(Panel::Addieren) << "Addieren" << "Kein Ergebnis: Überlauf!";
+        << int(Panel::Addieren) << "Addieren"
+        << "Kein Ergebnis: Überlauf!";
 }
 
 void TstRechenwegFenster::tippenZeigtRechenweg() {
@@ -255,8 +265,7 @@ void TstRechenwegFenster::gemischteZahlenFolgenDenKnoepfen() {
     QCOMPARE(f.form.rechenwegPanel(), Panel::BruchZuGemischt);
     QCOMPARE(f.vorgelesen(), erwartet({Panel::BruchZuGemischt, {"-7", "2"}}));
     QCOMPARE(letzteZeile(f.vorgelesen()), QStringLiteral("Ergebnis: -3 -1/2"));
-    QCOMPARE(f.text("eG") + " " + f.text("eGZ1") + "/" + f.text("eGN1"),
-             QStringLiteral("-3 -1/2"));
+    QCOMPARE(f.text("eG") + " " + f.text("eGZ1") + "/" + f.text("eGN1"), QStringLiteral("-3 -1/2"));
 
     // Pressing "->" with the keyboard follows it back.
     QTest::keyClick(f.kind<QPushButton>("bNachLinks"), Qt::Key_Tab, Qt::ShiftModifier);
@@ -360,10 +369,10 @@ void TstRechenwegFenster::platzNebenHauptfenster_data() {
                            << QRect(100, 50, 300, 400);
     QTest::newRow("darunter") << QRect(250, 0, 500, 400) << QSize(300, 300)
                               << QRect(250, 400, 300, 300);
-    QTest::newRow("schmaler rechts") << QRect(200, 0, 600, 800) << QSize(300, 400)
-                                     << QRect(800, 0, 200, 400);
-    QTest::newRow("oben am Rand gehalten") << QRect(100, 600, 500, 200) << QSize(300, 400)
-                                           << QRect(600, 400, 300, 400);
+    QTest::newRow("schmaler rechts")
+        << QRect(200, 0, 600, 800) << QSize(300, 400) << QRect(800, 0, 200, 400);
+    QTest::newRow("oben am Rand gehalten")
+        << QRect(100, 600, 500, 200) << QSize(300, 400) << QRect(600, 400, 300, 400);
 }
 
 void TstRechenwegFenster::platzNebenHauptfenster() {
@@ -393,7 +402,8 @@ void TstRechenwegFenster::bruchGestapeltUndZentriert() {
     int strichLaenge = 0;
     for (int y = schritt.top(); y <= schritt.bottom(); ++y) {
         int laenge = 0;
-        for (int x = schritt.left(); x <= schritt.right(); ++x) laenge += istTinte(bild.pixel(x, y));
+        for (int x = schritt.left(); x <= schritt.right(); ++x)
+            laenge += istTinte(bild.pixel(x, y));
         if (laenge > strichLaenge) {
             strichLaenge = laenge;
             strich = y;
@@ -427,11 +437,12 @@ void TstRechenwegFenster::bruchGestapeltUndZentriert() {
 void TstRechenwegFenster::nichtsAbgeschnitten() {
     using namespace Rechenweg;
     Loesung loesung;
-    const Zeile lang{bruchterm({zahl(1), zeichen(Zeichen::Plus), bruch(-2147483648, 3)},
-                               {zeichen(Zeichen::KlammerAuf), gemischt(-2, -1, 2),
-                                zeichen(Zeichen::KlammerZu)}),
-                     zeichen(Zeichen::Gleich), text("passt nicht in den Zahlenbereich")};
-    for (int i = 0; i < 12; ++i) loesung.schritte.push_back({Schrittart::Termschritt, lang, "Satz"});
+    const Zeile lang{
+        bruchterm({zahl(1), zeichen(Zeichen::Plus), bruch(-2147483648, 3)},
+                  {zeichen(Zeichen::KlammerAuf), gemischt(-2, -1, 2), zeichen(Zeichen::KlammerZu)}),
+        zeichen(Zeichen::Gleich), text("passt nicht in den Zahlenbereich")};
+    for (int i = 0; i < 12; ++i)
+        loesung.schritte.push_back({Schrittart::Termschritt, lang, "Satz"});
     loesung.hatErgebnis = true;
     loesung.ergebnis = {-2147483647 - 1, 2147483647};
 
@@ -467,7 +478,8 @@ void TstRechenwegFenster::hervorhebungMitMarke() {
     const auto zaehle = [&](const QImage& bild, const QRect& flaeche, auto&& passt) {
         int anzahl = 0;
         for (int y = flaeche.top(); y <= flaeche.bottom(); ++y)
-            for (int x = flaeche.left(); x <= flaeche.right(); ++x) anzahl += passt(bild.pixel(x, y));
+            for (int x = flaeche.left(); x <= flaeche.right(); ++x)
+                anzahl += passt(bild.pixel(x, y));
         return anzahl;
     };
     const auto weiss = [](QRgb p) { return p == qRgb(255, 255, 255); };

@@ -45,7 +45,8 @@ bool zeigtGestapelt(const QString& html, const QString& oben, const QString& unt
         if (tabelle->rows() != 2 || tabelle->columns() != 1) continue;
         const auto format = tabelle->cellAt(0, 0).format().toTableCellFormat();
         if (zellText(tabelle, 0) == oben && zellText(tabelle, 1) == unten &&
-            format.bottomBorder() > 0 && format.bottomBorderStyle() != QTextFrameFormat::BorderStyle_None)
+            format.bottomBorder() > 0 &&
+            format.bottomBorderStyle() != QTextFrameFormat::BorderStyle_None)
             return true;
     }
     return false;
@@ -73,9 +74,9 @@ void TestRechenwegKopieren::beideFormate_data() {
                                     << "Ergebnis: 2 3/4" << QStringList{"11", "4", "3", "4"};
     QTest::newRow("Term") << int(Panel::Term) << QStringList{"(1+2)/(3+4)"} << "Ergebnis: 3/7"
                           << QStringList{"1+2", "3+4", "3", "7"};
-    QTest::newRow("kein Ergebnis") << int(Panel::Dividieren) << QStringList{"1", "2", "0", "3"}
-                                   << "Kein Ergebnis: Division durch Null!"
-                                   << QStringList{"1", "2", "0", "3"};
+    QTest::newRow("kein Ergebnis")
+        << int(Panel::Dividieren) << QStringList{"1", "2", "0", "3"}
+        << "Kein Ergebnis: Division durch Null!" << QStringList{"1", "2", "0", "3"};
 }
 
 void TestRechenwegKopieren::beideFormate() {

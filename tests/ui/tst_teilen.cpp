@@ -308,11 +308,25 @@ void TstTeilen::arbeitsblattEnthaeltAlleAufgaben() {
     QFETCH(Panel, gemischt);
     TeilenTest t;
     QVERIFY(t.zeige());
-    for (const auto& [name, text] :
-         {std::pair{"eZ1", "12"}, {"eN1", "18"}, {"eZ3", "3"}, {"eN3", "4"}, {"eN4", "20"},
-          {"eG", "2"}, {"eGZ1", "1"}, {"eGN1", "3"}, {"eGZ2", "17"}, {"eGN2", "5"},
-          {"eAZ1", "1"}, {"eAN1", "2"}, {"eSZ1", "5"}, {"eSN1", "6"}, {"eMZ1", "2"},
-          {"eMN1", "7"}, {"eDZ1", "4"}, {"eDN1", "0"}, {"eTerm", "(1+2)*-2147483648"}}) {
+    for (const auto& [name, text] : {std::pair{"eZ1", "12"},
+                                     {"eN1", "18"},
+                                     {"eZ3", "3"},
+                                     {"eN3", "4"},
+                                     {"eN4", "20"},
+                                     {"eG", "2"},
+                                     {"eGZ1", "1"},
+                                     {"eGN1", "3"},
+                                     {"eGZ2", "17"},
+                                     {"eGN2", "5"},
+                                     {"eAZ1", "1"},
+                                     {"eAN1", "2"},
+                                     {"eSZ1", "5"},
+                                     {"eSN1", "6"},
+                                     {"eMZ1", "2"},
+                                     {"eMN1", "7"},
+                                     {"eDZ1", "4"},
+                                     {"eDN1", "0"},
+                                     {"eTerm", "(1+2)*-2147483648"}}) {
         t.kind(name)->setFocus();
         tippe(t.kind(name), text);
     }
@@ -336,9 +350,9 @@ void TstTeilen::arbeitsblattEnthaeltAlleAufgaben() {
     QCOMPARE(vorschlag, arbeitsblattDateiname(QDate::currentDate()));
     std::vector<Rechenweg::Loesung> erwartet;
     MeinParserXY_Math::TermEngine eigene;
-    for (const Panel panel : {Panel::Kuerzen, Panel::Erweitern, gemischt, Panel::Addieren,
-                              Panel::Subtrahieren, Panel::Multiplizieren, Panel::Dividieren,
-                              Panel::Term}) {
+    for (const Panel panel :
+         {Panel::Kuerzen, Panel::Erweitern, gemischt, Panel::Addieren, Panel::Subtrahieren,
+          Panel::Multiplizieren, Panel::Dividieren, Panel::Term}) {
         erwartet.push_back(Rechenweg::loese(t.form.aufgabe(panel), eigene));
     }
     const QString vergleich = ordner.filePath(QStringLiteral("Vergleich.pdf"));

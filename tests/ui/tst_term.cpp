@@ -141,7 +141,8 @@ void TstTerm::pfeilStehtUnterDemFehler_data() {
     QTest::addColumn<int>("position");
     QTest::addColumn<bool>("cursorAmAnfang");
 
-    const QString langerTerm = QStringLiteral("1+2+3+4+5+6+7+8+9+10+11+12+13+14+15+16+17+18+19+20+21+22");
+    const QString langerTerm =
+        QStringLiteral("1+2+3+4+5+6+7+8+9+10+11+12+13+14+15+16+17+18+19+20+21+22");
     QTest::newRow("erstes Zeichen") << ")" << 1 << true;
     QTest::newRow("mitten") << "12a+4" << 3 << true;
     QTest::newRow("hinter dem Ende") << "(1+2)*" << 7 << true;

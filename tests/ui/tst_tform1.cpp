@@ -190,7 +190,8 @@ void TstTForm1::hinweiseAuchUeberDenFeldern() {
 void TstTForm1::zugaenglicheNamen() {
     Fenster f;
     QSet<QString> namen;
-    const auto felder = f.kind<QWidget>(QStringLiteral("Arbeitsflaeche"))->findChildren<QLineEdit*>();
+    const auto felder =
+        f.kind<QWidget>(QStringLiteral("Arbeitsflaeche"))->findChildren<QLineEdit*>();
     QCOMPARE(felder.size(), 40);
     for (QLineEdit* feld : felder) {
         const QString name = QAccessible::queryAccessibleInterface(feld)->text(QAccessible::Name);
@@ -234,12 +235,12 @@ void TstTForm1::bruchUmSeinenStrich_data() {
     QTest::addColumn<QString>("strich");
     QTest::addColumn<QString>("nenner");
     const QList<std::array<const char*, 3>> brueche{
-        {"eZ1", "Panel1", "eN1"},     {"eZ2", "Panel2", "eN2"},     {"eZ3", "Panel3", "eN3"},
-        {"eZ4", "Panel4", "eN4"},     {"eGZ1", "Panel17", "eGN1"},  {"eGZ2", "Panel18", "eGN2"},
-        {"eAZ1", "Panel7", "eAN1"},   {"eAZ2", "Panel8", "eAN2"},   {"eAZ3", "Panel10", "eAN3"},
-        {"eSZ1", "Panel14", "eSN1"},  {"eSZ2", "Panel15", "eSN2"},  {"eSZ3", "Panel16", "eSN3"},
-        {"eMZ1", "Panel5", "eMN1"},   {"eMZ2", "Panel6", "eMN2"},   {"eMZ3", "Panel9", "eMN3"},
-        {"eDZ1", "Panel11", "eDN1"},  {"eDZ2", "Panel12", "eDN2"},  {"eDZ3", "Panel13", "eDN3"},
+        {"eZ1", "Panel1", "eN1"},    {"eZ2", "Panel2", "eN2"},    {"eZ3", "Panel3", "eN3"},
+        {"eZ4", "Panel4", "eN4"},    {"eGZ1", "Panel17", "eGN1"}, {"eGZ2", "Panel18", "eGN2"},
+        {"eAZ1", "Panel7", "eAN1"},  {"eAZ2", "Panel8", "eAN2"},  {"eAZ3", "Panel10", "eAN3"},
+        {"eSZ1", "Panel14", "eSN1"}, {"eSZ2", "Panel15", "eSN2"}, {"eSZ3", "Panel16", "eSN3"},
+        {"eMZ1", "Panel5", "eMN1"},  {"eMZ2", "Panel6", "eMN2"},  {"eMZ3", "Panel9", "eMN3"},
+        {"eDZ1", "Panel11", "eDN1"}, {"eDZ2", "Panel12", "eDN2"}, {"eDZ3", "Panel13", "eDN3"},
         {"e4TZ", "Panel19", "e4TN"}};
     for (const auto& [z, s, n] : brueche) {
         QTest::newRow(z) << QString::fromLatin1(z) << QString::fromLatin1(s)
@@ -293,8 +294,8 @@ void TstTForm1::felderInIhrerGruppe() {
         const QRect titel = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
                                                          QStyle::SC_GroupBoxLabel, box);
         const int rand = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
-        const QRect innen = rahmen.adjusted(rand, qMax(rand, titel.bottom() + 1 - rahmen.top()),
-                                            -rand, -rand);
+        const QRect innen =
+            rahmen.adjusted(rand, qMax(rand, titel.bottom() + 1 - rahmen.top()), -rand, -rand);
         QVERIFY2(innen.contains(feld->geometry()), qPrintable(feld->objectName()));
     }
     const QRect ganz = f.kind<QWidget>("eG")->geometry();

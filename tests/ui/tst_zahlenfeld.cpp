@@ -25,8 +25,10 @@ void pruefeGanzSichtbar(Zahlenfeld& feld) {
     // Faint edge pixels of the outer glyphs may stay under the ink threshold.
     const int breite = tinte.rechts - tinte.links + 1;
     const int soll = metrik.tightBoundingRect(text).width();
-    QVERIFY2(breite >= soll - 3 && breite <= soll + 1,
-             qPrintable(QStringLiteral("%1: Tinte %2 px breit, Text %3 px").arg(text).arg(breite).arg(soll)));
+    QVERIFY2(
+        breite >= soll - 3 && breite <= soll + 1,
+        qPrintable(
+            QStringLiteral("%1: Tinte %2 px breit, Text %3 px").arg(text).arg(breite).arg(soll)));
     if (text.startsWith(QLatin1Char('-'))) {
         const int strich = metrik.horizontalAdvance(QLatin1Char('-')) / 2;
         const int dicke = std::max(2, QFontInfo(schrift).pixelSize() / 8);

@@ -19,8 +19,7 @@ constexpr std::array<QRect, 3> kCopies = {
     QRect(QPoint(39, 288), QPoint(669, 408)),
 };
 
-QImage renderCopy(const QPainterPath& exercise, const QRectF& target)
-{
+QImage renderCopy(const QPainterPath& exercise, const QRectF& target) {
     const QRectF source = exercise.boundingRect();
     QTransform fit;
     fit.translate(target.left(), target.top());
@@ -35,27 +34,23 @@ QImage renderCopy(const QPainterPath& exercise, const QRectF& target)
     return mask;
 }
 
-QRect inkBox(const QImage& mask)
-{
+QRect inkBox(const QImage& mask) {
     QRect box;
     for (int y = 0; y < mask.height(); ++y)
         for (int x = 0; x < mask.width(); ++x)
-            if (mask.pixel(x, y) != qRgb(255, 255, 255))
-                box |= QRect(x, y, 1, 1);
+            if (mask.pixel(x, y) != qRgb(255, 255, 255)) box |= QRect(x, y, 1, 1);
     return box;
 }
 
 // Without antialiasing a pixel is inked when its centre lies inside the
 // outline, so the ink rarely reaches the edges of the box the outline is
 // scaled to. Widen that box edge by edge until the ink fills the wanted one.
-QImage fitCopy(const QPainterPath& exercise, const QRect& wanted)
-{
+QImage fitCopy(const QPainterPath& exercise, const QRect& wanted) {
     QRectF target(wanted.left(), wanted.top(), wanted.width(), wanted.height());
     for (int attempt = 0; attempt < 64; ++attempt) {
         QImage mask = renderCopy(exercise, target);
         const QRect ink = inkBox(mask);
-        if (ink == wanted)
-            return mask;
+        if (ink == wanted) return mask;
         const qreal step = 0.25;
         target.setLeft(target.left() + step * (wanted.left() - ink.left()));
         target.setTop(target.top() + step * (wanted.top() - ink.top()));
@@ -65,20 +60,17 @@ QImage fitCopy(const QPainterPath& exercise, const QRect& wanted)
     return {};
 }
 
-} // namespace
+}  // namespace
 
-QImage drawBackgroundPicture(const QPainterPath& exercise)
-{
+QImage drawBackgroundPicture(const QPainterPath& exercise) {
     QImage picture(kSize, QImage::Format_RGB888);
     picture.fill(QColor::fromRgb(kField));
     for (const QRect& box : kCopies) {
         const QImage mask = fitCopy(exercise, box);
-        if (mask.isNull())
-            return {};
+        if (mask.isNull()) return {};
         for (int y = box.top(); y <= box.bottom(); ++y)
             for (int x = box.left(); x <= box.right(); ++x)
-                if (mask.pixel(x, y) != qRgb(255, 255, 255))
-                    picture.setPixel(x, y, kWatermark);
+                if (mask.pixel(x, y) != qRgb(255, 255, 255)) picture.setPixel(x, y, kWatermark);
     }
     return picture;
 }

@@ -17,8 +17,7 @@ constexpr qreal kOperatorGap = 0.20 * kEm;
 // Height of the maths axis (minus sign, fraction bar) above the baseline.
 constexpr qreal kAxisHeight = 0.25 * kEm;
 
-QFont serifFont()
-{
+QFont serifFont() {
     QFont font;
     font.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman"),
                       QStringLiteral("DejaVu Serif")});
@@ -27,8 +26,7 @@ QFont serifFont()
     return font;
 }
 
-QPainterPath textPath(const QString& text)
-{
+QPainterPath textPath(const QString& text) {
     QPainterPath path;
     path.addText(0, 0, serifFont(), text);
     return path;
@@ -38,8 +36,7 @@ QPainterPath textPath(const QString& text)
 // the bar line y = 0.
 class Line {
 public:
-    void text(const QString& text, qreal gapBefore = kItemGap)
-    {
+    void text(const QString& text, qreal gapBefore = kItemGap) {
         QPainterPath glyphs = textPath(text);
         const QRectF box = glyphs.boundingRect();
         place(glyphs.translated(0, kAxisHeight), box.left(), box.width(), gapBefore);
@@ -47,8 +44,8 @@ public:
 
     void op(const QString& sign) { text(sign, kOperatorGap); }
 
-    void fraction(const QString& numerator, const QString& denominator, qreal gapBefore = kItemGap)
-    {
+    void fraction(const QString& numerator, const QString& denominator,
+                  qreal gapBefore = kItemGap) {
         const QPainterPath top = textPath(numerator);
         const QPainterPath bottom = textPath(denominator);
         const QRectF topBox = top.boundingRect();
@@ -64,8 +61,7 @@ public:
         place(shape, 0, width, gapBefore);
     }
 
-    void paren(const QString& glyph, qreal top, qreal bottom, qreal gapBefore)
-    {
+    void paren(const QString& glyph, qreal top, qreal bottom, qreal gapBefore) {
         const QPainterPath outline = textPath(glyph);
         const QRectF box = outline.boundingRect();
         const qreal scaleY = (bottom - top) / box.height();
@@ -80,8 +76,7 @@ public:
     QPainterPath path() const { return path_; }
 
 private:
-    void place(const QPainterPath& shape, qreal left, qreal width, qreal gapBefore)
-    {
+    void place(const QPainterPath& shape, qreal left, qreal width, qreal gapBefore) {
         const qreal x = path_.isEmpty() ? 0 : cursor_ + gapBefore;
         path_.addPath(shape.translated(x - left, 0));
         cursor_ = x + width;
@@ -91,10 +86,9 @@ private:
     qreal cursor_ = 0;
 };
 
-} // namespace
+}  // namespace
 
-QPainterPath exercisePath()
-{
+QPainterPath exercisePath() {
     // The parentheses reach a little beyond the tallest fraction.
     const QRectF digit = textPath(QStringLiteral("0")).boundingRect();
     const qreal reach = kBarThickness / 2 + kBarGap + digit.height() + 0.20 * kEm;

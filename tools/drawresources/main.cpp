@@ -13,8 +13,7 @@
 
 namespace {
 
-bool save(const QImage& image, const QDir& dir, const QString& name)
-{
+bool save(const QImage& image, const QDir& dir, const QString& name) {
     const QString path = dir.filePath(name);
     if (image.isNull() || !image.save(path, "PNG")) {
         std::fprintf(stderr, "drawresources: cannot draw or write %s\n", qPrintable(path));
@@ -24,10 +23,9 @@ bool save(const QImage& image, const QDir& dir, const QString& name)
     return true;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     // Text outlines need the font database, not a screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
@@ -36,7 +34,8 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
-    const bool ok = save(drawBackgroundPicture(exercisePath()), dir, QStringLiteral("background.png"))
-                    && save(drawProgramIcon(), dir, QStringLiteral("quotano.png"));
+    const bool ok =
+        save(drawBackgroundPicture(exercisePath()), dir, QStringLiteral("background.png")) &&
+        save(drawProgramIcon(), dir, QStringLiteral("quotano.png"));
     return ok ? 0 : 1;
 }
