@@ -2,7 +2,7 @@
 # Installs what is missing, builds the benchmarks (build-bench/) and runs
 # them: worst-case reduction against the trial-division search, compile and
 # evaluation of the largest terms, the judgement of a pupil's answer, and
-# one keystroke on the real window (offscreen). Prints medians, ratios and
+# one keystroke on the real window and the worksheet PDF (offscreen). Prints medians, ratios and
 # whether each goal is met; fails when one is missed.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -19,4 +19,5 @@ build-bench/bench/quotano_engine_bench || status=1
 build-bench/bench/quotano_rechenweg_bench || status=1
 build-bench/bench/quotano_bewertung_bench || status=1
 QT_QPA_PLATFORM=offscreen build-bench/bench/quotano_window_bench || status=1
+QT_QPA_PLATFORM=offscreen build-bench/bench/quotano_arbeitsblatt_bench || status=1
 exit $status
