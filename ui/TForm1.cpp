@@ -61,7 +61,12 @@ TForm1::TForm1(MeinParserXY_Math::TermEngine& engine, Warnton warnton, QWidget* 
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+// The child widgets still signal focus and cursor changes while they are
+// being destroyed, after this window's own members are gone.
+TForm1::~TForm1() {
+    disconnect(qApp, nullptr, this, nullptr);
+    for (QObject* kind : findChildren<QObject*>()) disconnect(kind, nullptr, this, nullptr);
+}
 
 void TForm1::setzeNebenfenster(QDialog* kurzanleitung, QDialog* aboutBox) {
     kurzanleitung_ = kurzanleitung;

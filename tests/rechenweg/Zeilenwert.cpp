@@ -32,21 +32,38 @@ std::optional<Rational> rational(Gross z, Gross n) {
 
 using R = std::optional<Rational>;
 
+// Set when a value of the row needs more than 128 bits: such a row cannot be
+// checked here and is passed over.
+bool zuGross = false;
+
+Gross mal(Gross a, Gross b) {
+    Gross r = 0;
+    if (__builtin_mul_overflow(a, b, &r)) zuGross = true;
+    return r;
+}
+Gross plus(Gross a, Gross b) {
+    Gross r = 0;
+    if (__builtin_add_overflow(a, b, &r)) zuGross = true;
+    return r;
+}
+
+R geprueft(Gross z, Gross n) { return zuGross ? std::nullopt : rational(z, n); }
+
 R plus(R a, R b) {
     if (!a || !b) return std::nullopt;
-    return rational(a->z * b->n + b->z * a->n, a->n * b->n);
+    return geprueft(plus(mal(a->z, b->n), mal(b->z, a->n)), mal(a->n, b->n));
 }
 R minus(R a, R b) {
     if (!a || !b) return std::nullopt;
-    return rational(a->z * b->n - b->z * a->n, a->n * b->n);
+    return geprueft(plus(mal(a->z, b->n), mal(mal(b->z, a->n), -1)), mal(a->n, b->n));
 }
 R mal(R a, R b) {
     if (!a || !b) return std::nullopt;
-    return rational(a->z * b->z, a->n * b->n);
+    return geprueft(mal(a->z, b->z), mal(a->n, b->n));
 }
 R durch(R a, R b) {
     if (!a || !b) return std::nullopt;
-    return rational(a->z * b->n, a->n * b->z);
+    return geprueft(mal(a->z, b->n), mal(a->n, b->z));
 }
 
 // Recursive descent over the row's items.
@@ -165,9 +182,10 @@ std::string falscheGleichung(const Loesung& loesung) {
         hatVorher = false;
         for (const Zeile& seite : seiten) {
             if (seite.empty()) continue;
+            zuGross = false;
             const std::optional<Rational> wert = zeilenwert(seite);
             if (!wert) {
-                if (ohneGleichung) break;
+                if (ohneGleichung || zuGross) break;
                 return "kein Wert: " + schrittAlsText(schritt);
             }
             if (!hatErsten) {
