@@ -1,7 +1,8 @@
-// The mixed-number panel: "->" turns G Z/N into a fraction, "<-" back.
+// The mixed-number panel: "->" turns G Z/N into a fraction, "<-" back. The
+// whole part carries the sign: -2 3/4 is -(2 + 3/4).
 #include <QLineEdit>
-#include <utility>
 
+#include "engine/MixedNumber.h"
 #include "ui/FeldLesen.h"
 #include "ui/StatusTexte.h"
 #include "ui/TForm1.h"
@@ -43,7 +44,7 @@ bool TForm1::berechneNachRechts() {
         return false;
     }
     mp::TBruch bruch{};
-    if (mp::BruchAdd({ganz, 1}, {z, n}, bruch) != mp::Outcome::Ok) {
+    if (mp::GemischtZuBruch(ganz, {z, n}, bruch) != mp::Outcome::Ok) {
         setzeStatus(Panel::Ergebnis, StatusText::Ueberlauf);
         return false;
     }
@@ -63,21 +64,15 @@ bool TForm1::berechneNachLinks() {
         setzeStatus(Panel::Ergebnis, StatusText::NennerNull);
         return false;
     }
-    mp::TBruch bruch{};
-    if (mp::Kuerze({z, n}, bruch) != mp::Outcome::Ok) {
-        setzeStatus(Panel::Ergebnis, StatusText::Ueberlauf);
-        return false;
-    }
-    // Truncating division; -2147483648 by -1 is the one quotient that needs 64 bits.
-    const std::int64_t ganz = std::int64_t{bruch.Z} / bruch.N;
-    const std::int64_t rest = std::int64_t{bruch.Z} - ganz * bruch.N;
-    if (!std::in_range<std::int32_t>(ganz)) {
+    std::int32_t ganz = 0;
+    mp::TBruch teil{};
+    if (mp::BruchZuGemischt({z, n}, ganz, teil) != mp::Outcome::Ok) {
         setzeStatus(Panel::Ergebnis, StatusText::Ueberlauf);
         return false;
     }
     setzeStatus(Panel::Ergebnis, StatusText::OK);
     ui->eG->setText(QString::number(ganz));
-    ui->eGZ1->setText(QString::number(rest));
-    ui->eGN1->setText(QString::number(bruch.N));
+    ui->eGZ1->setText(QString::number(teil.Z));
+    ui->eGN1->setText(QString::number(teil.N));
     return true;
 }

@@ -1,5 +1,6 @@
 #include <QPushButton>
 #include <QTest>
+#include <utility>
 
 #include "Fenster.h"
 
@@ -26,6 +27,7 @@ private slots:
     void nachRechts();
     void nachLinks_data();
     void nachLinks();
+    void hinUndZurueck_data();
     void hinUndZurueck();
     void tippenRechnetNicht();
 };
@@ -48,14 +50,25 @@ void TstGemischteZahlen::nachRechts_data() {
                            << QString();
     QTest::newRow("0 0/5") << QStringList{"0", "0", "5"} << QStringList{"0", "5"} << ok << QString()
                            << QString();
-    QTest::newRow("-1 1/2") << QStringList{"-1", "1", "2"} << QStringList{"-1", "2"} << ok
-                            << QString() << QString();
-    QTest::newRow("1 -1/2") << QStringList{"1", "-1", "2"} << QStringList{"1", "2"} << ok
-                            << QString() << QString();
-    QTest::newRow("1 1/-2") << QStringList{"1", "1", "-2"} << QStringList{"-1", "-2"} << ok
-                            << QString() << QString();
-    QTest::newRow("-2 -1/3") << QStringList{"-2", "-1", "3"} << QStringList{"-7", "3"} << ok
-                             << QString() << QString();
+    // The whole part carries the sign, the fraction part counts by its size;
+    // without a whole part the fraction keeps its signs.
+    const QList<std::pair<QStringList, QStringList>> vorzeichen{
+        {{"-1", "1", "2"}, {"-3", "2"}},
+        {{"1", "-1", "2"}, {"3", "2"}},
+        {{"1", "1", "-2"}, {"3", "2"}},
+        {{"2", "1", "-3"}, {"7", "3"}},
+        {{"-2", "-1", "3"}, {"-7", "3"}},
+        {{"-2", "3", "4"}, {"-11", "4"}},
+        {{"2", "0", "1"}, {"2", "1"}},
+        {{"0", "-5", "7"}, {"-5", "7"}},
+        {{"0", "5", "-7"}, {"5", "-7"}},
+        {{"1", "0", "-2147483648"}, {"1", "1"}},
+        {{"-1", "2147483647", "2147483647"}, {"-2", "1"}},
+    };
+    for (const auto& [links, rechts] : vorzeichen) {
+        const QString name = links[0] + ' ' + links[1] + '/' + links[2];
+        QTest::newRow(qPrintable(name)) << links << rechts << ok << QString() << QString();
+    }
     QTest::newRow("Term im Zähler")
         << QStringList{"0", "2*3", "1"} << QStringList{"6", "1"} << ok << QString() << QString();
     // The whole part is a plain integer; its failure leaves panels 1 and 2
@@ -75,6 +88,8 @@ void TstGemischteZahlen::nachRechts_data() {
                                 << "Division durch Null" << QString();
     QTest::newRow("Überlauf") << QStringList{"2147483647", "1", "1"} << QStringList{}
                               << QStringLiteral("Überlauf!") << QString() << QString();
+    QTest::newRow("Überlauf negativ") << QStringList{"-2147483648", "1", "1"} << QStringList{}
+                                      << QStringLiteral("Überlauf!") << QString() << QString();
 }
 
 void TstGemischteZahlen::nachRechts() {
@@ -119,11 +134,14 @@ void TstGemischteZahlen::nachLinks_data() {
     zeile("6/4", {"6", "4"}, {"1", "1", "2"}, ok);
     zeile("5/7", {"5", "7"}, {"0", "5", "7"}, ok);
     zeile("0/5", {"0", "5"}, {"0", "0", "5"}, ok);
-    zeile("-7/2", {"-7", "2"}, {"-3", "-1", "2"}, ok);
-    zeile("7/-2", {"7", "-2"}, {"-3", "1", "-2"}, ok);
-    zeile("-6/-4", {"-6", "-4"}, {"1", "-1", "-2"}, ok);
+    zeile("-7/2", {"-7", "2"}, {"-3", "1", "2"}, ok);
+    zeile("7/-2", {"7", "-2"}, {"-3", "1", "2"}, ok);
+    zeile("-7/-2", {"-7", "-2"}, {"3", "1", "2"}, ok);
+    zeile("-6/-4", {"-6", "-4"}, {"1", "1", "2"}, ok);
     zeile("-5/7", {"-5", "7"}, {"0", "-5", "7"}, ok);
+    zeile("5/-7", {"5", "-7"}, {"0", "5", "-7"}, ok);
     zeile("kleinste Zahl", {"-2147483648", "1"}, {"-2147483648", "0", "1"}, ok);
+    zeile("kleinste Zahl durch -2", {"-2147483648", "-2"}, {"1073741824", "0", "1"}, ok);
     zeile("Quotient zu groß", {"-2147483648", "-1"}, {}, "Überlauf!");
     zeile("Nenner 0", {"3", "0"}, {}, "Nenner ist Null!");
     zeile("Fehler im Zähler", {"3+", "2"}, {}, "Fehler!", QStringLiteral("Position 3"));
@@ -152,16 +170,33 @@ void TstGemischteZahlen::nachLinks() {
     QCOMPARE((QStringList{f.text("eG"), f.text("eGZ1"), f.text("eGN1")}), erwartet);
 }
 
+// "<-" then "->" gives back the reduced value, its sign on the numerator.
+void TstGemischteZahlen::hinUndZurueck_data() {
+    QTest::addColumn<QStringList>("bruch");
+    QTest::addColumn<QStringList>("gemischt");
+    QTest::addColumn<QStringList>("zurueck");
+
+    QTest::newRow("-14/4") << QStringList{"-14", "4"} << QStringList{"-3", "1", "2"}
+                           << QStringList{"-7", "2"};
+    QTest::newRow("7/-2") << QStringList{"7", "-2"} << QStringList{"-3", "1", "2"}
+                          << QStringList{"-7", "2"};
+    QTest::newRow("-6/-4") << QStringList{"-6", "-4"} << QStringList{"1", "1", "2"}
+                           << QStringList{"3", "2"};
+}
+
 void TstGemischteZahlen::hinUndZurueck() {
+    QFETCH(QStringList, bruch);
+    QFETCH(QStringList, gemischt);
+    QFETCH(QStringList, zurueck);
+
     Fenster f;
     QVERIFY(f.zeige());
-    tippe(f.kind("eGZ2"), "-14");
-    tippe(f.kind("eGN2"), "4");
+    tippe(f.kind("eGZ2"), bruch[0]);
+    tippe(f.kind("eGN2"), bruch[1]);
     QTest::mouseClick(f.kind<QPushButton>("bNachLinks"), Qt::LeftButton);
-    QCOMPARE((QStringList{f.text("eG"), f.text("eGZ1"), f.text("eGN1")}),
-             (QStringList{"-3", "-1", "2"}));
+    QCOMPARE((QStringList{f.text("eG"), f.text("eGZ1"), f.text("eGN1")}), gemischt);
     QTest::mouseClick(f.kind<QPushButton>("bNachRechts"), Qt::LeftButton);
-    QCOMPARE((QStringList{f.text("eGZ2"), f.text("eGN2")}), (QStringList{"-7", "2"}));
+    QCOMPARE((QStringList{f.text("eGZ2"), f.text("eGN2")}), zurueck);
 }
 
 void TstGemischteZahlen::tippenRechnetNicht() {

@@ -265,13 +265,13 @@ void TstRechenwegFenster::gemischteZahlenFolgenDenKnoepfen() {
     QCOMPARE(f.form.rechenwegPanel(), Panel::BruchZuGemischt);
     QCOMPARE(f.vorgelesen(), erwartet({Panel::BruchZuGemischt, {"-7", "2"}}));
     QCOMPARE(letzteZeile(f.vorgelesen()), QStringLiteral("Ergebnis: -3 -1/2"));
-    QCOMPARE(f.text("eG") + " " + f.text("eGZ1") + "/" + f.text("eGN1"), QStringLiteral("-3 -1/2"));
+    QCOMPARE(f.text("eG") + " " + f.text("eGZ1") + "/" + f.text("eGN1"), QStringLiteral("-3 1/2"));
 
     // Pressing "->" with the keyboard follows it back.
     QTest::keyClick(f.kind<QPushButton>("bNachLinks"), Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), f.kind<QPushButton>("bNachRechts"));
     QTest::keyClick(f.kind<QPushButton>("bNachRechts"), Qt::Key_Space);
-    QCOMPARE(f.vorgelesen(), erwartet({Panel::GemischtZuBruch, {"-3", "-1", "2"}}));
+    QCOMPARE(f.vorgelesen(), erwartet({Panel::GemischtZuBruch, {"-3", "1", "2"}}));
 }
 
 // A closed window is not recomputed; opening it again shows the task as it
