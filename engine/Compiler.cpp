@@ -33,6 +33,23 @@ constexpr std::size_t MaxConstantLength = 255;
 
 int UpperCase(unsigned char c) { return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c; }
 
+constexpr unsigned char MiddleDot = 0xB7;     // "·" in Latin-1
+constexpr unsigned char MultiplySign = 0xD7;  // "×" in Latin-1
+
+// The character as the grammar sees it: letters in upper case, and the
+// school signs ":" "·" "×" as the division and multiplication they stand for.
+int GrammarChar(unsigned char c) {
+    switch (c) {
+        case ':':
+            return '/';
+        case MiddleDot:
+        case MultiplySign:
+            return '*';
+        default:
+            return UpperCase(c);
+    }
+}
+
 std::string UpperCased(std::string_view text) {
     std::string result(text);
     for (char& c : result) c = static_cast<char>(UpperCase(static_cast<unsigned char>(c)));
@@ -73,7 +90,7 @@ private:
         ++curPos_;
         curCh_ = curPos_ > static_cast<std::int64_t>(term_.size())
                      ? EndOfText
-                     : UpperCase(static_cast<unsigned char>(
+                     : GrammarChar(static_cast<unsigned char>(
                            term_[static_cast<std::size_t>(curPos_ - 1)]));
     }
 

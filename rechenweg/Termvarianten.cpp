@@ -19,8 +19,23 @@ char gross(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' +
 bool istZiffer(char c) { return c >= '0' && c <= '9'; }
 bool istBuchstabe(char c) { return gross(c) >= 'A' && gross(c) <= 'Z'; }
 
+// ":" divides, "·" and "×" (Latin-1 0xB7 and 0xD7) multiply, as in the compiler.
+char rechenzeichen(char c) {
+    switch (static_cast<unsigned char>(c)) {
+        case ':':
+            return '/';
+        case 0xB7:
+        case 0xD7:
+            return '*';
+        default:
+            return c;
+    }
+}
+
 // Reads the term as the compiler does, but applies + - * / at one level of
-// parentheses strictly in the order they stand.
+// parentheses strictly in the order they stand. As in the compiled code, a
+// constant that begins a product and is divided by a constant other than
+// zero is one fraction, as a pupil reads "1/3"; "a/2/3" is still (a/2)/3.
 class Linksrechner {
 public:
     explicit Linksrechner(std::string_view term) : term_(term) {}
@@ -32,15 +47,15 @@ public:
     }
 
 private:
-    char zeichen() const { return stelle_ < term_.size() ? term_[stelle_] : '\0'; }
+    char zeichen() const { return stelle_ < term_.size() ? rechenzeichen(term_[stelle_]) : '\0'; }
 
     std::optional<Wert> ausdruck() {
-        auto wert = faktor();
+        auto wert = faktor(true);
         while (wert) {
             const char op = zeichen();
             if (op != '+' && op != '-' && op != '*' && op != '/') break;
             ++stelle_;
-            const auto rechts = faktor();
+            const auto rechts = faktor(op == '+' || op == '-');
             if (!rechts) return std::nullopt;
             wert = op == '+'   ? plus(*wert, *rechts)
                    : op == '-' ? minus(*wert, *rechts)
@@ -50,10 +65,14 @@ private:
         return wert;
     }
 
-    std::optional<Wert> faktor() {
+    std::optional<Wert> faktor(bool bruchErlaubt) {
         const bool negiert = zeichen() == '-';
         if (negiert) ++stelle_;
-        if (istZiffer(zeichen())) return konstante(negiert);
+        if (istZiffer(zeichen())) {
+            const auto zaehler = konstante(negiert);
+            if (!zaehler || !bruchErlaubt) return zaehler;
+            return bruch(*zaehler);
+        }
         const auto wert = ohneVorzeichen();
         if (!wert || !negiert) return wert;
         return negativ(*wert);
@@ -71,9 +90,27 @@ private:
         while (istBuchstabe(zeichen())) name += gross(term_[stelle_++]);
         if (name == "X" || name == "Y") return Wert{};
         if (name != "ABS") return std::nullopt;
-        const auto wert = faktor();
+        const auto wert = faktor(false);
         if (!wert) return std::nullopt;
         return betragVon(*wert);
+    }
+
+    // The constant just read over a following "/" and constant (which may
+    // carry its own minus sign) as one fraction; a divisor of zero is left
+    // to the division in order.
+    std::optional<Wert> bruch(Wert zaehler) {
+        const std::size_t davor = stelle_;
+        if (zeichen() != '/') return zaehler;
+        ++stelle_;
+        const bool negiert = zeichen() == '-';
+        if (negiert) ++stelle_;
+        if (istZiffer(zeichen())) {
+            const auto nenner = konstante(negiert);
+            if (!nenner) return std::nullopt;
+            if (nenner->z != 0) return durch(zaehler, *nenner);
+        }
+        stelle_ = davor;
+        return zaehler;
     }
 
     // The constant reaches as far as the integer scan reads, the sign

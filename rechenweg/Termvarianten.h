@@ -13,7 +13,8 @@ namespace Rechenweg {
 // has no value (a division by zero, a number beyond reach, a text that no
 // longer compiles).
 
-// Every operation in the order it is written, parentheses still first.
+// Every operation in the order it is written, parentheses still first; a
+// fraction of two constants such as "1/3" or "1:-3" stays one number.
 std::optional<Wert> linksNachRechts(std::string_view term);
 
 // The term with every parenthesis taken out.

@@ -137,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(FaultyTerms, CompileTest, testing::Values(
 // clang-format on
 
 // NUL is an ordinary character, never the end of the term, and a character
-// above 127 is rejected wherever it stands (0xFF included).
+// above 127 other than the signs 0xB7 and 0xD7 is rejected wherever it
+// stands (0xFF included, and 0xF7, the Latin-1 division sign).
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(NulAndHighCharacters, CompileTest, testing::Values(
     TermRow{"\0"s, "Stop", 2, 1},
@@ -151,7 +152,64 @@ INSTANTIATE_TEST_SUITE_P(NulAndHighCharacters, CompileTest, testing::Values(
     TermRow{"\xFF", "Stop", 2, 1},
     TermRow{"x\xFF", "LoadVar1, Stop", 2, 2},
     TermRow{"2*\xFF", "Push 2, Mult, Stop", 4, 3},
-    TermRow{"1\xB2", "Push 1, Stop", 2, 2}));
+    TermRow{"1\xB2", "Push 1, Stop", 2, 2},
+    TermRow{"2\xB6" "3", "Push 2, Stop", 2, 2},
+    TermRow{"2\xB8" "3", "Push 2, Stop", 2, 2},
+    TermRow{"2\xF7" "3", "Push 2, Stop", 2, 2},
+    TermRow{"2\xD6" "3", "Push 2, Stop", 2, 2}));
+// clang-format on
+
+// ":" is "/", and "·" and "×" (Latin-1 0xB7 and 0xD7) are "*": the term with
+// the school signs compiles to the same code, listing, error and position as
+// the one written with ASCII signs.
+struct SchoolSignRow {
+    std::string ascii;
+    std::string school;
+
+    friend void PrintTo(const SchoolSignRow& row, std::ostream* os) { *os << ShortForm(row.ascii); }
+};
+
+class SchoolSignTest : public testing::TestWithParam<SchoolSignRow> {};
+
+TEST_P(SchoolSignTest, CompilesAsTheAsciiSign) {
+    const SchoolSignRow& row = GetParam();
+    ASSERT_NE(row.ascii, row.school);
+    const Compiled ascii = CompileTerm(row.ascii);
+    const Compiled school = CompileTerm(row.school);
+    EXPECT_EQ(school.Code(), ascii.Code());
+    EXPECT_EQ(school.engine.Listing, ascii.engine.Listing);
+    EXPECT_EQ(school.engine.CodeLen, ascii.engine.CodeLen);
+    EXPECT_EQ(school.errNo, ascii.errNo);
+    EXPECT_EQ(school.engine.ErrPos, ascii.engine.ErrPos);
+    EXPECT_EQ(school.usesVar2, ascii.usesVar2);
+}
+
+const std::string Dot = "\xB7";
+const std::string Cross = "\xD7";
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(SchoolSigns, SchoolSignTest, testing::Values(
+    SchoolSignRow{"3/4/9/8", "3/4:9/8"},
+    SchoolSignRow{"3/4/9/8", "3:4:9:8"},
+    SchoolSignRow{"2*3", "2" + Dot + "3"},
+    SchoolSignRow{"2*3", "2" + Cross + "3"},
+    SchoolSignRow{"1/2+1/3*3", "1:2+1:3" + Dot + "3"},
+    SchoolSignRow{"x/-ABS(y)*(2-1)/3", "x:-ABS(y)" + Cross + "(2-1):3"},
+    SchoolSignRow{"0x1F/3*0xA", "0x1F:3" + Dot + "0xA"},
+    SchoolSignRow{"1/0", "1:0"},
+    SchoolSignRow{"3/4 / 9/8", "3/4 : 9/8"},
+    SchoolSignRow{"/3", ":3"},
+    SchoolSignRow{"*3", Dot + "3"},
+    SchoolSignRow{"2**3", "2" + Dot + Dot + "3"},
+    SchoolSignRow{"2*/3", "2" + Cross + ":3"},
+    SchoolSignRow{"(1/)", "(1:)"},
+    SchoolSignRow{"1+2*", "1+2" + Cross},
+    SchoolSignRow{"0x/1", "0x:1"},
+    SchoolSignRow{"2147483648*1", "2147483648" + Dot + "1"},
+    SchoolSignRow{"ABS/2", "ABS:2"},
+    SchoolSignRow{"x(2)*3", "x(2)" + Dot + "3"},
+    SchoolSignRow{Repeated("(1/", 257), Repeated("(1:", 257)},
+    SchoolSignRow{Repeated("1*", 300) + "1", Repeated("1" + Cross, 300) + "1"}));
 // clang-format on
 
 // Up to 256 nested parentheses or ABS arguments compile; the 257th level

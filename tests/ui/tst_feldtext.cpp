@@ -30,6 +30,15 @@ void TstFeldText::eineEinheitJeByte_data() {
         << QString(QChar(0x7F)) + QChar(0x80) << QByteArray("\x7F\x80", 2);
     QTest::newRow("Ersatzpaar zählt zwei Einheiten")
         << QString::fromUcs4(U"1\U0001F600") << QByteArray("1\x80\x80");
+    QTest::newRow("Malpunkt und Malkreuz") << QStringLiteral("2·3×4:5")
+                                           << QByteArray(
+                                                  "2\xB7"
+                                                  "3\xD7"
+                                                  "4:5");
+    QTest::newRow("Nachbarn der Malzeichen")
+        << QStringLiteral("¶¸Ö÷Ø") << QByteArray("\x80\x80\x80\x80\x80");
+    QTest::newRow("gleiches unteres Byte, Punktoperator")
+        << QString(QChar(0x01B7)) + QChar(0x02D7) + QChar(0x22C5) << QByteArray("\x80\x80\x80");
     QTest::newRow("Euro") << QStringLiteral("€5")
                           << QByteArray(
                                  "\x80"

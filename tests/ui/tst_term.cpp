@@ -53,6 +53,8 @@ private slots:
     void naechsteTasteLoeschtPfeil_data();
     void naechsteTasteLoeschtPfeil();
     void tippenPiepstBeiJedemFehler();
+    void schulzeichenWieAsciiZeichen_data();
+    void schulzeichenWieAsciiZeichen();
 };
 
 void TstTerm::aenderung_data() {
@@ -230,6 +232,51 @@ void TstTerm::tippenPiepstBeiJedemFehler() {
     QCOMPARE(f.pieptoene, 4);
     QCOMPARE(f.text("e4TZ"), QStringLiteral("3"));
     QCOMPARE(f.status(Panel::Position), QStringLiteral("OK"));
+}
+
+void TstTerm::schulzeichenWieAsciiZeichen_data() {
+    QTest::addColumn<QString>("schulzeichen");
+    QTest::addColumn<QString>("ascii");
+    QTest::addColumn<QString>("status2");
+
+    QTest::newRow("Doppelpunkt") << "3/4:9/8"
+                                 << "3/4/9/8"
+                                 << "OK";
+    QTest::newRow("Malpunkt") << QStringLiteral("2·3") << "2*3"
+                              << "OK";
+    QTest::newRow("Malkreuz, Punkt vor Strich") << QStringLiteral("1+2×3:4") << "1+2*3/4"
+                                                << "OK";
+    QTest::newRow("Doppelpunkt mit Leerzeichen")
+        << "3/4 : 9/8"
+        << "3/4 / 9/8" << termFehler(4, QStringLiteral("Operator erwartet"));
+    QTest::newRow("nichts nach dem Doppelpunkt") << "(1:)"
+                                                 << "(1/)" << termFehler(4, OperandErwartet);
+    QTest::newRow("zwei Malpunkte")
+        << QStringLiteral("2··3") << "2**3" << termFehler(3, QStringLiteral("Unbekannte Funktion"));
+    QTest::newRow("durch null") << "1:0"
+                                << "1/0"
+                                << "Fehler im Term! Art: Division durch Null";
+}
+
+// Typed key by key, a term with ":" "·" "×" behaves as the same term with
+// "/" and "*" typed: the same value, message, caret and beeps on the way.
+void TstTerm::schulzeichenWieAsciiZeichen() {
+    QFETCH(QString, schulzeichen);
+    QFETCH(QString, ascii);
+    QFETCH(QString, status2);
+
+    Fenster vorbild;
+    tippe(vorbild.kind("eTerm"), ascii);
+    QCOMPARE(vorbild.status(Panel::Position), status2);
+
+    Fenster f;
+    tippe(f.kind("eTerm"), schulzeichen);
+    QCOMPARE(f.text("eTerm"), schulzeichen);
+    QCOMPARE(f.status(Panel::Position), status2);
+    QCOMPARE(f.kind<QLabel>("lPos")->text(), vorbild.kind<QLabel>("lPos")->text());
+    QCOMPARE(f.text("e4TZ"), vorbild.text("e4TZ"));
+    QCOMPARE(f.text("e4TN"), vorbild.text("e4TN"));
+    QCOMPARE(f.pieptoene, vorbild.pieptoene);
 }
 
 QTEST_MAIN(TstTerm)
