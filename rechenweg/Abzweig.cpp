@@ -46,7 +46,7 @@ std::vector<Schrittart> wahl(Fehlerart fehler) {
         case Fehlerart::NennerVerrechnet:
             return {A::Hauptnenner, A::Multiplizieren, A::Umwandeln, A::Termschritt, A::Kuerzen};
         case Fehlerart::NichtGekuerzt:
-            return {A::Kuerzen, A::Ggt};
+            return {A::Kuerzen, A::Kreuzkuerzen};
     }
     return {};
 }

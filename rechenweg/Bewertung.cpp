@@ -4,10 +4,13 @@
 #include <string_view>
 
 #include "rechenweg/Abzweig.h"
+#include "rechenweg/Antwortfeld.h"
 #include "rechenweg/Bewertungstext.h"
 #include "rechenweg/Bruchrechnung.h"
+#include "rechenweg/Ergebnis.h"
 #include "rechenweg/Fehlerbilder.h"
 #include "rechenweg/FeldLeser.h"
+#include "rechenweg/Klartext.h"
 #include "rechenweg/Vergleich.h"
 
 namespace Rechenweg {
@@ -51,12 +54,6 @@ std::optional<std::vector<Gross>> aufgabenwerte(const Aufgabe& aufgabe, mp::Term
     return werte;
 }
 
-// The value of a fraction, or of a mixed number G Z/N as G + Z/N.
-std::optional<Wert> wertVonFeldern(Panel panel, const std::vector<Gross>& f) {
-    if (panel == Panel::BruchZuGemischt) return wertVon(f[0] * f[2] + f[1], f[2]);
-    return wertVon(f[0], f[1]);
-}
-
 Bewertung urteil(Urteil u, std::vector<Fehlerart> fehler, std::string text, int schritt) {
     Bewertung bewertung;
     bewertung.urteil = u;
@@ -69,70 +66,94 @@ Bewertung urteil(Urteil u, std::vector<Fehlerart> fehler, std::string text, int 
     return bewertung;
 }
 
-// What keeps an answer of the right value from being in the panel's form.
+Bewertung eingabefehler(int feld, std::string meldung, std::int32_t position) {
+    Bewertung bewertung = urteil(Urteil::Eingabefehler, {}, meldung, -1);
+    bewertung.feld = feld;
+    bewertung.meldung = std::move(meldung);
+    bewertung.position = position;
+    return bewertung;
+}
+
+std::optional<Wert> schuelerwert(const Schuelerzahl& a) {
+    return wertVon(alsBruch({a.ganz, a.z, a.n}));
+}
+
+// What keeps an answer of the right value from being in its finished form.
 std::vector<Fehlerart> formfehler(const Vergleich& v) {
     std::vector<Fehlerart> fehler;
-    const auto& a = v.antwort;
-    const bool gemischt = v.panel == Panel::BruchZuGemischt;
-    if (v.panel != Panel::Erweitern &&
-        (gemischt ? kuerzungszahl(a[1], a[2]) : kuerzungszahl(a[0], a[1])) > 1)
-        fehler.push_back(Fehlerart::NichtGekuerzt);
-    if (gemischt && betrag(a[1]) >= betrag(a[2])) fehler.push_back(Fehlerart::GemischtNichtFertig);
+    const Schuelerzahl& a = v.antwort;
+    if (v.panel == Panel::Erweitern || !a.mitBruch) return fehler;
+    const bool nullMitGanzen = a.ganz != 0 && a.z == 0 && betrag(a.n) != 1;
+    if (kuerzungszahl(a.z, a.n) > 1 || nullMitGanzen) fehler.push_back(Fehlerart::NichtGekuerzt);
+    if (a.z != 0 && betrag(a.z) >= betrag(a.n) && (a.mitGanz || v.panel == Panel::BruchZuGemischt))
+        fehler.push_back(Fehlerart::GemischtNichtFertig);
     return fehler;
 }
 
 }  // namespace
 
 std::vector<std::string> antwortfelder(Panel panel) {
-    switch (panel) {
-        case Panel::Erweitern:
-            return {"Zähler"};
-        case Panel::BruchZuGemischt:
-            return {"ganze Zahl", "Zähler", "Nenner"};
-        default:
-            return {"Zähler", "Nenner"};
-    }
+    if (panel == Panel::Erweitern) return {"Zähler"};
+    return {"ganze Zahl", "Zähler", "Nenner"};
 }
 
 Bewertung bewerte(const Loesung& loesung, const Antwort& antwort, mp::TermEngine& engine) {
     const Panel panel = loesung.aufgabe.panel;
     auto aufgabe = loesung.hatErgebnis ? aufgabenwerte(loesung.aufgabe, engine) : std::nullopt;
-    const auto richtig =
-        aufgabe ? wertVonFeldern(panel, {loesung.ergebnis.begin(), loesung.ergebnis.end()})
-                : std::nullopt;
+    const auto& e = loesung.ergebnis;
+    const auto richtig = !aufgabe                          ? std::nullopt
+                         : panel == Panel::BruchZuGemischt ? wertVon(alsBruch({e[0], e[1], e[2]}))
+                                                           : wertVon(e[0], e[1]);
     if (!richtig) {
         Bewertung bewertung =
-            urteil(Urteil::NichtPruefbar, {}, nichtPruefbarText(loesung.grund), -1);
+            urteil(Urteil::NichtPruefbar, {}, nichtPruefbarText(grundAlsSatz(loesung.grund)), -1);
         bewertung.grund = loesung.grund;
         return bewertung;
     }
 
     const std::vector<std::string> namen = antwortfelder(panel);
+    std::vector<Antwortfeld> felder;
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+        felder.push_back(liesAntwortfeld(feldAn(antwort.felder, i), namen[i]));
+        if (!felder.back().fehler.empty())
+            return eingabefehler(static_cast<int>(i), felder.back().fehler, felder.back().position);
+    }
     Vergleich v;
     v.panel = panel;
-    for (std::size_t i = 0; i < namen.size(); ++i) {
-        const Feldwert feld = liesTermfeld(engine, feldAn(antwort.felder, i));
-        if (!feld.gelesen) {
-            Bewertung bewertung =
-                urteil(Urteil::Eingabefehler, {},
-                       eingabefehlerText(namen[i], feld.meldung, feld.position), -1);
-            bewertung.feld = static_cast<int>(i);
-            bewertung.meldung = feld.meldung;
-            bewertung.position = feld.position;
-            return bewertung;
-        }
-        v.antwort.push_back(feld.wert);
+    Schuelerzahl& a = v.antwort;
+    const std::size_t zaehler = panel == Panel::Erweitern ? 0 : 1;
+    if (panel != Panel::Erweitern) {
+        a.mitGanz = !felder[0].leer;
+        a.ganz = felder[0].wert;
+        a.mitNenner = !felder[2].leer;
+        if (a.mitNenner) a.n = felder[2].wert;
+        if (felder[1].leer && !felder[2].leer)
+            return eingabefehler(1, "Im Feld Zähler fehlt die Zahl.", 0);
+    } else {
+        a.mitNenner = true;
+        a.n = e[1];
     }
+    a.mitBruch = !felder[zaehler].leer;
+    a.z = felder[zaehler].wert;
+    if (!a.mitGanz && !a.mitBruch)
+        return eingabefehler(static_cast<int>(zaehler), "Trag dein Ergebnis ein.", 0);
+
     v.aufgabe = std::move(*aufgabe);
-    if (panel == Panel::Term) v.term = loesung.aufgabe.felder.at(0);
-    v.ergebnis.assign(loesung.ergebnis.begin(), loesung.ergebnis.end());
+    if (panel == Panel::Term) {
+        v.term = loesung.aufgabe.felder.at(0);
+        v.termSchulform = aufgabeAlsText(loesung);
+    }
+    v.ergebnis.assign(e.begin(), e.end());
     v.richtig = *richtig;
-    v.schueler = panel == Panel::Erweitern ? wertVon(v.antwort[0], v.ergebnis[1])
-                                           : wertVonFeldern(panel, v.antwort);
+    const Zeile ergebnis = ergebnisZeile(loesung);
+    v.richtigText = zeileAlsText({ergebnis.back()});
+    v.schueler = schuelerwert(a);
 
     if (v.schueler != v.richtig) {
-        const std::vector<Fehlerart> fehler = fehlerbilder(v, engine);
-        return urteil(Urteil::Falsch, fehler, falschText(v, fehler), abzweig(loesung, fehler));
+        std::vector<Fehlerart> fehler = fehlerbilder(v, engine);
+        const int schritt = fehler.empty() ? abzweig(loesung, {Fehlerart::ZaehlerVerrechnet})
+                                           : abzweig(loesung, fehler);
+        return urteil(Urteil::Falsch, fehler, falschText(v, fehler), schritt);
     }
     const std::vector<Fehlerart> fehler = formfehler(v);
     if (fehler.empty()) return urteil(Urteil::Richtig, {}, richtigText(v), -1);

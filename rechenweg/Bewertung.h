@@ -11,7 +11,7 @@
 namespace Rechenweg {
 
 // The texts of the pupil's own result fields, in the order of
-// antwortfelder(panel), as the engine reads text.
+// antwortfelder(panel), in UTF-8. Each holds one whole number or nothing.
 struct Antwort {
     std::vector<std::string> felder;
 };
@@ -35,7 +35,7 @@ struct Bewertung {
     // the right one; -1 when there is none to name.
     int schritt = -1;
     // Eingabefehler: the field (index into Antwort::felder), the message
-    // and its 1-based position (0 when the term compiled but has no value).
+    // and the 1-based position of the character at fault (0 for none).
     int feld = -1;
     std::string meldung;
     std::int32_t position = 0;
@@ -43,12 +43,13 @@ struct Bewertung {
     std::string grund;
 };
 
-// The names of the answer fields the panel's result needs:
-// "ganze Zahl", "Zähler", "Nenner" or a part of them.
+// The names of the answer fields: "ganze Zahl", "Zähler", "Nenner"; the
+// expand panel asks only for the "Zähler" over its new denominator.
 std::vector<std::string> antwortfelder(Panel panel);
 
-// Judges the pupil's answer to the task of the worked solution. The
-// answer's fields are read like the panel's own numerator fields.
+// Judges the pupil's answer to the task of the worked solution. An answer
+// is right in any form a class writes it: 1 1/4, 5/4, 2/15 for -2/-15, 0 or
+// 0/16, and "2" alone for 6/3.
 Bewertung bewerte(const Loesung& loesung, const Antwort& antwort,
                   MeinParserXY_Math::TermEngine& engine);
 

@@ -59,34 +59,18 @@ std::string aufgabeText(const Vergleich& v) {
         case Panel::Dividieren:
             return bruch(t[0], t[1]) + " : " + operand(t[2], t[3]);
         case Panel::Term:
-            if (v.term.size() <= LaengsterTerm) return v.term;
-            return v.term.substr(0, LaengsterTerm - 1) + "\xE2\x80\xA6";
+            if (v.termSchulform.size() <= LaengsterTerm) return v.termSchulform;
+            return v.termSchulform.substr(0, LaengsterTerm - 1) + "\xE2\x80\xA6";
     }
     return {};
 }
 
 std::string antwortText(const Vergleich& v) {
-    const auto& a = v.antwort;
-    switch (v.panel) {
-        case Panel::Erweitern:
-            return bruch(a[0], v.ergebnis[1]);
-        case Panel::BruchZuGemischt:
-            return gemischt(a[0], a[1], a[2]);
-        default:
-            return bruch(a[0], a[1]);
-    }
-}
-
-std::string richtigWert(const Vergleich& v) {
-    const auto& e = v.ergebnis;
-    switch (v.panel) {
-        case Panel::Erweitern:
-            return bruch(e[0], e[1]);
-        case Panel::BruchZuGemischt:
-            return gemischt(e[0], e[1], e[2]);
-        default:
-            return bruch(v.richtig.z, v.richtig.n);
-    }
+    const Schuelerzahl& a = v.antwort;
+    std::string text = a.mitGanz ? zahl(a.ganz) : std::string();
+    if (!a.mitBruch) return text;
+    if (a.mitGanz) text += " ";
+    return text + (a.mitNenner ? bruch(a.z, a.n) : zahl(a.z));
 }
 
 std::string hauptnennerHinweis(const Vergleich& v, bool zaehlerAuch) {
@@ -102,9 +86,24 @@ std::string hauptnennerHinweis(const Vergleich& v, bool zaehlerAuch) {
            bruch(c, d) + " = " + bruch(c * (k / d), k) + ".";
 }
 
+// The reciprocal keeps its sign in front: the reciprocal of -5/7 is -7/5.
 std::string kehrwertHinweis(const Vergleich& v, const std::string& anfang) {
-    const auto& t = v.aufgabe;
-    return anfang + bruch(t[0], t[1]) + " \xC2\xB7 " + operand(t[3], t[2]) + ".";
+    const auto [a, b] = aufgabenbruch(v, 0);
+    const auto [c, d] = aufgabenbruch(v, 2);
+    const Gross kehrZ = c < 0 ? -d : d;
+    const std::string kehrwert = betrag(c) == 1 ? faktor(kehrZ) : operand(kehrZ, betrag(c));
+    return anfang + bruch(a, b) + " \xC2\xB7 " + kehrwert + ".";
+}
+
+// "2 · 4 + 3 = 11" for the mixed number -2 3/4 of the task, by the sizes.
+std::string ganzeMalNenner(const std::vector<Gross>& t) {
+    const Gross ganz = betrag(t[0]);
+    const Gross z = betrag(t[1]);
+    const Gross n = betrag(t[2]);
+    std::string text = "Rechne ganze Zahl mal Nenner plus Zähler: " + zahl(ganz) + " \xC2\xB7 " +
+                       zahl(n) + " + " + zahl(z) + " = " + zahl(ganz * n + z);
+    if (t[0] < 0) text += ", das Minus bleibt davor";
+    return text + ".";
 }
 
 std::string erweiternHinweis(const Vergleich& v, const std::string& mitte) {
@@ -117,8 +116,8 @@ std::string erweiternHinweis(const Vergleich& v, const std::string& mitte) {
 
 std::string hinweis(const Vergleich& v, Fehlerart fehler) {
     const auto& t = v.aufgabe;
-    const auto& a = v.antwort;
-    const std::string richtig = richtigWert(v);
+    const Schuelerzahl& a = v.antwort;
+    const std::string& richtig = v.richtigText;
     switch (fehler) {
         case Fehlerart::Vorzeichenfehler:
             return "Achte auf das Vorzeichen.";
@@ -149,45 +148,33 @@ std::string hinweis(const Vergleich& v, Fehlerart fehler) {
             return erweiternHinweis(v, "mit ihr wird multipliziert, nicht addiert: ");
         case Fehlerart::GanzeZahlNichtMalNenner:
         case Fehlerart::MitZaehlerMultipliziert:
-            return "Rechne ganze Zahl mal Nenner plus Zähler: " + faktor(t[0]) + " \xC2\xB7 " +
-                   faktor(t[2]) + " + " + faktor(t[1]) + " = " + zahl(t[0] * t[2] + t[1]) + ".";
+            return ganzeMalNenner(t);
         case Fehlerart::GanzeZahlUndRestVertauscht: {
             const auto& e = v.ergebnis;
-            return "Bei " + zahl(e[0] * e[2] + e[1]) + " : " + faktor(e[2]) + " = " + zahl(e[0]) +
-                   " Rest " + zahl(e[1]) + " ist " + zahl(e[0]) + " die ganze Zahl und der Rest " +
+            const Gross ganz = betrag(e[0]);
+            return "Bei " + zahl(ganz * e[2] + e[1]) + " : " + zahl(e[2]) + " = " + zahl(ganz) +
+                   " Rest " + zahl(e[1]) + " ist " + zahl(ganz) + " die ganze Zahl und der Rest " +
                    zahl(e[1]) + " der Zähler.";
         }
         case Fehlerart::PunktVorStrich:
             return "Rechne Punkt vor Strich, also mal und geteilt vor plus und minus.";
         case Fehlerart::KlammernNichtBeachtet:
             return "Rechne zuerst, was in den Klammern steht.";
-        case Fehlerart::ZaehlerVerrechnet: {
-            if (v.panel == Panel::BruchZuGemischt)
-                return "Der Nenner " + zahl(a[2]) + " passt, aber richtig ist " + richtig + ".";
-            const Gross nenner = v.panel == Panel::Erweitern ? v.ergebnis[1] : a[1];
-            return "Mit dem Nenner " + zahl(nenner) + " muss der Zähler " +
-                   zahl(v.richtig.z * nenner / v.richtig.n) + " heißen.";
-        }
-        case Fehlerart::NennerVerrechnet: {
-            if (v.panel == Panel::BruchZuGemischt) {
-                const Wert teil{v.richtig.z - a[0] * v.richtig.n, v.richtig.n};
-                return "Mit dem Zähler " + zahl(a[1]) + " muss der Nenner " +
-                       zahl(a[1] * teil.n / teil.z) + " heißen.";
-            }
-            return "Mit dem Zähler " + zahl(a[0]) + " muss der Nenner " +
-                   zahl(a[0] * v.richtig.n / v.richtig.z) + " heißen.";
-        }
+        case Fehlerart::ZaehlerVerrechnet:
+            return "Mit dem Nenner " + zahl(a.n) + " muss der Zähler " +
+                   zahl(v.richtig.z * (a.n / v.richtig.n)) + " heißen.";
+        case Fehlerart::NennerVerrechnet:
+            return "Mit dem Zähler " + zahl(a.z) + " muss der Nenner " +
+                   zahl(v.richtig.n * (a.z / v.richtig.z)) + " heißen.";
         case Fehlerart::NichtGekuerzt: {
-            const bool gemischtAntwort = v.panel == Panel::BruchZuGemischt;
-            const Gross z = gemischtAntwort ? a[1] : a[0];
-            const Gross n = gemischtAntwort ? a[2] : a[1];
-            const Gross g = ggt(z, n);
-            return "Du kannst " + bruch(z, n) + " noch durch " + zahl(g) +
-                   " kürzen: " + bruch(z / g, n / g) + ".";
+            if (a.z == 0) return bruch(a.z, a.n) + " ist 0, schreib einfach " + zahl(a.ganz) + ".";
+            const Gross g = ggt(a.z, a.n);
+            return "Du kannst " + bruch(a.z, a.n) + " noch durch " + zahl(g) +
+                   " kürzen: " + bruch(a.z / g, a.n / g) + ".";
         }
         case Fehlerart::GemischtNichtFertig:
-            return "Im Bruch " + bruch(a[1], a[2]) +
-                   " steckt noch mindestens ein Ganzes: richtig ist " + richtig + ".";
+            return "Im Bruch " + bruch(a.z, a.n) +
+                   " steckt noch mindestens ein Ganzes, richtig ist " + richtig + ".";
     }
     return {};
 }
@@ -208,7 +195,7 @@ std::string hinweise(const Vergleich& v, const std::vector<Fehlerart>& fehler) {
     std::string text;
     for (const std::string& satz : saetze) text += " " + satz;
     if (std::all_of(fehler.begin(), fehler.end(), ohneZahlen))
-        text += " Richtig ist " + richtigWert(v) + ".";
+        text += " Richtig ist " + v.richtigText + ".";
     return text;
 }
 
@@ -226,23 +213,14 @@ std::string falschText(const Vergleich& v, const std::vector<Fehlerart>& fehler)
     const std::string falsch = aufgabeText(v) + " ist nicht " + antwortText(v) + ".";
     if (!v.schueler)
         return "Leider falsch. Ein Bruch mit dem Nenner 0 hat keinen Wert; richtig ist " +
-               richtigWert(v) + ".";
-    if (fehler.empty())
-        return "Leider falsch. " + falsch + " Richtig ist " + richtigWert(v) +
-               "; schau dir den Rechenweg an.";
+               v.richtigText + ".";
+    if (fehler.empty()) return "Leider falsch. " + falsch + " Richtig ist " + v.richtigText + ".";
     return "Leider falsch. " + grossAnfang(verbunden(fehler, " oder ")) + ": " + falsch +
            hinweise(v, fehler);
 }
 
-std::string nichtPruefbarText(const std::string& grund) {
-    return "Nicht prüfbar: Die Aufgabe hat kein Ergebnis (" + grund + ").";
-}
-
-std::string eingabefehlerText(const std::string& feldname, const std::string& meldung,
-                              std::int32_t position) {
-    std::string text = "Eingabefehler im Feld \xE2\x80\x9E" + feldname + "\xE2\x80\x9C: " + meldung;
-    if (position > 0) text += " (Position " + zahl(position) + ")";
-    return text + ".";
+std::string nichtPruefbarText(const std::string& grundSatz) {
+    return "Nicht prüfbar: Die Aufgabe hat kein Ergebnis. " + grundSatz;
 }
 
 }  // namespace Rechenweg

@@ -21,9 +21,7 @@ std::string fastText(const Vergleich& vergleich, const std::vector<Fehlerart>& f
 // 2/5. Bring die Brüche zuerst auf den Hauptnenner 6."
 std::string falschText(const Vergleich& vergleich, const std::vector<Fehlerart>& fehler);
 
-std::string nichtPruefbarText(const std::string& grund);
-
-std::string eingabefehlerText(const std::string& feldname, const std::string& meldung,
-                              std::int32_t position);
+// "Nicht prüfbar: Die Aufgabe hat kein Ergebnis. <why, as a sentence>"
+std::string nichtPruefbarText(const std::string& grundSatz);
 
 }  // namespace Rechenweg

@@ -32,4 +32,13 @@ Bruch quotient(Bruch a, Bruch b) { return gekuerzt({a.z * b.n, a.n * b.z}); }
 
 bool passt32(Bruch bruch) { return passt32(bruch.z) && passt32(bruch.n); }
 
+Bruch vorzeichenVorn(Bruch bruch) { return bruch.n < 0 ? Bruch{-bruch.z, -bruch.n} : bruch; }
+
+Bruch alsBruch(GemischteZahl zahl) {
+    if (zahl.ganz == 0) return {zahl.z, zahl.n};
+    const Gross n = betrag(zahl.n);
+    const Gross z = betrag(zahl.ganz) * n + betrag(zahl.z);
+    return {zahl.ganz < 0 ? -z : z, n};
+}
+
 }  // namespace Rechenweg

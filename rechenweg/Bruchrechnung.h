@@ -24,4 +24,11 @@ Bruch quotient(Bruch a, Bruch b);
 
 bool passt32(Bruch bruch);
 
+// The sign moved into the numerator, the denominator positive.
+Bruch vorzeichenVorn(Bruch bruch);
+
+// The exact value of the mixed number as one fraction, not reduced, with
+// the denominator's magnitude: -2 3/4 is -11/4, 1 -1/2 is 3/2, 0 5/-7 is 5/-7.
+Bruch alsBruch(GemischteZahl zahl);
+
 }  // namespace Rechenweg

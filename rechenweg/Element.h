@@ -21,7 +21,9 @@ struct Bruch {
     Gross n = 1;
 };
 
-// Whole part beside a fraction; each part keeps its own sign (G + Z/N).
+// Whole part beside a fraction. With a whole part other than 0 the number
+// has the sign of the whole part and the fraction counts by its size:
+// -2 3/4 is -(2 + 3/4). With the whole part 0 it is the fraction Z/N.
 struct GemischteZahl {
     Gross ganz = 0;
     Gross z = 0;

@@ -7,7 +7,7 @@ const char* bezeichnung(Fehlerart art) {
         case Fehlerart::Vorzeichenfehler:
             return "Vorzeichenfehler";
         case Fehlerart::Kehrwert:
-            return "Kehrwert";
+            return "Kehrwert statt des Ergebnisses";
         case Fehlerart::EinzelnGerechnet:
             return "Zähler und Nenner einzeln gerechnet";
         case Fehlerart::ZaehlerNichtErweitert:

@@ -65,16 +65,26 @@ std::vector<Kandidat> kandidaten(const Vergleich& v, MeinParserXY_Math::TermEngi
                                wertVon(t[0] + (neu - t[1]), neu));
             break;
         }
-        case Panel::GemischtZuBruch:
-            liste.emplace_back(Fehlerart::GanzeZahlNichtMalNenner, wertVon(t[0] + t[1], t[2]));
+        case Panel::GemischtZuBruch: {
+            if (t[0] == 0) break;
+            // By the sizes, the sign of the whole number in front.
+            const Gross vorzeichen = t[0] < 0 ? -1 : 1;
+            const Gross ganz = betrag(t[0]);
+            const Gross z = betrag(t[1]);
+            const Gross n = betrag(t[2]);
+            liste.emplace_back(Fehlerart::GanzeZahlNichtMalNenner,
+                               wertVon(vorzeichen * (ganz + z), n));
             liste.emplace_back(Fehlerart::MitZaehlerMultipliziert,
-                               wertVon(t[0] * t[1] + t[2], t[2]));
+                               wertVon(vorzeichen * (ganz * z + n), n));
             break;
+        }
         case Panel::BruchZuGemischt: {
             const Gross ganz = v.ergebnis[0];
             const Gross rest = v.ergebnis[1];
-            liste.emplace_back(Fehlerart::GanzeZahlUndRestVertauscht,
-                               wertVon(rest * v.ergebnis[2] + ganz, v.ergebnis[2]));
+            const Gross n = v.ergebnis[2];
+            if (ganz != 0 && rest != 0)
+                liste.emplace_back(Fehlerart::GanzeZahlUndRestVertauscht,
+                                   wertVon(alsBruch({ganz < 0 ? -rest : rest, betrag(ganz), n})));
             break;
         }
         case Panel::Term:
@@ -93,26 +103,18 @@ std::vector<Kandidat> kandidaten(const Vergleich& v, MeinParserXY_Math::TermEngi
     return liste;
 }
 
-bool ganz(const std::optional<Wert>& wert) { return wert && istGanz(*wert); }
-
-// Whether the right value can be written with the pupil's denominator, or
-// with the pupil's numerator.
-bool nennerPasst(const Vergleich& v) {
-    const Gross nenner = v.panel == Panel::Erweitern ? v.ergebnis[1] : v.antwort.back();
-    return ganz(mal(v.richtig, Wert{nenner, 1}));
+// A plain fraction whose denominator, or numerator, is the one of the right
+// value in lowest terms: the other part was miscounted.
+bool nennerStimmt(const Vergleich& v) {
+    const Schuelerzahl& a = v.antwort;
+    if (v.panel == Panel::Erweitern) return true;
+    return !a.mitGanz && a.mitNenner && betrag(a.n) == v.richtig.n;
 }
 
-bool zaehlerPasst(const Vergleich& v) {
-    if (v.panel == Panel::Erweitern) return false;
-    Wert soll = v.richtig;
-    Gross zaehler = v.antwort[0];
-    if (v.panel == Panel::BruchZuGemischt) {
-        const auto bruchteil = minus(v.richtig, Wert{v.antwort[0], 1});
-        if (!bruchteil) return false;
-        soll = *bruchteil;
-        zaehler = v.antwort[1];
-    }
-    return zaehler != 0 && soll.z != 0 && ganz(durch(Wert{zaehler, 1}, soll));
+bool zaehlerStimmt(const Vergleich& v) {
+    const Schuelerzahl& a = v.antwort;
+    return v.panel != Panel::Erweitern && !a.mitGanz && a.mitNenner && a.z != 0 &&
+           betrag(a.z) == betrag(v.richtig.z);
 }
 
 }  // namespace
@@ -126,8 +128,8 @@ std::vector<Fehlerart> fehlerbilder(const Vergleich& v, MeinParserXY_Math::TermE
     std::sort(gefunden.begin(), gefunden.end());
     gefunden.erase(std::unique(gefunden.begin(), gefunden.end()), gefunden.end());
     if (!gefunden.empty()) return gefunden;
-    if (nennerPasst(v)) return {Fehlerart::ZaehlerVerrechnet};
-    if (zaehlerPasst(v)) return {Fehlerart::NennerVerrechnet};
+    if (nennerStimmt(v)) return {Fehlerart::ZaehlerVerrechnet};
+    if (zaehlerStimmt(v)) return {Fehlerart::NennerVerrechnet};
     return {};
 }
 

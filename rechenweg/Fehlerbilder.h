@@ -10,9 +10,9 @@ namespace Rechenweg {
 
 // The typical mistakes whose exact result is the pupil's value, in the
 // order of Fehlerart. When none is, "Zähler verrechnet" where the pupil's
-// denominator fits the right value, else "Nenner verrechnet" where the
-// numerator does, else nothing. Expects a pupil's value that is not the
-// right one.
+// fraction has the denominator of the right value in lowest terms (or in
+// the expand panel), else "Nenner verrechnet" where it has its numerator,
+// else nothing. Expects a pupil's value that is not the right one.
 std::vector<Fehlerart> fehlerbilder(const Vergleich& vergleich,
                                     MeinParserXY_Math::TermEngine& engine);
 

@@ -16,24 +16,27 @@ namespace {
 
 std::string feldwertSatz(const Feld& feld, const std::string& inhalt) {
     std::string satz = std::string(feld.name) + " ausrechnen";
-    if (inhalt.find('/') != std::string::npos)
+    if (inhalt.find_first_of("/:") != std::string::npos)
         satz += " (ganze Zahlen: beim Teilen fällt der Rest weg)";
     return satz;
 }
 
 void feldFehler(Loesung& loesung, const Feld& feld, const std::string& inhalt,
                 const Feldwert& gelesen) {
-    std::string name(feld.name);
+    const std::string name = "\xE2\x80\x9E" + std::string(feld.name) + "\xE2\x80\x9C";
     if (feld.nurGanzzahl) {
-        scheitert(loesung, {text(inhalt)}, name + ": hier ist nur eine ganze Zahl erlaubt",
+        scheitert(loesung, {text(inhalt)}, "Im Feld " + name + " ist nur eine ganze Zahl erlaubt",
                   "Fehler!");
     } else if (gelesen.position != 0) {
         const std::string position = std::to_string(gelesen.position);
         scheitert(loesung, {text(inhalt)},
-                  name + ": " + gelesen.meldung + " an Position " + position,
+                  "Im Feld " + name + " steht an Position " + position + " ein Fehler (" +
+                      gelesen.meldung + ")",
                   gelesen.meldung + ", Position " + position);
     } else {
-        scheitert(loesung, {text(inhalt)}, name + ": " + gelesen.meldung, gelesen.meldung);
+        scheitert(loesung, {text(inhalt)},
+                  "Das Feld " + name + " hat keinen Wert (" + gelesen.meldung + ")",
+                  gelesen.meldung);
     }
 }
 

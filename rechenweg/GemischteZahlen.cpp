@@ -1,6 +1,7 @@
-// The mixed-number panel: "->" and "<-". A mixed number G Z/N means
-// G + Z/N, each part with its own sign.
+// The mixed-number panel: "->" and "<-". A mixed number with a whole part
+// other than 0 has the sign of its whole part: -2 3/4 is -(2 + 3/4).
 #include "rechenweg/Aufbau.h"
+#include "rechenweg/Bruchrechnung.h"
 #include "rechenweg/Felder.h"
 #include "rechenweg/Kuerzungsschritte.h"
 #include "rechenweg/Panels.h"
@@ -10,13 +11,22 @@
 namespace Rechenweg {
 namespace {
 
-constexpr const char* JederTeil = ", jeder Teil mit seinem eigenen Vorzeichen";
-
 bool nennerNull(Loesung& loesung, Element gegeben, Gross nenner) {
     if (nenner != 0) return false;
     scheitert(loesung, {std::move(gegeben)}, "Der Nenner ist 0, durch 0 kann man nicht teilen",
               "Nenner ist Null!");
     return true;
+}
+
+// A sign inside the fraction part does not count when there are whole ones.
+GemischteZahl vorzeichenDerGanzen(Loesung& loesung, GemischteZahl g) {
+    if (g.z >= 0 && g.n > 0) return g;
+    const GemischteZahl vorn{g.ganz, betrag(g.z), betrag(g.n)};
+    schritt(
+        loesung, Schrittart::Vorzeichen,
+        {gemischt(g.ganz, g.z, g.n), zeichen(Zeichen::Gleich), gemischt(vorn.ganz, vorn.z, vorn.n)},
+        "Vorzeichen zuerst, bei einer gemischten Zahl zählt nur das Vorzeichen der Ganzen");
+    return vorn;
 }
 
 }  // namespace
@@ -25,25 +35,37 @@ void loeseGemischtZuBruch(Loesung& loesung, MeinParserXY_Math::TermEngine& engin
     static constexpr Feld felder[] = {{"Ganze", true}, {"Zähler", false}, {"Nenner", false}};
     const auto werte = liesFelder(loesung, engine, felder);
     if (!werte) return;
-    const Gross ganz = (*werte)[0];
-    const Gross z = (*werte)[1];
-    const Gross n = (*werte)[2];
-    schritt(loesung, Schrittart::Aufgabe, {gemischt(ganz, z, n)},
+    const GemischteZahl gegeben{(*werte)[0], (*werte)[1], (*werte)[2]};
+    schritt(loesung, Schrittart::Aufgabe, {gemischt(gegeben.ganz, gegeben.z, gegeben.n)},
             "Die gemischte Zahl als Bruch schreiben");
-    if (nennerNull(loesung, gemischt(ganz, z, n), n)) return;
-    Zeile zaehler = rechnung(zahl(ganz), Zeichen::Mal, zahl(n));
-    zaehler.push_back(zeichen(Zeichen::Plus));
-    operandAn(zaehler, zahl(z));
-    const Bruch bruchwert{ganz * n + z, n};
-    std::string satz = "Ganze mal Nenner plus Zähler, über den Nenner";
-    if (ganz < 0 || z < 0 || n < 0) satz += JederTeil;
-    schritt(loesung, Schrittart::Umwandeln,
-            {gemischt(ganz, z, n), zeichen(Zeichen::Gleich),
-             bruchterm(std::move(zaehler), {zahl(n)}), zeichen(Zeichen::Gleich), bruch(bruchwert)},
-            std::move(satz));
-    const Bruch ergebnis = kuerzeMitSchritten(loesung, bruchwert);
+    if (nennerNull(loesung, gemischt(gegeben.ganz, gegeben.z, gegeben.n), gegeben.n)) return;
+    Bruch bruchwert{};
+    if (gegeben.ganz == 0) {
+        const Bruch teil{gegeben.z, gegeben.n};
+        schritt(loesung, Schrittart::Aufgabe,
+                {gemischt(0, teil.z, teil.n), zeichen(Zeichen::Gleich), bruch(teil)},
+                "Keine Ganzen, es bleibt der Bruch");
+        bruchwert = vorzeichenZuerst(loesung, teil);
+    } else {
+        const GemischteZahl g = vorzeichenDerGanzen(loesung, gegeben);
+        const Gross ganze = betrag(g.ganz);
+        bruchwert = alsBruch(g);
+        Zeile zaehler = rechnung(zahl(ganze), Zeichen::Mal, zahl(g.n));
+        zaehler.push_back(zeichen(Zeichen::Plus));
+        zaehler.push_back(zahl(g.z));
+        Zeile zeile{gemischt(g.ganz, g.z, g.n), zeichen(Zeichen::Gleich)};
+        if (g.ganz < 0) zeile.push_back(zeichen(Zeichen::Minus));
+        anhaengen(zeile, {bruchterm(std::move(zaehler), {zahl(g.n)}), zeichen(Zeichen::Gleich),
+                          bruch(bruchwert)});
+        schritt(loesung, Schrittart::Umwandeln, std::move(zeile),
+                g.ganz < 0 ? "Ganze mal Nenner plus Zähler ergibt den neuen Zähler, der Nenner "
+                             "bleibt, das Minus bleibt vor dem Bruch"
+                           : "Ganze mal Nenner plus Zähler ergibt den neuen Zähler, der Nenner "
+                             "bleibt");
+    }
+    kuerzeMitSchritten(loesung, bruchwert);
+    const Bruch ergebnis = gekuerzt(alsBruch(gegeben));
     if (!imZahlenbereich(loesung, ergebnis, "Überlauf!")) return;
-    vorzeichenSchritt(loesung, ergebnis);
     ergibt(loesung, {als32(ergebnis.z), als32(ergebnis.n)});
 }
 
@@ -55,27 +77,40 @@ void loeseBruchZuGemischt(Loesung& loesung, MeinParserXY_Math::TermEngine& engin
     schritt(loesung, Schrittart::Aufgabe, {bruch(gegeben)},
             "Den Bruch als gemischte Zahl schreiben");
     if (nennerNull(loesung, bruch(gegeben), gegeben.n)) return;
-    const Bruch gekuerzt = kuerzeMitSchritten(loesung, gegeben);
-    if (!imZahlenbereich(loesung, gekuerzt, "Überlauf!")) return;
-    const Gross ganz = gekuerzt.z / gekuerzt.n;
-    const Gross rest = gekuerzt.z - ganz * gekuerzt.n;
-    Zeile teilen = rechnung(zahl(gekuerzt.z), Zeichen::Geteilt, zahl(gekuerzt.n));
-    anhaengen(teilen, {zeichen(Zeichen::Gleich), zahl(ganz), text("Rest"), zahl(rest)});
-    if (!passt32(ganz)) {
+    const Bruch vorn = kuerzeMitSchritten(loesung, vorzeichenZuerst(loesung, gegeben));
+    const Bruch gekuerztPanel = gekuerzt(gegeben);
+    if (!imZahlenbereich(loesung, gekuerztPanel, "Überlauf!")) return;
+    const Gross zaehler = betrag(vorn.z);
+    const Gross ganze = zaehler / vorn.n;
+    const Gross rest = zaehler % vorn.n;
+    Zeile teilen = rechnung(zahl(zaehler), Zeichen::Geteilt, zahl(vorn.n));
+    anhaengen(teilen, {zeichen(Zeichen::Gleich), zahl(ganze), text("Rest"), zahl(rest)});
+    const Gross ganzVorn = vorn.z < 0 ? -ganze : ganze;
+    if (!passt32(ganzVorn)) {
         scheitert(loesung, std::move(teilen),
-                  "Die Ganzen " + zahlAlsText(ganz) + " passen nicht in den Zahlenbereich " +
+                  "Die Ganzen " + zahlAlsText(ganzVorn) + " passen nicht in den Zahlenbereich " +
                       Zahlenbereich,
                   "Überlauf!");
         return;
     }
+    if (ganze == 0) {
+        schritt(loesung, Schrittart::Umwandeln, std::move(teilen),
+                "Teilen mit Rest, der Bruch ist kleiner als ein Ganzes und hat keine Ganzen");
+        const Gross z = gekuerztPanel.z;
+        ergibt(loesung, {0, als32(z), als32(gekuerztPanel.n)});
+        return;
+    }
+    if (vorn.n == 1) {
+        ergibt(loesung, {als32(ganzVorn), 0, 1});
+        return;
+    }
     schritt(loesung, Schrittart::Umwandeln, std::move(teilen), "Teilen mit Rest");
-    std::string satz = "Die Ganzen vor den Bruch, der Rest in den Zähler";
-    if (gekuerzt.z < 0 || gekuerzt.n < 0) satz += JederTeil;
     schritt(loesung, Schrittart::Umwandeln,
-            {bruch(gekuerzt), zeichen(Zeichen::Gleich), gemischt(ganz, rest, gekuerzt.n)},
-            std::move(satz));
-    vorzeichenSchritt(loesung, GemischteZahl{ganz, rest, gekuerzt.n});
-    ergibt(loesung, {als32(ganz), als32(rest), als32(gekuerzt.n)});
+            {wert(vorn), zeichen(Zeichen::Gleich), gemischt(ganzVorn, rest, vorn.n)},
+            vorn.z < 0 ? "Die Ganzen vor den Bruch, der Rest in den Zähler, das Minus vor die "
+                         "gemischte Zahl"
+                       : "Die Ganzen vor den Bruch, der Rest in den Zähler");
+    ergibt(loesung, {als32(ganzVorn), als32(rest), als32(vorn.n)});
 }
 
 }  // namespace Rechenweg

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/IntegerText.h"
+#include "rechenweg/Ergebnis.h"
 #include "rechenweg/Felder.h"
 #include "rechenweg/Zahltext.h"
 
@@ -111,11 +112,8 @@ std::string schrittAlsText(const Schritt& schritt) {
 }
 
 std::string ergebnisAlsText(const Loesung& loesung) {
-    if (!loesung.hatErgebnis) return "Kein Ergebnis: " + loesung.grund;
-    const auto& e = loesung.ergebnis;
-    if (e.size() == 3) return "Ergebnis: " + std::to_string(e[0]) + " " + bruchText(e[1], e[2]);
-    if (e.size() == 2) return "Ergebnis: " + bruchText(e[0], e[1]);
-    return "Ergebnis:";
+    if (!loesung.hatErgebnis) return "Kein Ergebnis: " + grundAlsSatz(loesung.grund);
+    return "Ergebnis: " + zeileAlsText(ergebnisZeile(loesung));
 }
 
 std::string loesungAlsText(const Loesung& loesung) {
@@ -144,6 +142,10 @@ std::string aufgabeAlsText(const Loesung& loesung) {
         case Panel::Dividieren:
             return feldbruch(loesung, 0) + " : " + feldbruch(loesung, 2);
         case Panel::Term: {
+            // The term as the first step writes it, in school signs; as typed
+            // when it could not be read.
+            for (const Schritt& schritt : loesung.schritte)
+                if (schritt.art == Schrittart::Aufgabe) return zeileAlsText(schritt.zeile);
             const std::string term = feldtext(loesung.aufgabe, 0);
             return term.empty() ? "?" : term;
         }

@@ -70,9 +70,9 @@ void loeseKuerzen(Loesung& loesung, MeinParserXY_Math::TermEngine& engine) {
                   "Nenner ist Null!");
         return;
     }
-    const Bruch ergebnis = kuerzeMitSchritten(loesung, gegeben);
+    kuerzeMitSchritten(loesung, vorzeichenZuerst(loesung, gegeben));
+    const Bruch ergebnis = gekuerzt(gegeben);
     if (!imZahlenbereich(loesung, ergebnis, "Überlauf!")) return;
-    vorzeichenSchritt(loesung, ergebnis);
     ergibt(loesung, {als32(ergebnis.z), als32(ergebnis.n)});
 }
 
@@ -98,20 +98,26 @@ void loeseErweitern(Loesung& loesung, MeinParserXY_Math::TermEngine& engine) {
         scheitert(loesung, std::move(zeile), vielfachenVorschlag(neu, gegeben.n), "Vielfaches!");
         return;
     }
-    const Gross k = neu / gegeben.n;
-    Zeile kZeile = rechnung(zahl(neu), Zeichen::Geteilt, zahl(gegeben.n));
+    const Bruch vorn = vorzeichenZuerst(loesung, gegeben);
+    const Gross ziel = betrag(neu);
+    if (neu < 0)
+        schritt(loesung, Schrittart::Vorzeichen, {},
+                "Vorzeichen zuerst, der neue Nenner " + zahlAlsText(neu) +
+                    " ist negativ: Erst auf " + zahlAlsText(ziel) +
+                    " erweitern, am Ende bekommen Zähler und Nenner ein Minus");
+    const Gross k = ziel / vorn.n;
+    Zeile kZeile = rechnung(zahl(ziel), Zeichen::Geteilt, zahl(vorn.n));
     anhaengen(kZeile, {zeichen(Zeichen::Gleich), zahl(k)});
     schritt(loesung, Schrittart::Erweiterungszahl, std::move(kZeile),
-            "Erweiterungszahl: neuer Nenner durch alten Nenner");
-    const Bruch ergebnis{gegeben.z * k, neu};
+            "Die Erweiterungszahl ist neuer Nenner geteilt durch alten Nenner");
     schritt(loesung, Schrittart::Erweitern,
-            {bruch(gegeben), zeichen(Zeichen::Gleich),
-             bruchterm(rechnung(zahl(gegeben.z), Zeichen::Mal, zahl(k)),
-                       rechnung(zahl(gegeben.n), Zeichen::Mal, zahl(k))),
-             zeichen(Zeichen::Gleich), bruch(ergebnis)},
+            {bruch(vorn), zeichen(Zeichen::Gleich),
+             bruchterm(rechnung(zahl(vorn.z), Zeichen::Mal, zahl(k)),
+                       rechnung(zahl(vorn.n), Zeichen::Mal, zahl(k))),
+             zeichen(Zeichen::Gleich), bruch(vorn.z * k, ziel)},
             "Zähler und Nenner mit " + zahlAlsText(k) + " multiplizieren");
+    const Bruch ergebnis{gegeben.z * (neu / gegeben.n), neu};
     if (!imZahlenbereich(loesung, ergebnis, "Überlauf!")) return;
-    vorzeichenSchritt(loesung, ergebnis);
     ergibt(loesung, {als32(ergebnis.z), als32(ergebnis.n)});
 }
 

@@ -1,45 +1,16 @@
 #include "rechenweg/Kuerzungsschritte.h"
 
-#include <optional>
 #include <vector>
 
 #include "rechenweg/Aufbau.h"
 #include "rechenweg/Bruchrechnung.h"
+#include "rechenweg/Klartext.h"
+#include "rechenweg/Primfaktoren.h"
 #include "rechenweg/Zahltext.h"
 #include "rechenweg/Zeilenbau.h"
 
 namespace Rechenweg {
 namespace {
-
-constexpr Gross PrimfaktorGrenze = 1000;
-constexpr std::size_t MaxPrimfaktoren = 8;
-
-// The prime factors in ascending order, if the number is small enough for
-// the list to stay short.
-std::optional<std::vector<Gross>> kurzePrimfaktoren(Gross zahl) {
-    std::vector<Gross> faktoren;
-    for (Gross p = 2; p < PrimfaktorGrenze && p * p <= zahl; ++p) {
-        while (zahl % p == 0) {
-            faktoren.push_back(p);
-            zahl /= p;
-            if (faktoren.size() > MaxPrimfaktoren) return std::nullopt;
-        }
-    }
-    if (zahl > 1) {
-        if (zahl >= PrimfaktorGrenze || faktoren.size() == MaxPrimfaktoren) return std::nullopt;
-        faktoren.push_back(zahl);
-    }
-    return faktoren;
-}
-
-Zeile produktZeile(const std::vector<Gross>& faktoren) {
-    Zeile zeile;
-    for (const Gross f : faktoren) {
-        if (!zeile.empty()) zeile.push_back(zeichen(Zeichen::Mal));
-        zeile.push_back(zahl(f));
-    }
-    return zeile;
-}
 
 Element ggtText(Gross a, Gross b) {
     return text("ggT(" + zahlAlsText(a) + ", " + zahlAlsText(b) + ")");
@@ -69,11 +40,6 @@ Gross ggtMitPrimfaktoren(Loesung& loesung, Gross a, Gross b, const std::vector<G
     Gross g = 1;
     for (const Gross p : gemeinsam) g *= p;
     Zeile zeile{ggtText(a, b), zeichen(Zeichen::Gleich)};
-    if (gemeinsam.empty()) {
-        zeile.push_back(zahl(1));
-        schritt(loesung, Schrittart::Ggt, std::move(zeile), "Keine gemeinsamen Primfaktoren");
-        return g;
-    }
     anhaengen(zeile, produktZeile(gemeinsam));
     if (gemeinsam.size() > 1) {
         zeile.push_back(zeichen(Zeichen::Gleich));
@@ -105,59 +71,58 @@ Gross ggtMitEuklid(Loesung& loesung, Gross a, Gross b) {
     return a;
 }
 
-std::string teilName(Bruch f) {
-    return passt32(f.z) ? "Der Nenner " + zahlAlsText(f.n) : "Der Zähler " + zahlAlsText(f.z);
-}
-
-Gross ggtSchritte(Loesung& loesung, Bruch f) {
-    const Gross a = betrag(f.z);
-    const Gross b = betrag(f.n);
-    if (a < 2 || b < 2) return 1;
+// Both magnitudes are at least 2 and share a factor.
+Gross ggtSchritte(Loesung& loesung, Gross a, Gross b) {
     const auto fa = kurzePrimfaktoren(a);
     const auto fb = kurzePrimfaktoren(b);
     if (fa && fb) return ggtMitPrimfaktoren(loesung, a, b, *fa, *fb);
     return ggtMitEuklid(loesung, a, b);
 }
 
-// Why moving the sign out of a negative denominator gives what it gives.
-std::string vorzeichenSatz(Gross zaehler) {
-    if (zaehler == 0) return "Null geteilt durch eine Zahl ist Null";
-    return zaehler < 0 ? "Minus durch Minus ergibt Plus" : "Plus durch Minus ergibt Minus";
+std::string teilName(Bruch f) {
+    return passt32(f.z) ? "Der Nenner " + zahlAlsText(f.n) : "Der Zähler " + zahlAlsText(f.z);
+}
+
+const char* vorzeichenSatz(Bruch f) {
+    if (f.z == 0) return "Vorzeichen zuerst, bei 0 im Zähler fällt das Minus weg";
+    return f.z < 0 ? "Vorzeichen zuerst, Minus durch Minus ergibt Plus"
+                   : "Vorzeichen zuerst, Plus durch Minus ergibt Minus";
 }
 
 }  // namespace
 
+Bruch vorzeichenZuerst(Loesung& loesung, Bruch f) {
+    if (f.n >= 0) return f;
+    const Bruch vorn = vorzeichenVorn(f);
+    schritt(loesung, Schrittart::Vorzeichen, {bruch(f), zeichen(Zeichen::Gleich), bruch(vorn)},
+            vorzeichenSatz(f));
+    return vorn;
+}
+
 Bruch kuerzeMitSchritten(Loesung& loesung, Bruch f) {
-    const Gross g = ggtSchritte(loesung, f);
-    if (g == 1) {
-        schritt(loesung, Schrittart::Kuerzen, {bruch(f)},
-                f.z == 0 ? "Der Zähler ist 0, da gibt es nichts zu kürzen"
-                         : "Der Bruch ist schon vollständig gekürzt");
+    if (f.z == 0) {
+        if (f.n != 1)
+            schritt(loesung, Schrittart::Kuerzen, {bruch(f), zeichen(Zeichen::Gleich), zahl(0)},
+                    "Null geteilt durch eine Zahl ist Null");
+        return {0, 1};
+    }
+    if (f.n == 1) return f;
+    const Gross a = betrag(f.z);
+    if (ggt(a, f.n) == 1) {
+        schritt(
+            loesung, Schrittart::Ggt, {ggtText(a, f.n), zeichen(Zeichen::Gleich), zahl(1)},
+            "Der ggT ist 1, also ist " + zeileAlsText({bruch(f)}) + " schon vollständig gekürzt");
         return f;
     }
+    const Gross g = ggtSchritte(loesung, a, f.n);
     const Bruch ergebnis{f.z / g, f.n / g};
     schritt(loesung, Schrittart::Kuerzen,
             {bruch(f), zeichen(Zeichen::Gleich),
              bruchterm({zahl(f.z), zeichen(Zeichen::Geteilt), zahl(g)},
                        {zahl(f.n), zeichen(Zeichen::Geteilt), zahl(g)}),
-             zeichen(Zeichen::Gleich), bruch(ergebnis)},
+             zeichen(Zeichen::Gleich), wert(ergebnis)},
             "Zähler und Nenner durch " + zahlAlsText(g) + " teilen");
     return ergebnis;
-}
-
-void vorzeichenSchritt(Loesung& loesung, Bruch f) {
-    if (f.n >= 0) return;
-    schritt(loesung, Schrittart::Vorzeichen,
-            {bruch(f), zeichen(Zeichen::Gleich), f.z == 0 ? zahl(0) : bruch(-f.z, -f.n)},
-            vorzeichenSatz(f.z));
-}
-
-void vorzeichenSchritt(Loesung& loesung, GemischteZahl g) {
-    if (g.n >= 0) return;
-    schritt(loesung, Schrittart::Vorzeichen,
-            {gemischt(g.ganz, g.z, g.n), zeichen(Zeichen::Gleich),
-             g.z == 0 ? zahl(g.ganz) : gemischt(g.ganz, -g.z, -g.n)},
-            vorzeichenSatz(g.z));
 }
 
 bool imZahlenbereich(Loesung& loesung, Bruch f, const std::string& grund) {

@@ -13,6 +13,7 @@
 #include "rechenweg/Kuerzungsschritte.h"
 #include "rechenweg/Panels.h"
 #include "rechenweg/Termbaum.h"
+#include "rechenweg/Wert.h"
 #include "rechenweg/Zahltext.h"
 #include "rechenweg/Zeilenbau.h"
 
@@ -63,6 +64,7 @@ public:
     Termrechnung(Loesung& loesung, const Termbaum& baum) : loesung_(loesung), baum_(baum) {
         const std::size_t anzahl = baum.knoten.size();
         werte_.resize(anzahl);
+        schulwerte_.resize(anzahl);
         eingeklammert_.assign(anzahl, false);
         imBruch_.assign(anzahl, false);
         for (std::size_t i = 0; i < anzahl; ++i) {
@@ -70,6 +72,7 @@ public:
             if (k.art == Knotenart::Konstante) werte_[i] = Bruch{k.a, 1};
             if (k.art == Knotenart::Variable) werte_[i] = Bruch{0, 1};
             if (k.art == Knotenart::Bruchkonstante) werte_[i] = gekuerzt({k.a, k.b});
+            if (werte_[i]) schulwerte_[i] = wertVon(werte_[i]->z, werte_[i]->n);
             if (istOperation(k.art)) ++offen_;
             if (istStrich(k.art)) ++offeneStriche_;
         }
@@ -80,16 +83,18 @@ public:
         const bool mitVariablen = hatVariable();
         schritt(loesung_, Schrittart::Aufgabe, darstellung(baum_.wurzel),
                 mitVariablen ? "Den Term ausrechnen, x und y zählen als 0" : "Den Term ausrechnen");
+        for (const Knoten& k : baum_.knoten)
+            if (k.art == Knotenart::Bruchkonstante) vorzeichenZuerst(loesung_, {k.a, k.b});
+        vorzeichenGeklaert_ = true;
         const bool ganzeZeilen = offen_ <= MaxGanzeZeilen;
         for (std::size_t i = 0; i < baum_.knoten.size(); ++i) {
             if (!istOperation(baum_.knoten[i].art)) continue;
             if (!fuehreAus(static_cast<std::int32_t>(i), ganzeZeilen)) return;
         }
         const Knoten& wurzel = knoten(baum_.wurzel);
-        Bruch ergebnis = *werte_[static_cast<std::size_t>(baum_.wurzel)];
         if (wurzel.art == Knotenart::Bruchkonstante)
-            ergebnis = kuerzeMitSchritten(loesung_, {wurzel.a, wurzel.b});
-        vorzeichenSchritt(loesung_, ergebnis);
+            kuerzeMitSchritten(loesung_, vorzeichenVorn({wurzel.a, wurzel.b}));
+        const Bruch ergebnis = *werte_[static_cast<std::size_t>(baum_.wurzel)];
         ergibt(loesung_, {als32(ergebnis.z), als32(ergebnis.n)});
     }
 
@@ -124,11 +129,14 @@ private:
         }
     }
 
-    // What a node shows once it is a value.
+    // What a node shows once it is a value: a fraction as it was typed, its
+    // sign in front after the first step, a computed value in lowest terms.
     Element wertElement(std::int32_t i) const {
         const Knoten& k = knoten(i);
-        if (k.art == Knotenart::Bruchkonstante) return bruch(k.a, k.b);
-        return wert(*werte_[static_cast<std::size_t>(i)]);
+        if (k.art == Knotenart::Bruchkonstante)
+            return bruch(vorzeichenGeklaert_ ? vorzeichenVorn({k.a, k.b}) : Bruch{k.a, k.b});
+        const Wert w = *schulwerte_[static_cast<std::size_t>(i)];
+        return wert(Bruch{w.z, w.n});
     }
 
     bool istWert(std::int32_t i) const { return werte_[static_cast<std::size_t>(i)].has_value(); }
@@ -262,8 +270,8 @@ private:
             return false;
         }
         rechnungZeile.push_back(zeichen(Zeichen::Gleich));
-        rechnungZeile.push_back(wert(*wertNeu));
         if (!passt32(*wertNeu)) {
+            rechnungZeile.push_back(wert(*wertNeu));
             const std::string wertText = zeileAlsText({wert(*wertNeu)});
             scheitert(loesung_, std::move(rechnungZeile),
                       wertText + " passt nicht in den Zahlenbereich " + Zahlenbereich,
@@ -271,6 +279,8 @@ private:
             return false;
         }
         werte_[u] = *wertNeu;
+        schulwerte_[u] = wertVon(wertNeu->z, wertNeu->n);
+        rechnungZeile.push_back(wertElement(i));
         if (istStrich(k.art)) --offeneStriche_;
         --offen_;
         if (ganzeZeilen) {
@@ -286,7 +296,12 @@ private:
 
     Loesung& loesung_;
     const Termbaum& baum_;
-    std::vector<std::optional<Bruch>> werte_;  // set once a node is a value
+    // Set once a node is a value: as the term panel computes it, which
+    // decides where it fails, and in lowest terms with the sign in front, as
+    // it is shown.
+    std::vector<std::optional<Bruch>> werte_;
+    std::vector<std::optional<Wert>> schulwerte_;
+    bool vorzeichenGeklaert_ = false;
     std::vector<bool> eingeklammert_;
     std::vector<bool> imBruch_;
     std::size_t offen_ = 0;

@@ -35,6 +35,8 @@ std::optional<Wert> wertVon(Gross z, Gross n) {
     return Wert{z / static_cast<Gross>(g), n / static_cast<Gross>(g)};
 }
 
+std::optional<Wert> wertVon(Bruch bruch) { return wertVon(bruch.z, bruch.n); }
+
 std::optional<Wert> plus(Wert a, Wert b) {
     const auto links = produkt(a.z, b.n);
     const auto rechts = produkt(b.z, a.n);

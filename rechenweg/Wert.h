@@ -18,6 +18,7 @@ struct Wert {
 // Each returns nothing when the value is undefined (a zero denominator, a
 // division by zero) or an intermediate product leaves the range of Gross.
 std::optional<Wert> wertVon(Gross z, Gross n);
+std::optional<Wert> wertVon(Bruch bruch);
 std::optional<Wert> plus(Wert a, Wert b);
 std::optional<Wert> minus(Wert a, Wert b);
 std::optional<Wert> mal(Wert a, Wert b);

@@ -2,6 +2,7 @@
 #include "rechenweg/Aufbau.h"
 #include "rechenweg/Bruchrechnung.h"
 #include "rechenweg/Felder.h"
+#include "rechenweg/Hauptnenner.h"
 #include "rechenweg/Kuerzungsschritte.h"
 #include "rechenweg/Panels.h"
 #include "rechenweg/Zahltext.h"
@@ -9,8 +10,6 @@
 
 namespace Rechenweg {
 namespace {
-
-bool operator==(Bruch a, Bruch b) { return a.z == b.z && a.n == b.n; }
 
 Zeichen rechenzeichen(Panel panel) {
     switch (panel) {
@@ -58,42 +57,13 @@ Element erweitert(Bruch b, Gross k) {
                      rechnung(zahl(b.n), Zeichen::Mal, zahl(k)));
 }
 
-Gross vorzeichen(Gross wert) { return wert < 0 ? -1 : 1; }
-
-// The common denominator is the kgV of the denominators' magnitudes with the
-// sign of their product, the sign the panel's result keeps.
-Gross hauptnennerSchritte(Loesung& loesung, Bruch a, Bruch b) {
-    const Gross g = ggt(a.n, b.n);
-    const Gross kgv = betrag(a.n) / g * betrag(b.n);
-    const Gross hauptnenner = kgv * vorzeichen(a.n) * vorzeichen(b.n);
-    if (a.n == b.n && a.n > 0) {
-        schritt(loesung, Schrittart::Hauptnenner,
-                {text("Hauptnenner"), zeichen(Zeichen::Gleich), zahl(a.n)},
-                "Die Nenner sind schon gleich");
-    } else {
-        const std::string paar = zahlAlsText(betrag(a.n)) + ", " + zahlAlsText(betrag(b.n));
-        schritt(loesung, Schrittart::Ggt,
-                {text("ggT(" + paar + ")"), zeichen(Zeichen::Gleich), zahl(g)},
-                "Den ggT der Nenner bestimmen");
-        schritt(loesung, Schrittart::Hauptnenner,
-                {text("kgV(" + paar + ")"), zeichen(Zeichen::Gleich), zahl(betrag(a.n)),
-                 zeichen(Zeichen::Mal), zahl(betrag(b.n)), zeichen(Zeichen::Geteilt), zahl(g),
-                 zeichen(Zeichen::Gleich), zahl(kgv)},
-                "Hauptnenner bilden (kgV der Nenner)");
-        if (hauptnenner < 0)
-            schritt(loesung, Schrittart::Hauptnenner,
-                    {text("Hauptnenner"), zeichen(Zeichen::Gleich), zahl(hauptnenner)},
-                    "Ein Nenner ist negativ, also bekommt der Hauptnenner ein Minus");
-    }
-    return hauptnenner;
-}
-
+// Both denominators are positive.
 Bruch addiereMitHauptnenner(Loesung& loesung, Zeichen op, Bruch a, Bruch b) {
-    const Gross hauptnenner = hauptnennerSchritte(loesung, a, b);
+    const Gross hauptnenner = hauptnennerSchritte(loesung, a.n, b.n);
     const Gross ka = hauptnenner / a.n;
     const Gross kb = hauptnenner / b.n;
-    const char* namen[] = {"Erweiterungszahl des ersten Bruchs: Hauptnenner durch Nenner",
-                           "Erweiterungszahl des zweiten Bruchs: Hauptnenner durch Nenner"};
+    const char* namen[] = {"Erweiterungszahl des ersten Bruchs, Hauptnenner durch Nenner",
+                           "Erweiterungszahl des zweiten Bruchs, Hauptnenner durch Nenner"};
     const Gross nenner[] = {a.n, b.n};
     const Gross zahlen[] = {ka, kb};
     for (int i = 0; i < 2; ++i) {
@@ -125,49 +95,48 @@ Bruch addiereMitHauptnenner(Loesung& loesung, Zeichen op, Bruch a, Bruch b) {
     return zusammen;
 }
 
+// Both denominators are positive.
 Bruch multipliziereMitKreuzkuerzen(Loesung& loesung, Bruch a, Bruch b) {
     if (a.z != 0 && b.z != 0) {
         const Gross g1 = kuerzungszahl(a.z, b.n);
         const Gross g2 = kuerzungszahl(b.z, a.n);
         if (g1 > 1 || g2 > 1) {
-            std::string satz = "Über Kreuz kürzen:";
+            std::string satz = "Über Kreuz kürzen,";
             if (g1 > 1)
                 satz += " " + zahlAlsText(a.z) + " und " + zahlAlsText(b.n) + " durch " +
                         zahlAlsText(g1);
-            if (g1 > 1 && g2 > 1) satz += ",";
+            if (g1 > 1 && g2 > 1) satz += " sowie";
             if (g2 > 1)
                 satz += " " + zahlAlsText(b.z) + " und " + zahlAlsText(a.n) + " durch " +
                         zahlAlsText(g2);
             const Bruch ka{a.z / g1, a.n / g2};
             const Bruch kb{b.z / g2, b.n / g1};
-            Zeile zeile = rechnung(bruch(a), Zeichen::Mal, bruch(b));
+            Zeile zeile = rechnung(wert(a), Zeichen::Mal, wert(b));
             zeile.push_back(zeichen(Zeichen::Gleich));
-            anhaengen(zeile, rechnung(bruch(ka), Zeichen::Mal, bruch(kb)));
+            anhaengen(zeile, rechnung(wert(ka), Zeichen::Mal, wert(kb)));
             schritt(loesung, Schrittart::Kreuzkuerzen, std::move(zeile), std::move(satz));
             a = ka;
             b = kb;
         }
     }
     const Bruch p{a.z * b.z, a.n * b.n};
-    Zeile zeile = rechnung(bruch(a), Zeichen::Mal, bruch(b));
+    Zeile zeile = rechnung(wert(a), Zeichen::Mal, wert(b));
     anhaengen(zeile, {zeichen(Zeichen::Gleich),
                       bruchterm(rechnung(zahl(a.z), Zeichen::Mal, zahl(b.z)),
                                 rechnung(zahl(a.n), Zeichen::Mal, zahl(b.n))),
-                      zeichen(Zeichen::Gleich), bruch(p)});
+                      zeichen(Zeichen::Gleich), wert(p)});
     schritt(loesung, Schrittart::Multiplizieren, std::move(zeile),
             "Zähler mal Zähler, Nenner mal Nenner");
     return p;
 }
 
-// An improper result also as a mixed number, written with a positive
-// denominator.
+// An improper result with a positive denominator also as a mixed number.
 void gemischtSchritt(Loesung& loesung, Bruch b) {
-    const Gross z = b.n < 0 ? -b.z : b.z;
-    const Gross n = betrag(b.n);
-    if (n <= 1 || betrag(z) <= n) return;
-    const Gross ganz = z / n;
+    const Gross z = betrag(b.z);
+    if (b.n <= 1 || z <= b.n) return;
+    const Gross ganz = z / b.n;
     schritt(loesung, Schrittart::Umwandeln,
-            {bruch(b), zeichen(Zeichen::Gleich), gemischt(ganz, z - ganz * n, n)},
+            {bruch(b), zeichen(Zeichen::Gleich), gemischt(b.z < 0 ? -ganz : ganz, z % b.n, b.n)},
             "Als gemischte Zahl schreiben");
 }
 
@@ -196,30 +165,27 @@ void loeseZweiBrueche(Loesung& loesung, MeinParserXY_Math::TermEngine& engine) {
                   "Division durch Null!");
         return;
     }
+    const Bruch erster = vorzeichenZuerst(loesung, a);
+    const Bruch zweiter = vorzeichenZuerst(loesung, b);
     Bruch unverkuerzt{};
     if (op == Zeichen::Plus || op == Zeichen::Minus) {
-        unverkuerzt = addiereMitHauptnenner(loesung, op, a, b);
+        unverkuerzt = addiereMitHauptnenner(loesung, op, erster, zweiter);
+    } else if (op == Zeichen::Mal) {
+        unverkuerzt = multipliziereMitKreuzkuerzen(loesung, erster, zweiter);
     } else {
-        Bruch zweiter = b;
-        if (op == Zeichen::Geteilt) {
-            zweiter = {b.n, b.z};
-            Zeile zeile = aufgabe;
-            zeile.push_back(zeichen(Zeichen::Gleich));
-            anhaengen(zeile, rechnung(bruch(a), Zeichen::Mal, bruch(zweiter)));
-            schritt(loesung, Schrittart::Kehrwert, std::move(zeile),
-                    "Mit dem Kehrwert des zweiten Bruchs multiplizieren");
-        }
-        unverkuerzt = multipliziereMitKreuzkuerzen(loesung, a, zweiter);
+        // The reciprocal keeps its sign in front: the reciprocal of -1/3 is -3.
+        const Bruch kehrwert{zweiter.z < 0 ? -zweiter.n : zweiter.n, betrag(zweiter.z)};
+        Zeile zeile = rechnung(bruch(erster), Zeichen::Geteilt, bruch(zweiter));
+        zeile.push_back(zeichen(Zeichen::Gleich));
+        anhaengen(zeile, rechnung(bruch(erster), Zeichen::Mal, wert(kehrwert)));
+        schritt(loesung, Schrittart::Kehrwert, std::move(zeile),
+                "Mit dem Kehrwert des zweiten Bruchs multiplizieren");
+        unverkuerzt = multipliziereMitKreuzkuerzen(loesung, erster, kehrwert);
     }
-    const Bruch gekuerzt = kuerzeMitSchritten(loesung, unverkuerzt);
+    const Bruch schulergebnis = kuerzeMitSchritten(loesung, unverkuerzt);
     const Bruch ergebnis = panelErgebnis(panel, a, b);
-    if (!(gekuerzt == ergebnis))
-        schritt(loesung, Schrittart::Kuerzen,
-                {bruch(gekuerzt), zeichen(Zeichen::Gleich), bruch(ergebnis)},
-                "Das Rechenfeld schreibt die Null über das Produkt der Nenner");
     if (!imZahlenbereich(loesung, ergebnis, "Überlauf!")) return;
-    gemischtSchritt(loesung, ergebnis);
-    vorzeichenSchritt(loesung, ergebnis);
+    gemischtSchritt(loesung, schulergebnis);
     ergibt(loesung, {als32(ergebnis.z), als32(ergebnis.n)});
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "rechenweg/Ergebnis.h"
 #include "rechenweg/Klartext.h"
 #include "ui/DateiSchreiben.h"
 #include "ui/Dateiname.h"
@@ -57,7 +58,8 @@ QString auslassungHtml(const Loesung& loesung) {
     return QStringLiteral("<p style=\"margin-top: 14px;\"><i>Ausgelassen: %1 (%2), denn %3</i></p>")
         .arg(text(Rechenweg::aufgabeAlsText(loesung)),
              text(Rechenweg::panelTitel(loesung.aufgabe.panel)),
-             QStringLiteral("sie hat kein Ergebnis: ") + text(loesung.grund));
+             QStringLiteral("sie hat kein Ergebnis: ") +
+                 text(Rechenweg::grundAlsSatz(loesung.grund)));
 }
 
 }  // namespace

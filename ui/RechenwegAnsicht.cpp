@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "rechenweg/Ergebnis.h"
 #include "rechenweg/Klartext.h"
 #include "rechenweg/Zeilenbau.h"
 #include "ui/Schriften.h"
@@ -29,11 +30,9 @@ const QColor Markenrand(120, 80, 0);
 
 Rechenweg::Zeile ergebniszeile(const Rechenweg::Loesung& loesung) {
     using namespace Rechenweg;
-    if (!loesung.hatErgebnis) return {text("Kein Ergebnis: " + loesung.grund)};
-    const auto& e = loesung.ergebnis;
+    if (!loesung.hatErgebnis) return {text("Kein Ergebnis: " + grundAlsSatz(loesung.grund))};
     Zeile zeile{text("Ergebnis:")};
-    if (e.size() == 3) zeile.push_back(gemischt(e[0], e[1], e[2]));
-    if (e.size() == 2) zeile.push_back(bruch(e[0], e[1]));
+    anhaengen(zeile, ergebnisZeile(loesung));
     return zeile;
 }
 

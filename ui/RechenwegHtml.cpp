@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "rechenweg/Ergebnis.h"
 #include "rechenweg/Klartext.h"
 #include "rechenweg/Zahltext.h"
 
@@ -204,16 +205,10 @@ QString zeileMitAntwortfeldAlsHtml(const Zeile& aufgabe) {
 QString ergebnisAlsHtml(const Loesung& loesung) {
     if (!loesung.hatErgebnis) {
         return tabelle(zelle(QStringLiteral("<b>Kein Ergebnis:</b> ") +
-                             QString::fromStdString(loesung.grund).toHtmlEscaped()));
+                             QString::fromStdString(grundAlsSatz(loesung.grund)).toHtmlEscaped()));
     }
-    Element wert{Zahl{}};
-    const auto& e = loesung.ergebnis;
-    if (e.size() == 3) {
-        wert.inhalt = GemischteZahl{e[0], e[1], e[2]};
-    } else if (e.size() == 2) {
-        wert.inhalt = Bruch{e[0], e[1]};
-    }
-    return tabelle(zelle(QStringLiteral("<b>Ergebnis:</b>")) + zelle(elementAlsHtml(wert, 0)));
+    return tabelle(zelle(QStringLiteral("<b>Ergebnis:</b>")) +
+                   zelle(zeileAlsHtml(ergebnisZeile(loesung), {}, 0)));
 }
 
 QString schritteAlsHtml(const Loesung& loesung) {

@@ -5,6 +5,7 @@
 
 #include "engine/ByteCode.h"
 #include "rechenweg/Bewertung.h"
+#include "rechenweg/Ergebnis.h"
 #include "rechenweg/Loeser.h"
 
 namespace {
@@ -29,9 +30,11 @@ std::string beschreibung(Panel panel, const Fall& fall) {
 
 class BewertungTest : public ::testing::Test {
 protected:
+    // A fraction answer of two fields leaves the whole number empty.
     Bewertung pruefe(Panel panel, const std::vector<std::string>& aufgabe,
-                     const std::vector<std::string>& antwort) {
+                     std::vector<std::string> antwort) {
         loesung_ = loese({panel, aufgabe}, engine_);
+        if (panel != Panel::Erweitern && antwort.size() == 2) antwort.insert(antwort.begin(), "");
         return bewerte(loesung_, {antwort}, engine_);
     }
 
@@ -60,7 +63,7 @@ constexpr Urteil F = Urteil::Falsch;
 
 const std::string NichtGekuerzt = "nicht vollständig gekürzt";
 const std::string Vorzeichen = "Vorzeichenfehler";
-const std::string Kehrwert = "Kehrwert";
+const std::string Kehrwert = "Kehrwert statt des Ergebnisses";
 const std::string ZaehlerVerrechnet = "Zähler verrechnet";
 const std::string NennerVerrechnet = "Nenner verrechnet";
 
@@ -70,17 +73,22 @@ TEST_F(BewertungTest, Kuerzen) {
                       {{"4", "8"}, {"1", "2"}, R, {}},
                       {{"4", "8"}, {"-1", "-2"}, R, {}},
                       {{"-4", "8"}, {"1", "-2"}, R, {}},
-                      {{"6", "12"}, {"3-2", "2"}, R, {}},
+                      {{"6", "-12"}, {"1", "-2"}, R, {}},
+                      {{"6", "12"}, {" +1 ", "2"}, R, {}},
                       {{"0", "5"}, {"0", "1"}, R, {}},
+                      {{"0", "5"}, {"0", ""}, R, {}},
+                      {{"3", "3"}, {"1", ""}, R, {}},
+                      {{"3", "3"}, {"1", "", ""}, R, {}},
                       {{"0", "5"}, {"0", "7"}, R, {}},
                       {{"4", "8"}, {"2", "4"}, Fast, {NichtGekuerzt}},
                       {{"4", "8"}, {"-1", "2"}, F, {Vorzeichen}},
                       {{"4", "8"}, {"1", "8"}, F, {"nur den Zähler gekürzt"}},
                       {{"4", "8"}, {"4", "2"}, F, {Kehrwert, "nur den Nenner gekürzt"}},
-                      {{"12", "18"}, {"4", "9"}, F, {ZaehlerVerrechnet}},
-                      // 3 divides the denominator 8 but not the numerator 4.
-                      {{"4", "8"}, {"4", "24"}, F, {ZaehlerVerrechnet}},
+                      {{"12", "18"}, {"5", "3"}, F, {ZaehlerVerrechnet}},
+                      // 4/9 is 2/3 with the denominator 9, but 2/3 is written with 3.
+                      {{"12", "18"}, {"4", "9"}, F, {}},
                       {{"12", "18"}, {"2", "5"}, F, {NennerVerrechnet}},
+                      {{"12", "18"}, {"1", "2", "3"}, F, {}},
                       {{"12", "18"}, {"3", "4"}, F, {}},
                       {{"12", "18"}, {"1", "0"}, F, {}},
                   });
@@ -90,7 +98,6 @@ TEST_F(BewertungTest, Erweitern) {
     pruefeTabelle(Panel::Erweitern,
                   {
                       {{"3", "4", "8"}, {"6"}, R, {}},
-                      {{"3", "4", "8"}, {"2*3"}, R, {}},
                       {{"3", "-4", "8"}, {"-6"}, R, {}},
                       {{"0", "4", "8"}, {"0"}, R, {}},
                       // Adding 2 to both happens to give the right numerator.
@@ -110,7 +117,9 @@ TEST_F(BewertungTest, GemischtZuBruch) {
     pruefeTabelle(Panel::GemischtZuBruch,
                   {
                       {{"2", "3", "4"}, {"11", "4"}, R, {}},
-                      {{"-1", "1", "2"}, {"1", "-2"}, R, {}},
+                      {{"-1", "1", "2"}, {"-3", "2"}, R, {}},
+                      {{"-2", "3", "4"}, {"-2", "3", "4"}, R, {}},
+                      {{"1", "-1", "2"}, {"3", "2"}, R, {}},
                       {{"0", "0", "5"}, {"0", "1"}, R, {}},
                       // Without the whole part, forgetting to multiply it changes nothing.
                       {{"0", "3", "4"}, {"3", "4"}, R, {}},
@@ -119,7 +128,8 @@ TEST_F(BewertungTest, GemischtZuBruch) {
                       {{"2", "3", "4"}, {"4", "11"}, F, {Kehrwert}},
                       {{"2", "3", "4"}, {"5", "4"}, F, {NichtMalNenner}},
                       {{"2", "3", "4"}, {"10", "4"}, F, {MitZaehler}},
-                      {{"2", "3", "-1"}, {"-5", "1"}, F, {NichtMalNenner, MitZaehler}},
+                      {{"-2", "3", "4"}, {"-5", "4"}, F, {NichtMalNenner}},
+                      {{"-2", "3", "4"}, {"-10", "4"}, F, {MitZaehler}},
                       {{"2", "3", "4"}, {"12", "4"}, F, {ZaehlerVerrechnet}},
                   });
 }
@@ -131,8 +141,12 @@ TEST_F(BewertungTest, BruchZuGemischt) {
                       {{"11", "4"}, {"2", "3", "4"}, R, {}},
                       {{"-7", "2"}, {"-3", "-1", "2"}, R, {}},
                       {{"-7", "2"}, {"-3", "1", "-2"}, R, {}},
-                      {{"6", "3"}, {"2", "0", "5"}, R, {}},
+                      {{"-11", "4"}, {"-2", "3", "4"}, R, {}},
+                      {{"6", "3"}, {"2", "0", "1"}, R, {}},
+                      {{"6", "3"}, {"2", "", ""}, R, {}},
+                      {{"1", "3"}, {"", "1", "3"}, R, {}},
                       {{"0", "5"}, {"0", "0", "1"}, R, {}},
+                      {{"8", "4"}, {"2", "0", "4"}, Fast, {NichtGekuerzt}},
                       {{"11", "4"}, {"1", "7", "4"}, Fast, {NichtFertig}},
                       {{"11", "4"}, {"2", "6", "8"}, Fast, {NichtGekuerzt}},
                       {{"11", "4"}, {"0", "22", "8"}, Fast, {NichtGekuerzt, NichtFertig}},
@@ -140,8 +154,8 @@ TEST_F(BewertungTest, BruchZuGemischt) {
                       {{"8", "4"}, {"1", "4", "4"}, Fast, {NichtGekuerzt, NichtFertig}},
                       {{"11", "4"}, {"-2", "-3", "4"}, F, {Vorzeichen}},
                       {{"11", "4"}, {"3", "2", "4"}, F, {"ganze Zahl und Rest vertauscht"}},
-                      {{"11", "4"}, {"2", "1", "4"}, F, {ZaehlerVerrechnet}},
-                      {{"11", "4"}, {"2", "3", "5"}, F, {NennerVerrechnet}},
+                      {{"11", "4"}, {"2", "1", "4"}, F, {}},
+                      {{"11", "4"}, {"2", "3", "5"}, F, {}},
                       {{"11", "4"}, {"2", "3", "0"}, F, {}},
                   });
 }
@@ -155,6 +169,8 @@ TEST_F(BewertungTest, Addieren) {
                       {{"1", "-2", "1", "3"}, {"1", "-6"}, R, {}},
                       {{"1", "-2", "1", "3"}, {"-1", "6"}, R, {}},
                       {{"1", "2", "-1", "2"}, {"0", "1"}, R, {}},
+                      {{"1", "2", "3", "4"}, {"1", "1", "4"}, R, {}},
+                      {{"1", "2", "3", "4"}, {"5", "4"}, R, {}},
                       // Equal denominators: leaving the numerators as they are is right.
                       {{"1", "4", "2", "4"}, {"3", "4"}, R, {}},
                       {{"1", "2", "1", "3"}, {"10", "12"}, Fast, {NichtGekuerzt}},
@@ -238,6 +254,7 @@ TEST_F(BewertungTest, Term) {
                       {{"-(1+2)*3"}, {"5", "1"}, F, {Klammern}},
                       {{"1+2*(3-1)"}, {"6", "1"}, F, {PunktVorStrich, Klammern}},
                       {{"1+2*3"}, {"8", "1"}, F, {ZaehlerVerrechnet}},
+                      {{"1/2+1/3*3"}, {"5", "2"}, F, {PunktVorStrich}},
                       // Strictly from the left the value leaves every reach: no pattern.
                       {{"1+x*2147483647*2147483647*2147483647*2147483647*2147483647"},
                        {"2", "1"},
@@ -259,18 +276,19 @@ TEST_F(BewertungTest, TextNamesTheMistakeWithTheNumbersOfTheTask) {
          {"2", "5"},
          "Leider falsch. Zähler und Nenner einzeln gerechnet: 1/2 + 1/3 ist nicht 2/5. Bring die "
          "Brüche zuerst auf den Hauptnenner 6."
-         " Schau dir den markierten Schritt 3 im Rechenweg an."},
+         " Schau dir den markierten Schritt 2 im Rechenweg an."},
         {Panel::Addieren,
          {"1", "2", "1", "3"},
          {"2", "6"},
          "Leider falsch. Zähler nicht erweitert: 1/2 + 1/3 ist nicht 2/6. Erweitere auch die "
          "Zähler: 1/2 = 3/6 und 1/3 = 2/6."
-         " Schau dir den markierten Schritt 6 im Rechenweg an."},
+         " Schau dir den markierten Schritt 5 im Rechenweg an."},
         {Panel::Addieren, {"1", "2", "1", "3"}, {"5", "6"}, "Richtig! 1/2 + 1/3 = 5/6."},
         {Panel::Subtrahieren,
          {"3", "4", "1", "4"},
          {"2", "0"},
-         "Leider falsch. Ein Bruch mit dem Nenner 0 hat keinen Wert; richtig ist 1/2."},
+         "Leider falsch. Ein Bruch mit dem Nenner 0 hat keinen Wert; richtig ist 1/2."
+         " Schau dir den markierten Schritt 3 im Rechenweg an."},
         {Panel::Addieren,
          {"1", "2", "1", "2"},
          {"2", "4"},
@@ -280,8 +298,7 @@ TEST_F(BewertungTest, TextNamesTheMistakeWithTheNumbersOfTheTask) {
         {Panel::Addieren,
          {"1", "2", "1", "3"},
          {"10", "12"},
-         "Fast richtig: nicht vollständig gekürzt. Du kannst 10/12 noch durch 2 kürzen: 5/6."
-         " Schau dir den markierten Schritt 11 im Rechenweg an."},
+         "Fast richtig: nicht vollständig gekürzt. Du kannst 10/12 noch durch 2 kürzen: 5/6."},
         {Panel::Multiplizieren,
          {"2", "3", "-4", "5"},
          {"-10", "12"},
@@ -304,20 +321,20 @@ TEST_F(BewertungTest, TextNamesTheMistakeWithTheNumbersOfTheTask) {
          {"3", "2", "4"},
          "Leider falsch. Ganze Zahl und Rest vertauscht: 11/4 ist nicht 3 2/4. Bei 11 : 4 = 2 "
          "Rest 3 ist 2 die ganze Zahl und der Rest 3 der Zähler."
-         " Schau dir den markierten Schritt 6 im Rechenweg an."},
+         " Schau dir den markierten Schritt 3 im Rechenweg an."},
         {Panel::BruchZuGemischt,
          {"11", "4"},
          {"0", "22", "8"},
          "Fast richtig: nicht vollständig gekürzt und als gemischte Zahl noch nicht fertig. Du "
          "kannst 22/8 noch durch 2 kürzen: 11/4. Im Bruch 22/8 steckt noch mindestens ein "
-         "Ganzes: richtig ist 2 3/4."
-         " Schau dir den markierten Schritt 5 im Rechenweg an."},
+         "Ganzes, richtig ist 2 3/4."
+         " Schau dir den markierten Schritt 3 im Rechenweg an."},
         {Panel::Term,
          {"1+2*(3-1)"},
          {"6", "1"},
-         "Leider falsch. Punkt vor Strich nicht beachtet oder Klammern nicht beachtet: 1+2*(3-1) "
-         "ist nicht 6/1. Rechne Punkt vor Strich, also mal und geteilt vor plus und minus. Rechne "
-         "zuerst, was in den Klammern steht. Richtig ist 5/1."
+         "Leider falsch. Punkt vor Strich nicht beachtet oder Klammern nicht beachtet: 1 + 2 · (3 - "
+         "1) ist nicht 6/1. Rechne Punkt vor Strich, also mal und geteilt vor plus und minus. "
+         "Rechne zuerst, was in den Klammern steht. Richtig ist 5."
          " Schau dir den markierten Schritt 2 im Rechenweg an."},
         {Panel::Kuerzen,
          {"12", "18"},
@@ -328,11 +345,13 @@ TEST_F(BewertungTest, TextNamesTheMistakeWithTheNumbersOfTheTask) {
         {Panel::Kuerzen,
          {"12", "18"},
          {"3", "4"},
-         "Leider falsch. 12/18 ist nicht 3/4. Richtig ist 2/3; schau dir den Rechenweg an."},
+         "Leider falsch. 12/18 ist nicht 3/4. Richtig ist 2/3."
+         " Schau dir den markierten Schritt 5 im Rechenweg an."},
         {Panel::Kuerzen,
          {"12", "18"},
          {"1", "0"},
-         "Leider falsch. Ein Bruch mit dem Nenner 0 hat keinen Wert; richtig ist 2/3."},
+         "Leider falsch. Ein Bruch mit dem Nenner 0 hat keinen Wert; richtig ist 2/3."
+         " Schau dir den markierten Schritt 5 im Rechenweg an."},
     };
     for (const Text& fall : texte) {
         SCOPED_TRACE(fall.text);
@@ -356,7 +375,10 @@ TEST_F(BewertungTest, PointsAtTheStepWhereTheWayLeftTheRightOne) {
         {Panel::Erweitern, {"3", "4", "8"}, {"7"}, Schrittart::Erweiterungszahl},
         {Panel::GemischtZuBruch, {"2", "3", "4"}, {"5", "4"}, Schrittart::Umwandeln},
         {Panel::BruchZuGemischt, {"11", "4"}, {"1", "7", "4"}, Schrittart::Umwandeln},
-        {Panel::Addieren, {"1", "2", "1", "3"}, {"10", "12"}, Schrittart::Kuerzen},
+        {Panel::Multiplizieren, {"2", "3", "3", "4"}, {"6", "12"}, Schrittart::Kreuzkuerzen},
+        {Panel::Kuerzen, {"12", "18"}, {"4", "6"}, Schrittart::Kuerzen},
+        // No pattern: the step that forms the result.
+        {Panel::Addieren, {"1", "2", "1", "3"}, {"7", "9"}, Schrittart::Zusammenfassen},
         {Panel::Term, {"1+2*3"}, {"9", "1"}, Schrittart::Termschritt},
         // Kehrwert has no step of its own; the second pattern names one.
         {Panel::Kuerzen, {"4", "8"}, {"4", "2"}, Schrittart::Kuerzen},
@@ -375,57 +397,58 @@ TEST_F(BewertungTest, RightAnswersPointAtNoStep) {
     EXPECT_EQ(pruefe(Panel::Term, {"1+2*3"}, {"7", "1"}).schritt, -1);
 }
 
-TEST_F(BewertungTest, BadEntryGivesFieldMessageAndPosition) {
+// An answer field holds one whole number: nothing is judged that was not
+// read as exactly the numbers typed.
+TEST_F(BewertungTest, AnswerFieldHoldsOneWholeNumber) {
     struct Eingabe {
-        Panel panel;
         std::vector<std::string> antwort;
         int feld;
-        std::string meldung;
         std::int32_t position;
         std::string text;
     };
     const Eingabe faelle[] = {
-        {Panel::Addieren,
-         {"1", "2*"},
-         1,
-         "Konstante, Variable oder Funktion erwartet",
-         3,
-         "Eingabefehler im Feld „Nenner“: Konstante, Variable oder Funktion erwartet (Position "
-         "3)."},
-        {Panel::Addieren,
-         {"1 2", "3"},
+        {{"", "5/2", "3"}, 1, 2, "Im Feld Zähler steht „/“ – hier gehört nur eine ganze Zahl hin."},
+        {{"", "X+2", "3"}, 1, 1, "Im Feld Zähler steht „X“ – hier gehört nur eine ganze Zahl hin."},
+        {{"", "2,5", "3"}, 1, 2, "Im Feld Zähler steht „,“ – hier gehört nur eine ganze Zahl hin."},
+        {{"", "2", "3·1"}, 2, 2, "Im Feld Nenner steht „·“ – hier gehört nur eine ganze Zahl hin."},
+        {{"1½", "2", "3"},
          0,
-         "Operator erwartet",
          2,
-         "Eingabefehler im Feld „Zähler“: Operator erwartet (Position 2)."},
-        {Panel::BruchZuGemischt,
-         {"1/0", "1", "2"},
-         0,
-         "Division durch Null",
-         0,
-         "Eingabefehler im Feld „ganze Zahl“: Division durch Null."},
-        {Panel::Erweitern,
-         {""},
-         0,
-         "Konstante, Variable oder Funktion erwartet",
+         "Im Feld ganze Zahl steht „½“ – hier gehört nur eine ganze Zahl hin."},
+        {{"", "1 2", "3"},
          1,
-         "Eingabefehler im Feld „Zähler“: Konstante, Variable oder Funktion erwartet (Position "
-         "1)."},
+         2,
+         "Im Feld Zähler steht ein Leerzeichen in der Zahl – hier gehört nur eine ganze Zahl "
+         "hin."},
+        {{"", "-", "3"},
+         1,
+         1,
+         "Im Feld Zähler steht nur ein Vorzeichen – hier gehört eine ganze Zahl hin."},
+        {{"", "2147483648", "3"},
+         1,
+         0,
+         "Die Zahl im Feld Zähler ist zu groß – erlaubt ist höchstens 2147483647."},
+        {{"", "-99999999999999999999999", "3"},
+         1,
+         0,
+         "Die Zahl im Feld Zähler ist zu klein – erlaubt ist mindestens -2147483648."},
+        {{"", "", "3"}, 1, 0, "Im Feld Zähler fehlt die Zahl."},
+        {{" ", "", ""}, 1, 0, "Trag dein Ergebnis ein."},
     };
     for (const Eingabe& fall : faelle) {
         SCOPED_TRACE(fall.text);
-        const std::vector<std::string> aufgabe =
-            fall.panel == Panel::Addieren    ? std::vector<std::string>{"1", "2", "1", "3"}
-            : fall.panel == Panel::Erweitern ? std::vector<std::string>{"3", "4", "8"}
-                                             : std::vector<std::string>{"11", "4"};
-        const Bewertung bewertung = pruefe(fall.panel, aufgabe, fall.antwort);
+        const Bewertung bewertung = pruefe(Panel::Kuerzen, {"12", "18"}, fall.antwort);
         EXPECT_EQ(bewertung.urteil, Urteil::Eingabefehler);
         EXPECT_EQ(bewertung.feld, fall.feld);
-        EXPECT_EQ(bewertung.meldung, fall.meldung);
         EXPECT_EQ(bewertung.position, fall.position);
         EXPECT_EQ(bewertung.text, fall.text);
         EXPECT_TRUE(bewertung.fehlerbilder.empty());
     }
+    EXPECT_EQ(pruefe(Panel::Erweitern, {"3", "4", "8"}, {""}).text, "Trag dein Ergebnis ein.");
+    EXPECT_EQ(pruefe(Panel::Erweitern, {"3", "4", "8"}, {"2*3"}).urteil, Urteil::Eingabefehler);
+    // Blanks around the number, a plus sign and the typographic minus are read.
+    EXPECT_EQ(pruefe(Panel::Kuerzen, {"-12", "18"}, {"", " \xE2\x88\x92" "2 ", "+3"}).urteil,
+              Urteil::Richtig);
 }
 
 TEST_F(BewertungTest, TaskWithoutResultCannotBeChecked) {
@@ -445,8 +468,8 @@ TEST_F(BewertungTest, TaskWithoutResultCannotBeChecked) {
         EXPECT_EQ(bewertung.urteil, Urteil::NichtPruefbar);
         EXPECT_FALSE(bewertung.grund.empty());
         EXPECT_EQ(bewertung.grund, loesung_.grund);
-        EXPECT_EQ(bewertung.text,
-                  "Nicht prüfbar: Die Aufgabe hat kein Ergebnis (" + loesung_.grund + ").");
+        EXPECT_EQ(bewertung.text, "Nicht prüfbar: Die Aufgabe hat kein Ergebnis. " +
+                                      grundAlsSatz(loesung_.grund));
     }
 }
 
@@ -476,8 +499,8 @@ TEST_F(BewertungTest, WidestValuesStayExact) {
 TEST(Antwortfelder, FollowThePanelsResultFields) {
     EXPECT_EQ(antwortfelder(Panel::Erweitern), (Labels{"Zähler"}));
     EXPECT_EQ(antwortfelder(Panel::BruchZuGemischt), (Labels{"ganze Zahl", "Zähler", "Nenner"}));
-    EXPECT_EQ(antwortfelder(Panel::Term), (Labels{"Zähler", "Nenner"}));
-    EXPECT_EQ(antwortfelder(Panel::Kuerzen), (Labels{"Zähler", "Nenner"}));
+    EXPECT_EQ(antwortfelder(Panel::Term), (Labels{"ganze Zahl", "Zähler", "Nenner"}));
+    EXPECT_EQ(antwortfelder(Panel::Kuerzen), (Labels{"ganze Zahl", "Zähler", "Nenner"}));
 }
 
 }  // namespace

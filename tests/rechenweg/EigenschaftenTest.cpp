@@ -14,6 +14,8 @@
 #include "engine/Evaluators.h"
 #include "engine/Fraction.h"
 #include "engine/IntegerText.h"
+#include "engine/MixedNumber.h"
+#include "rechenweg/Ergebnis.h"
 #include "rechenweg/Klartext.h"
 #include "rechenweg/Loeser.h"
 
@@ -105,19 +107,15 @@ Panelwert panelwert(const Aufgabe& aufgabe, mp::TermEngine& engine) {
             if (auto g = lies.term(f[1], b)) return fehler(*g);
             if (auto g = lies.term(f[2], c)) return fehler(*g);
             if (c == 0) return fehler("Nenner ist Null!");
-            if (mp::BruchAdd({a, 1}, {b, c}, r) != mp::Outcome::Ok) return fehler("Überlauf!");
+            if (mp::GemischtZuBruch(a, {b, c}, r) != mp::Outcome::Ok) return fehler("Überlauf!");
             return {true, {r.Z, r.N}, {}};
         case Panel::BruchZuGemischt: {
             if (auto g = lies.term(f[0], a)) return fehler(*g);
             if (auto g = lies.term(f[1], b)) return fehler(*g);
             if (b == 0) return fehler("Nenner ist Null!");
-            if (mp::Kuerze({a, b}, r) != mp::Outcome::Ok) return fehler("Überlauf!");
-            const std::int64_t ganz = std::int64_t{r.Z} / r.N;
-            if (!std::in_range<std::int32_t>(ganz)) return fehler("Überlauf!");
-            return {
-                true,
-                {static_cast<std::int32_t>(ganz), static_cast<std::int32_t>(r.Z - ganz * r.N), r.N},
-                {}};
+            std::int32_t ganz = 0;
+            if (mp::BruchZuGemischt({a, b}, ganz, r) != mp::Outcome::Ok) return fehler("Überlauf!");
+            return {true, {ganz, r.Z, r.N}, {}};
         }
         case Panel::Term: {
             if (f[0].empty()) return fehler("Funktionsterm leer!");
@@ -240,13 +238,40 @@ std::size_t feldanzahl(Panel panel) {
     }
 }
 
-std::string ergebnisText(const Panelwert& erwartet) {
-    if (!erwartet.ok) return "Kein Ergebnis: " + erwartet.grund;
+// The result line begins with the panel's fields, a school form may follow.
+std::string ergebnisAnfang(const Panelwert& erwartet) {
+    if (!erwartet.ok) return "Kein Ergebnis: ";
     const auto& w = erwartet.werte;
     if (w.size() == 3)
         return "Ergebnis: " + std::to_string(w[0]) + " " + std::to_string(w[1]) + "/" +
                std::to_string(w[2]);
     return "Ergebnis: " + std::to_string(w[0]) + "/" + std::to_string(w[1]);
+}
+
+bool negativerNenner(const Zeile& zeile) {
+    for (const Element& e : zeile) {
+        if (const auto* b = std::get_if<Bruch>(&e.inhalt); b != nullptr && b->n < 0) return true;
+        if (const auto* g = std::get_if<GemischteZahl>(&e.inhalt); g != nullptr && g->n < 0)
+            return true;
+        if (const auto* t = std::get_if<Bruchterm>(&e.inhalt))
+            if (negativerNenner(t->zaehler) || negativerNenner(t->nenner)) return true;
+    }
+    return false;
+}
+
+// After the task and its sign steps every row writes the minus in front.
+std::string negativerNennerNachVorzeichen(const Loesung& loesung) {
+    bool vorzeichenGeklaert = false;
+    for (const Schritt& schritt : loesung.schritte) {
+        const bool vorab = schritt.art == Schrittart::Feldwert ||
+                           schritt.art == Schrittart::Aufgabe ||
+                           schritt.art == Schrittart::Vorzeichen;
+        if (!vorab) vorzeichenGeklaert = true;
+        if (vorzeichenGeklaert && schritt.art != Schrittart::Fehler &&
+            negativerNenner(schritt.zeile))
+            return schrittAlsText(schritt);
+    }
+    return {};
 }
 
 void pruefe(const Aufgabe& aufgabe, mp::TermEngine& engine) {
@@ -259,7 +284,12 @@ void pruefe(const Aufgabe& aufgabe, mp::TermEngine& engine) {
         EXPECT_EQ(loesung.ergebnis, erwartet.werte);
     else
         EXPECT_EQ(loesung.grund, erwartet.grund);
-    EXPECT_EQ(text.substr(text.rfind('\n') + 1), ergebnisText(erwartet));
+    const std::string letzteZeile = text.substr(text.rfind('\n') + 1);
+    EXPECT_TRUE(letzteZeile.starts_with(ergebnisAnfang(erwartet))) << letzteZeile;
+    EXPECT_EQ(negativerNennerNachVorzeichen(loesung), "");
+    Loesung nurErgebnis;
+    nurErgebnis.schritte.push_back({Schrittart::Aufgabe, ergebnisZeile(loesung), {}});
+    EXPECT_EQ(Pruefhilfe::falscheGleichung(nurErgebnis), "");
     ASSERT_FALSE(loesung.schritte.empty());
     EXPECT_EQ(loesung.schritte.back().art == Schrittart::Fehler, !erwartet.ok);
     EXPECT_EQ(Pruefhilfe::falscheGleichung(loesung), "");

@@ -133,8 +133,13 @@ private:
         const Element& e = zeile_[pos_++];
         if (const auto* z = std::get_if<Zahl>(&e.inhalt)) return Rational{z->wert, 1};
         if (const auto* b = std::get_if<Bruch>(&e.inhalt)) return rational(b->z, b->n);
-        if (const auto* g = std::get_if<GemischteZahl>(&e.inhalt))
-            return plus(Rational{g->ganz, 1}, rational(g->z, g->n));
+        if (const auto* g = std::get_if<GemischteZahl>(&e.inhalt)) {
+            // The whole part carries the sign, the fraction counts by its size.
+            if (g->ganz == 0) return rational(g->z, g->n);
+            const R teil = rational(g->z < 0 ? -g->z : g->z, g->n < 0 ? -g->n : g->n);
+            const R betrag = plus(Rational{g->ganz < 0 ? -g->ganz : g->ganz, 1}, teil);
+            return g->ganz < 0 ? minus(Rational{0, 1}, betrag) : betrag;
+        }
         if (const auto* t = std::get_if<Bruchterm>(&e.inhalt))
             return durch(Leser(t->zaehler).ganz(), Leser(t->nenner).ganz());
         return std::nullopt;
@@ -164,6 +169,11 @@ std::string falscheGleichung(const Loesung& loesung) {
     bool hatVorher = false;
     Rational vorher;
     for (const Schritt& schritt : loesung.schritte) {
+        // A sign step between the task and the next row is checked on its
+        // own; the next row still continues the task.
+        const bool zwischenschritt = schritt.art == Schrittart::Vorzeichen;
+        const bool hatteVorher = hatVorher;
+        const Rational vorherWert = vorher;
         hatVorher = hatVorher && schritt.art != Schrittart::Fehler && !hatText(schritt.zeile);
         if (schritt.art == Schrittart::Fehler || hatText(schritt.zeile)) continue;
         std::vector<Zeile> seiten(1);
@@ -196,6 +206,10 @@ std::string falscheGleichung(const Loesung& loesung) {
                 return "ungleich: " + schrittAlsText(schritt);
             vorher = *wert;
             hatVorher = true;
+        }
+        if (zwischenschritt) {
+            hatVorher = hatteVorher;
+            vorher = vorherWert;
         }
     }
     return {};

@@ -1,0 +1,76 @@
+#include "rechenweg/Ergebnis.h"
+
+#include <string_view>
+#include <utility>
+
+#include "rechenweg/Bruchrechnung.h"
+#include "rechenweg/Klartext.h"
+#include "rechenweg/Wert.h"
+#include "rechenweg/Zeilenbau.h"
+
+namespace Rechenweg {
+namespace {
+
+Element schulform(Bruch b) {
+    const Bruch vorn = vorzeichenVorn(gekuerzt(b));
+    const Gross g = ggt(vorn.z, vorn.n);
+    const Bruch klein{vorn.z / g, vorn.n / g};
+    if (klein.n == 1) return zahl(klein.z);
+    const Gross z = betrag(klein.z);
+    if (z < klein.n) return bruch(klein);
+    return gemischt(klein.z < 0 ? -(z / klein.n) : z / klein.n, z % klein.n, klein.n);
+}
+
+Element schulBruch(Bruch b) {
+    const Bruch vorn = vorzeichenVorn(b);
+    const Gross g = ggt(vorn.z, vorn.n);
+    return wert({vorn.z / g, vorn.n / g});
+}
+
+}  // namespace
+
+Zeile ergebnisZeile(const Loesung& loesung) {
+    if (!loesung.hatErgebnis) return {};
+    const auto& e = loesung.ergebnis;
+    Element panel = zahl(0);
+    Element schule = zahl(0);
+    if (e.size() == 3) {
+        panel = gemischt(e[0], e[1], e[2]);
+        schule = schulform(alsBruch({e[0], e[1], e[2]}));
+    } else if (e.size() == 2) {
+        panel = bruch(e[0], e[1]);
+        schule = loesung.aufgabe.panel == Panel::Erweitern ? bruch(vorzeichenVorn({e[0], e[1]}))
+                                                           : schulBruch({e[0], e[1]});
+    } else {
+        return {};
+    }
+    if (zeileAlsText({panel}) == zeileAlsText({schule})) return {panel};
+    return {panel, zeichen(Zeichen::Gleich), schule};
+}
+
+std::string grundAlsSatz(const std::string& grund) {
+    static constexpr std::pair<std::string_view, std::string_view> Saetze[] = {
+        {"Nenner ist Null!", "Ein Nenner ist 0, durch 0 kann man nicht teilen."},
+        {"Division durch Null!", "Durch 0 kann man nicht teilen."},
+        {"Vielfaches!", "Der neue Nenner ist kein Vielfaches des alten Nenners."},
+        {"Überlauf!", "Das Ergebnis passt nicht in den Zahlenbereich."},
+        {"Fehler!", "Ein Feld enthält keine ganze Zahl."},
+        {"Funktionsterm leer!", "Im Feld steht kein Term."},
+    };
+    for (const auto& [kurz, satz] : Saetze)
+        if (grund == kurz) return std::string(satz);
+    static constexpr std::string_view TermMitPosition = "Fehler im Term! Position: ";
+    static constexpr std::string_view TermOhneWert = "Fehler im Term! Art: ";
+    if (grund.starts_with(TermMitPosition)) {
+        const std::string rest = grund.substr(TermMitPosition.size());
+        const std::size_t art = rest.find("  Art: ");
+        if (art != std::string::npos)
+            return "Der Term hat an Position " + rest.substr(0, art) + " einen Fehler (" +
+                   rest.substr(art + 7) + ").";
+    }
+    if (grund.starts_with(TermOhneWert))
+        return "Der Term hat keinen Wert (" + grund.substr(TermOhneWert.size()) + ").";
+    return "Ein Feld lässt sich nicht ausrechnen (" + grund + ").";
+}
+
+}  // namespace Rechenweg
