@@ -332,7 +332,8 @@ TEST_F(BewertungTest, TextNamesTheMistakeWithTheNumbersOfTheTask) {
         {Panel::Term,
          {"1+2*(3-1)"},
          {"6", "1"},
-         "Leider falsch. Punkt vor Strich nicht beachtet oder Klammern nicht beachtet: 1 + 2 · (3 - "
+         "Leider falsch. Punkt vor Strich nicht beachtet oder Klammern nicht beachtet: 1 + 2 · (3 "
+         "- "
          "1) ist nicht 6/1. Rechne Punkt vor Strich, also mal und geteilt vor plus und minus. "
          "Rechne zuerst, was in den Klammern steht. Richtig ist 5."
          " Schau dir den markierten Schritt 2 im Rechenweg an."},
@@ -447,7 +448,12 @@ TEST_F(BewertungTest, AnswerFieldHoldsOneWholeNumber) {
     EXPECT_EQ(pruefe(Panel::Erweitern, {"3", "4", "8"}, {""}).text, "Trag dein Ergebnis ein.");
     EXPECT_EQ(pruefe(Panel::Erweitern, {"3", "4", "8"}, {"2*3"}).urteil, Urteil::Eingabefehler);
     // Blanks around the number, a plus sign and the typographic minus are read.
-    EXPECT_EQ(pruefe(Panel::Kuerzen, {"-12", "18"}, {"", " \xE2\x88\x92" "2 ", "+3"}).urteil,
+    EXPECT_EQ(pruefe(Panel::Kuerzen, {"-12", "18"},
+                     {"",
+                      " \xE2\x88\x92"
+                      "2 ",
+                      "+3"})
+                  .urteil,
               Urteil::Richtig);
 }
 
@@ -468,8 +474,8 @@ TEST_F(BewertungTest, TaskWithoutResultCannotBeChecked) {
         EXPECT_EQ(bewertung.urteil, Urteil::NichtPruefbar);
         EXPECT_FALSE(bewertung.grund.empty());
         EXPECT_EQ(bewertung.grund, loesung_.grund);
-        EXPECT_EQ(bewertung.text, "Nicht prüfbar: Die Aufgabe hat kein Ergebnis. " +
-                                      grundAlsSatz(loesung_.grund));
+        EXPECT_EQ(bewertung.text,
+                  "Nicht prüfbar: Die Aufgabe hat kein Ergebnis. " + grundAlsSatz(loesung_.grund));
     }
 }
 

@@ -420,7 +420,8 @@ TEST(Klartext, AufgabeUndPanelTitel) {
     EXPECT_EQ(aufgabeAlsText(loese({Panel::Kuerzen, {"12", "18"}}, engine)), "Kürze 12/18");
     EXPECT_EQ(aufgabeAlsText(loese({Panel::Erweitern, {"3", "4", "8"}}, engine)),
               "Erweitere 3/4 auf den Nenner 8");
-    EXPECT_EQ(aufgabeAlsText(loese({Panel::Term, {"1/2+-1/3*3"}}, engine)), "1/2 + (-1/3) · 3");
+    EXPECT_EQ(aufgabeAlsText(loese({Panel::Term, {"1/2+-1/3*3"}}, engine)), "1/2 + (-1/3 · 3)");
+    EXPECT_EQ(aufgabeAlsText(loese({Panel::Term, {"1/2+-1/3"}}, engine)), "1/2 + (-1/3)");
     EXPECT_EQ(aufgabeAlsText(loese({Panel::Term, {"1+"}}, engine)), "1+");
     EXPECT_EQ(panelTitel(Panel::BruchZuGemischt), "Gemischte Zahlen");
     EXPECT_EQ(panelTitel(Panel::Term), "Vier Grundrechenarten gemischt");

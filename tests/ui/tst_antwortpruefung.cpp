@@ -189,16 +189,17 @@ void TstAntwortpruefung::urteil_data() {
                             << "Klick auf Prüfen"
                             << "Leider falsch."
                             << "Zähler und Nenner einzeln gerechnet" << Farbe::Rot;
+    // A term is no answer: "Richtig!" only for the numbers exactly as typed.
     QTest::newRow("Term im Feld") << "2*3-1"
                                   << "6"
                                   << "Enter im Feld"
-                                  << "Richtig!"
-                                  << "= 5/6" << Farbe::Gruen;
+                                  << "Im Feld Zähler steht „*“"
+                                  << "nur eine ganze Zahl" << Farbe::Grau;
     QTest::newRow("Eingabefehler") << "5a"
                                    << "6"
                                    << "Enter im Feld"
-                                   << "Eingabefehler"
-                                   << "Position 2" << Farbe::Grau;
+                                   << "Im Feld Zähler steht „a“"
+                                   << "nur eine ganze Zahl" << Farbe::Grau;
     QTest::newRow("breitester Wert") << "-2147483648"
                                      << "6"
                                      << "Enter im Feld"
@@ -218,7 +219,7 @@ void TstAntwortpruefung::urteil() {
     f.tippeAufgabe(EinHalbPlusEinDrittel);
     f.oeffneMitF2();
     f.wechsleZumRechenweg();
-    QCOMPARE(f.antwortfeldnamen(), QStringList({"Zähler", "Nenner"}));
+    QCOMPARE(f.antwortfeldnamen(), QStringList({"ganze Zahl", "Zähler", "Nenner"}));
     QVERIFY(!f.urteil()->isVisible());
 
     f.tippeAntwort({{"Zähler", zaehler}, {"Nenner", nenner}});
@@ -235,7 +236,7 @@ void TstAntwortpruefung::urteil() {
     }
 
     const Rechenweg::Bewertung soll =
-        erwartet(EinHalbPlusEinDrittelAufgabe, {zaehler.toStdString(), nenner.toStdString()});
+        erwartet(EinHalbPlusEinDrittelAufgabe, {"", zaehler.toStdString(), nenner.toStdString()});
     QLabel* urteil = f.urteil();
     QVERIFY(urteil->isVisible());
     QCOMPARE(f.vorgelesen(QAccessible::Name), QStringLiteral("Bewertung"));
@@ -248,8 +249,8 @@ void TstAntwortpruefung::urteil() {
     // The whole wrapped text has room in the label.
     QVERIFY(urteil->height() >= urteil->heightForWidth(urteil->width()));
     QCOMPARE(f.ansicht().hervorgehoben(), soll.schritt);
-    if (anfang != "Richtig!" && anfang != "Eingabefehler") QVERIFY(soll.schritt >= 0);
-    if (anfang == "Eingabefehler") {
+    if (anfang == "Leider falsch.") QVERIFY(soll.schritt >= 0);
+    if (soll.urteil == Rechenweg::Urteil::Eingabefehler) {
         // The cursor waits at the bad character.
         QCOMPARE(QApplication::focusWidget(), f.antwortfeld("Zähler"));
         QCOMPARE(f.antwortfeld("Zähler")->cursorPosition(), 1);
@@ -261,7 +262,8 @@ void TstAntwortpruefung::felderJePanel_data() {
     QTest::addColumn<QStringList>("schritte");
     QTest::addColumn<QStringList>("felder");
     QTest::addColumn<Texte>("antwort");
-    QTest::newRow("Kürzen") << QStringList{"eZ1=12", "eN1=18"} << QStringList{"Zähler", "Nenner"}
+    const QStringList gemischt{"ganze Zahl", "Zähler", "Nenner"};
+    QTest::newRow("Kürzen") << QStringList{"eZ1=12", "eN1=18"} << gemischt
                             << Texte{{"Zähler", "2"}, {"Nenner", "3"}};
     QTest::newRow("Erweitern") << QStringList{"eZ3=3", "eN3=4", "eN4=20"} << QStringList{"Zähler"}
                                << Texte{{"Zähler", "15"}};
@@ -269,8 +271,11 @@ void TstAntwortpruefung::felderJePanel_data() {
         << QStringList{"eGZ2=7", "eGN2=3", "<-"} << QStringList{"ganze Zahl", "Zähler", "Nenner"}
         << Texte{{"ganze Zahl", "2"}, {"Zähler", "1"}, {"Nenner", "3"}};
     QTest::newRow("gemischte Zahl ->")
-        << QStringList{"eG=2", "eGZ1=1", "eGN1=3", "->"} << QStringList{"Zähler", "Nenner"}
-        << Texte{{"Zähler", "7"}, {"Nenner", "3"}};
+        << QStringList{"eG=2", "eGZ1=1", "eGN1=3", "->"} << gemischt
+        << Texte{{"ganze Zahl", "2"}, {"Zähler", "1"}, {"Nenner", "3"}};
+    QTest::newRow("Addieren, gemischt geantwortet")
+        << QStringList{"eAZ1=1", "eAN1=2", "eAZ2=3", "eAN2=4"} << gemischt
+        << Texte{{"ganze Zahl", "1"}, {"Zähler", "1"}, {"Nenner", "4"}};
 }
 
 void TstAntwortpruefung::felderJePanel() {

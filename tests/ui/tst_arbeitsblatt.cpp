@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "engine/ByteCode.h"
+#include "rechenweg/Ergebnis.h"
 #include "rechenweg/Klartext.h"
 #include "rechenweg/Loeser.h"
 #include "tests/ui/PdfText.h"
@@ -43,7 +44,7 @@ const QDate datum(2024, 3, 18);
 const QString kopfzeile = QStringLiteral("Arbeitsblatt Brüche – 18. März 2024");
 const QString ausgelassen = QStringLiteral(
     "Ausgelassen: 1/2 : 0/3 (Dividieren), denn sie hat kein Ergebnis: "
-    "Division durch Null!");
+    "Durch 0 kann man nicht teilen.");
 
 QString ohneSeitenzahlen(QString text) {
     return text.remove(QRegularExpression(QStringLiteral(" ?Seite \\d+ von \\d+")));
@@ -144,7 +145,9 @@ void TestArbeitsblatt::loesungenMitRechenwegUndErgebnis() {
         // The stacked result is read line by line, its numerator before the
         // word: compare the last words as a set.
         QStringList erwartet{QStringLiteral("Ergebnis:")};
-        for (const std::int32_t zahl : mitErgebnis[i]->ergebnis) erwartet << QString::number(zahl);
+        erwartet << QString::fromStdString(
+                        Rechenweg::zeileAlsText(Rechenweg::ergebnisZeile(*mitErgebnis[i])))
+                        .split(QRegularExpression(QStringLiteral("[ /]")));
         const QStringList woerter = loesung.split(QLatin1Char(' '));
         QStringList zuletzt = woerter.mid(woerter.size() - erwartet.size());
         zuletzt.sort();

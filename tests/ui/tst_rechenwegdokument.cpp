@@ -43,7 +43,7 @@ void TestRechenwegDokument::textImPdf_data() {
     QTest::newRow("Kürzen") << int(Panel::Kuerzen) << QStringList{"12", "18"} << "Ergebnis: 2 3";
     QTest::newRow("Division durch Null")
         << int(Panel::Dividieren) << QStringList{"1", "2", "0", "3"}
-        << "Kein Ergebnis: Division durch Null!";
+        << "Kein Ergebnis: Durch 0 kann man nicht teilen.";
 }
 
 void TestRechenwegDokument::textImPdf() {
@@ -112,7 +112,8 @@ void TestRechenwegDokument::tiefeBruchtermeInEinerZeile() {
     // stay stacked, so their numerators stand apart from their denominators.
     const QString text = pdfText(pfad);
     QVERIFY2(text.contains(QStringLiteral(" 4 + 1/(5 + 0) ")), qPrintable(text));
-    QVERIFY2(!text.contains(QStringLiteral("1/(3 +")), qPrintable(text));
+    const QString schritte = text.mid(text.indexOf(QStringLiteral("Den Term ausrechnen")));
+    QVERIFY2(!schritte.contains(QStringLiteral("1/(3 +")), qPrintable(text));
 }
 
 void TestRechenwegDokument::nichtSchreibbar_data() {

@@ -154,11 +154,11 @@ void TstRechenwegFenster::oeffnen() {
     QTRY_VERIFY(f.rechenweg().isVisible());
     QCOMPARE(f.rechenweg().windowTitle(), QStringLiteral("Rechenweg – Kürzen"));
     QCOMPARE(f.vorgelesen(), erwartet({Panel::Kuerzen, {"1", "1"}}));
-    QCOMPARE(letzteZeile(f.vorgelesen()), QStringLiteral("Ergebnis: 1/1"));
+    QCOMPARE(letzteZeile(f.vorgelesen()), QStringLiteral("Ergebnis: 1/1 = 1"));
     // The main window keeps the focus: typing goes on in its field.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
     QCOMPARE(f.text("eZ1"), QStringLiteral("12"));
-    QCOMPARE(letzteZeile(f.vorgelesen()), QStringLiteral("Ergebnis: 12/1"));
+    QCOMPARE(letzteZeile(f.vorgelesen()), QStringLiteral("Ergebnis: 12/1 = 12"));
 }
 
 void TstRechenwegFenster::tippenZeigtRechenweg_data() {
@@ -183,7 +183,7 @@ void TstRechenwegFenster::tippenZeigtRechenweg_data() {
                                          {"eDZ2", "-5"},
                                          {"eDN2", "6"}}
                                 << int(Panel::Dividieren) << "Dividieren"
-                                << "Ergebnis: 9/-10";
+                                << "Ergebnis: 9/-10 = -9/10";
     QTest::newRow("Kürzen") << Texte{{"eZ1", "12"}, {"eN1", "18"}} << int(Panel::Kuerzen)
                             << "Kürzen"
                             << "Ergebnis: 2/3";
@@ -193,16 +193,16 @@ void TstRechenwegFenster::tippenZeigtRechenweg_data() {
     QTest::newRow("Term mit Klammern")
         << Texte{{"eTerm", "(1+2)*3/4-5"}} << int(Panel::Term) << "Vier Grundrechenarten gemischt"
         << "Ergebnis: -11/4";
-    QTest::newRow("Nenner Null") << Texte{{"eAZ1", "1"}, {"eAN1", "0"}} << int(Panel::Addieren)
-                                 << "Addieren"
-                                 << "Kein Ergebnis: Nenner ist Null!";
+    QTest::newRow("Nenner Null")
+        << Texte{{"eAZ1", "1"}, {"eAN1", "0"}} << int(Panel::Addieren) << "Addieren"
+        << "Kein Ergebnis: Ein Nenner ist 0, durch 0 kann man nicht teilen.";
     QTest::newRow("Division durch Null im Term")
         << Texte{{"eTerm", "1/(2-2)"}} << int(Panel::Term) << "Vier Grundrechenarten gemischt"
-        << "Kein Ergebnis: Fehler im Term! Art: Division durch Null";
+        << "Kein Ergebnis: Der Term hat keinen Wert (Division durch Null).";
     QTest::newRow("breiteste Werte")
         << Texte{{"eAZ1", "-2147483648"}, {"eAN1", "1"}, {"eAZ2", "-1"}, {"eAN2", "1"}}
         << int(Panel::Addieren) << "Addieren"
-        << "Kein Ergebnis: Überlauf!";
+        << "Kein Ergebnis: Das Ergebnis passt nicht in den Zahlenbereich.";
 }
 
 void TstRechenwegFenster::tippenZeigtRechenweg() {
@@ -236,7 +236,7 @@ void TstRechenwegFenster::folgtDemFokus() {
     QCOMPARE(f.rechenweg().windowTitle(),
              QStringLiteral("Rechenweg – Vier Grundrechenarten gemischt"));
     tippe(f.kind("eTerm"), "2*(3+4)");
-    QCOMPARE(letzteZeile(f.vorgelesen()), QStringLiteral("Ergebnis: 14/1"));
+    QCOMPARE(letzteZeile(f.vorgelesen()), QStringLiteral("Ergebnis: 14/1 = 14"));
 
     // The "Ende" button belongs to no panel: the window stays with the term.
     QTest::keyClick(f.kind("eTerm"), Qt::Key_Tab);
@@ -264,7 +264,7 @@ void TstRechenwegFenster::gemischteZahlenFolgenDenKnoepfen() {
     f.klicke(f.kind<QPushButton>("bNachLinks"));
     QCOMPARE(f.form.rechenwegPanel(), Panel::BruchZuGemischt);
     QCOMPARE(f.vorgelesen(), erwartet({Panel::BruchZuGemischt, {"-7", "2"}}));
-    QCOMPARE(letzteZeile(f.vorgelesen()), QStringLiteral("Ergebnis: -3 -1/2"));
+    QCOMPARE(letzteZeile(f.vorgelesen()), QStringLiteral("Ergebnis: -3 1/2"));
     QCOMPARE(f.text("eG") + " " + f.text("eGZ1") + "/" + f.text("eGN1"), QStringLiteral("-3 1/2"));
 
     // Pressing "->" with the keyboard follows it back.
@@ -305,7 +305,7 @@ void TstRechenwegFenster::merktOffenUndOrt() {
         QVERIFY(f.zeigeAktiv());
         QTRY_VERIFY(f.rechenweg().isVisible());
         QCOMPARE(f.rechenweg().geometry(), ort);
-        QCOMPARE(letzteZeile(f.vorgelesen()), QStringLiteral("Ergebnis: 1/1"));
+        QCOMPARE(letzteZeile(f.vorgelesen()), QStringLiteral("Ergebnis: 1/1 = 1"));
         // Esc closes the window.
         f.rechenweg().activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), &f.rechenweg());
@@ -507,9 +507,9 @@ void TstRechenwegFenster::beispieleGanzSichtbar_data() {
     QTest::newRow("division") << Texte{{"eDZ1", "-3"}, {"eDN1", "8"}, {"eDZ2", "9"}, {"eDN2", "20"}}
                               << "Ergebnis: -5/6";
     QTest::newRow("klammerterm") << Texte{{"eTerm", "(1+2)*(3-5)/4+1/3-(7-2)/(2*3)"}}
-                                 << "Ergebnis: -2/1";
+                                 << "Ergebnis: -2/1 = -2";
     QTest::newRow("fehler") << Texte{{"eTerm", "(1+2)/(3-3)+4"}}
-                            << "Kein Ergebnis: Fehler im Term! Art: Division durch Null";
+                            << "Kein Ergebnis: Der Term hat keinen Wert (Division durch Null).";
 }
 
 // Real tasks drawn whole. With QUOTANO_BILDER set to a folder, the window
@@ -567,7 +567,9 @@ void TstRechenwegFenster::ergebnisGleichPanelergebnis() {
         const QString zeile = letzteZeile(f.vorgelesen());
         const QString status = f.status(StatusLeiste::Panel::Ergebnis);
         if (status == QStringLiteral("OK")) {
-            QCOMPARE(zeile, "Ergebnis: " + f.text(p.z) + "/" + f.text(p.n));
+            // The panel's fields first; the school form may follow.
+            const QString panelform = "Ergebnis: " + f.text(p.z) + "/" + f.text(p.n);
+            QVERIFY2(zeile == panelform || zeile.startsWith(panelform + " = "), qPrintable(zeile));
         } else {
             QVERIFY2(zeile.startsWith("Kein Ergebnis: "), qPrintable(zeile));
         }

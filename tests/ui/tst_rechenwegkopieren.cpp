@@ -76,7 +76,7 @@ void TestRechenwegKopieren::beideFormate_data() {
                           << QStringList{"1+2", "3+4", "3", "7"};
     QTest::newRow("kein Ergebnis")
         << int(Panel::Dividieren) << QStringList{"1", "2", "0", "3"}
-        << "Kein Ergebnis: Division durch Null!" << QStringList{"1", "2", "0", "3"};
+        << "Kein Ergebnis: Durch 0 kann man nicht teilen." << QStringList{"1", "2", "0", "3"};
 }
 
 void TestRechenwegKopieren::beideFormate() {

@@ -360,7 +360,7 @@ void TstTeilen::arbeitsblattEnthaeltAlleAufgaben() {
     const QString text = pdfText(pfad);
     QVERIFY2(!text.isNull(), "pdftotext missing or failed");
     QCOMPARE(text, pdfText(vergleich));
-    for (const char* teil : {"Aufgaben", "Lösungen", "2147483648", "Nenner ist Null"})
+    for (const char* teil : {"Aufgaben", "Lösungen", "2147483648", "Ein Nenner ist 0"})
         QVERIFY2(text.contains(QString::fromUtf8(teil)), teil);
 }
 
