@@ -508,6 +508,12 @@ void TstRechenwegFenster::beispieleGanzSichtbar_data() {
                               << "Ergebnis: -5/6";
     QTest::newRow("klammerterm") << Texte{{"eTerm", "(1+2)*(3-5)/4+1/3-(7-2)/(2*3)"}}
                                  << "Ergebnis: -2/1 = -2";
+    QTest::newRow("vorzeichen zuerst")
+        << Texte{{"eAZ1", "5"}, {"eAN1", "6"}, {"eAZ2", "7"}, {"eAN2", "-10"}}
+        << "Ergebnis: -2/-15 = 2/15";
+    QTest::newRow("null") << Texte{{"eSZ1", "3"}, {"eSN1", "4"}, {"eSZ2", "3"}, {"eSN2", "4"}}
+                          << "Ergebnis: 0/16 = 0";
+    QTest::newRow("schulzeichen") << Texte{{"eTerm", "3/4:(9/8)"}} << "Ergebnis: 2/3";
     QTest::newRow("fehler") << Texte{{"eTerm", "(1+2)/(3-3)+4"}}
                             << "Kein Ergebnis: Der Term hat keinen Wert (Division durch Null).";
 }
