@@ -21,24 +21,13 @@ const std::array<const char*, 10> FehlerText = std::to_array<const char*>({
     "Term zu tief verschachtelt",
 });
 
-std::string_view fehlerText(CompileError fehler) {
-    if (fehler < NoError || fehler > NestedTooDeeply) return {};
-    return FehlerText[static_cast<std::size_t>(fehler)];
-}
-
 namespace {
-
-constexpr int EndOfText = -1;
-constexpr std::size_t MaxConstantLength = 255;
-
 int UpperCase(unsigned char c) { return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c; }
+}  // namespace
 
-constexpr unsigned char MiddleDot = 0xB7;     // "·" in Latin-1
-constexpr unsigned char MultiplySign = 0xD7;  // "×" in Latin-1
-
-// The character as the grammar sees it: letters in upper case, and the
-// school signs ":" "·" "×" as the division and multiplication they stand for.
 int GrammarChar(unsigned char c) {
+    constexpr unsigned char MiddleDot = 0xB7;     // "·" in Latin-1
+    constexpr unsigned char MultiplySign = 0xD7;  // "×" in Latin-1
     switch (c) {
         case ':':
             return '/';
@@ -49,6 +38,16 @@ int GrammarChar(unsigned char c) {
             return UpperCase(c);
     }
 }
+
+std::string_view fehlerText(CompileError fehler) {
+    if (fehler < NoError || fehler > NestedTooDeeply) return {};
+    return FehlerText[static_cast<std::size_t>(fehler)];
+}
+
+namespace {
+
+constexpr int EndOfText = -1;
+constexpr std::size_t MaxConstantLength = 255;
 
 std::string UpperCased(std::string_view text) {
     std::string result(text);

@@ -33,6 +33,10 @@ extern const std::array<const char*, 10> FehlerText;
 static_assert(std::tuple_size_v<std::remove_cvref_t<decltype(FehlerText)>> == NestedTooDeeply + 1,
               "one message for every CompileError");
 
+// A character as the grammar reads it: letters in upper case, ":" as "/",
+// and "·" and "×" (Latin-1 0xB7 and 0xD7) as "*".
+int GrammarChar(unsigned char c);
+
 // The message of an error; empty for NoError and for a number outside the table.
 std::string_view fehlerText(CompileError fehler);
 

@@ -150,7 +150,7 @@ Bewertung bewerte(const Loesung& loesung, const Antwort& antwort, mp::TermEngine
     v.schueler = schuelerwert(a);
 
     if (v.schueler != v.richtig) {
-        std::vector<Fehlerart> fehler = fehlerbilder(v, engine);
+        const std::vector<Fehlerart> fehler = fehlerbilder(v, engine);
         const int schritt = fehler.empty() ? abzweig(loesung, {Fehlerart::ZaehlerVerrechnet})
                                            : abzweig(loesung, fehler);
         return urteil(Urteil::Falsch, fehler, falschText(v, fehler), schritt);

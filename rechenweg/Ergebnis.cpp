@@ -11,20 +11,18 @@
 namespace Rechenweg {
 namespace {
 
-Element schulform(Bruch b) {
-    const Bruch vorn = vorzeichenVorn(gekuerzt(b));
-    const Gross g = ggt(vorn.z, vorn.n);
-    const Bruch klein{vorn.z / g, vorn.n / g};
-    if (klein.n == 1) return zahl(klein.z);
-    const Gross z = betrag(klein.z);
-    if (z < klein.n) return bruch(klein);
-    return gemischt(klein.z < 0 ? -(z / klein.n) : z / klein.n, z % klein.n, klein.n);
+// In lowest terms with the sign in front; a result never has the denominator 0.
+Bruch kleinsteForm(Bruch b) {
+    const Wert w = *wertVon(b);
+    return {w.z, w.n};
 }
 
-Element schulBruch(Bruch b) {
-    const Bruch vorn = vorzeichenVorn(b);
-    const Gross g = ggt(vorn.z, vorn.n);
-    return wert({vorn.z / g, vorn.n / g});
+// A whole number, a proper fraction or a mixed number.
+Element gemischteSchulform(Bruch b) {
+    const Bruch klein = kleinsteForm(b);
+    const Gross z = betrag(klein.z);
+    if (klein.n == 1 || z < klein.n) return wert(klein);
+    return gemischt(klein.z < 0 ? -(z / klein.n) : z / klein.n, z % klein.n, klein.n);
 }
 
 }  // namespace
@@ -36,11 +34,11 @@ Zeile ergebnisZeile(const Loesung& loesung) {
     Element schule = zahl(0);
     if (e.size() == 3) {
         panel = gemischt(e[0], e[1], e[2]);
-        schule = schulform(alsBruch({e[0], e[1], e[2]}));
+        schule = gemischteSchulform(alsBruch({e[0], e[1], e[2]}));
     } else if (e.size() == 2) {
         panel = bruch(e[0], e[1]);
         schule = loesung.aufgabe.panel == Panel::Erweitern ? bruch(vorzeichenVorn({e[0], e[1]}))
-                                                           : schulBruch({e[0], e[1]});
+                                                           : wert(kleinsteForm({e[0], e[1]}));
     } else {
         return {};
     }

@@ -57,11 +57,10 @@ void loeseGemischtZuBruch(Loesung& loesung, MeinParserXY_Math::TermEngine& engin
         if (g.ganz < 0) zeile.push_back(zeichen(Zeichen::Minus));
         anhaengen(zeile, {bruchterm(std::move(zaehler), {zahl(g.n)}), zeichen(Zeichen::Gleich),
                           bruch(bruchwert)});
-        schritt(loesung, Schrittart::Umwandeln, std::move(zeile),
-                g.ganz < 0 ? "Ganze mal Nenner plus Zähler ergibt den neuen Zähler, der Nenner "
-                             "bleibt, das Minus bleibt vor dem Bruch"
-                           : "Ganze mal Nenner plus Zähler ergibt den neuen Zähler, der Nenner "
-                             "bleibt");
+        std::string satz =
+            "Ganze mal Nenner plus Zähler ergibt den neuen Zähler, der Nenner bleibt";
+        if (g.ganz < 0) satz += ", das Minus bleibt vor dem Bruch";
+        schritt(loesung, Schrittart::Umwandeln, std::move(zeile), std::move(satz));
     }
     kuerzeMitSchritten(loesung, bruchwert);
     const Bruch ergebnis = gekuerzt(alsBruch(gegeben));

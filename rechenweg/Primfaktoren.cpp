@@ -8,33 +8,32 @@ namespace {
 constexpr Gross PrimfaktorGrenze = 1000;
 constexpr std::size_t MaxPrimfaktoren = 8;
 
-}  // namespace
-
-std::vector<Gross> primfaktoren(Gross zahl) {
+// Divides out every prime below `grenze`; what is left is 1, a prime, or a
+// number whose prime factors all reach the bound.
+std::vector<Gross> teileDurchPrimzahlen(Gross& zahl, Gross grenze) {
     std::vector<Gross> faktoren;
-    for (Gross p = 2; p * p <= zahl; ++p) {
+    for (Gross p = 2; p < grenze && p * p <= zahl; ++p) {
         while (zahl % p == 0) {
             faktoren.push_back(p);
             zahl /= p;
         }
     }
+    return faktoren;
+}
+
+}  // namespace
+
+std::vector<Gross> primfaktoren(Gross zahl) {
+    std::vector<Gross> faktoren = teileDurchPrimzahlen(zahl, zahl);
     if (zahl > 1) faktoren.push_back(zahl);
     return faktoren;
 }
 
 std::optional<std::vector<Gross>> kurzePrimfaktoren(Gross zahl) {
-    std::vector<Gross> faktoren;
-    for (Gross p = 2; p < PrimfaktorGrenze && p * p <= zahl; ++p) {
-        while (zahl % p == 0) {
-            faktoren.push_back(p);
-            zahl /= p;
-            if (faktoren.size() > MaxPrimfaktoren) return std::nullopt;
-        }
-    }
-    if (zahl > 1) {
-        if (zahl >= PrimfaktorGrenze || faktoren.size() == MaxPrimfaktoren) return std::nullopt;
-        faktoren.push_back(zahl);
-    }
+    std::vector<Gross> faktoren = teileDurchPrimzahlen(zahl, PrimfaktorGrenze);
+    if (zahl >= PrimfaktorGrenze) return std::nullopt;
+    if (zahl > 1) faktoren.push_back(zahl);
+    if (faktoren.size() > MaxPrimfaktoren) return std::nullopt;
     return faktoren;
 }
 

@@ -64,7 +64,6 @@ public:
     Termrechnung(Loesung& loesung, const Termbaum& baum) : loesung_(loesung), baum_(baum) {
         const std::size_t anzahl = baum.knoten.size();
         werte_.resize(anzahl);
-        schulwerte_.resize(anzahl);
         eingeklammert_.assign(anzahl, false);
         imBruch_.assign(anzahl, false);
         for (std::size_t i = 0; i < anzahl; ++i) {
@@ -72,7 +71,6 @@ public:
             if (k.art == Knotenart::Konstante) werte_[i] = Bruch{k.a, 1};
             if (k.art == Knotenart::Variable) werte_[i] = Bruch{0, 1};
             if (k.art == Knotenart::Bruchkonstante) werte_[i] = gekuerzt({k.a, k.b});
-            if (werte_[i]) schulwerte_[i] = wertVon(werte_[i]->z, werte_[i]->n);
             if (istOperation(k.art)) ++offen_;
             if (istStrich(k.art)) ++offeneStriche_;
         }
@@ -135,7 +133,7 @@ private:
         const Knoten& k = knoten(i);
         if (k.art == Knotenart::Bruchkonstante)
             return bruch(vorzeichenGeklaert_ ? vorzeichenVorn({k.a, k.b}) : Bruch{k.a, k.b});
-        const Wert w = *schulwerte_[static_cast<std::size_t>(i)];
+        const Wert w = *wertVon(*werte_[static_cast<std::size_t>(i)]);
         return wert(Bruch{w.z, w.n});
     }
 
@@ -279,7 +277,6 @@ private:
             return false;
         }
         werte_[u] = *wertNeu;
-        schulwerte_[u] = wertVon(wertNeu->z, wertNeu->n);
         rechnungZeile.push_back(wertElement(i));
         if (istStrich(k.art)) --offeneStriche_;
         --offen_;
@@ -296,11 +293,9 @@ private:
 
     Loesung& loesung_;
     const Termbaum& baum_;
-    // Set once a node is a value: as the term panel computes it, which
-    // decides where it fails, and in lowest terms with the sign in front, as
-    // it is shown.
+    // Set once a node is a value, as the term panel computes it: that
+    // decides where it fails. It is shown in lowest terms, sign in front.
     std::vector<std::optional<Bruch>> werte_;
-    std::vector<std::optional<Wert>> schulwerte_;
     bool vorzeichenGeklaert_ = false;
     std::vector<bool> eingeklammert_;
     std::vector<bool> imBruch_;

@@ -15,22 +15,8 @@ namespace {
 
 constexpr std::size_t LaengsteKonstante = 255;
 
-char gross(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 bool istZiffer(char c) { return c >= '0' && c <= '9'; }
-bool istBuchstabe(char c) { return gross(c) >= 'A' && gross(c) <= 'Z'; }
-
-// ":" divides, "·" and "×" (Latin-1 0xB7 and 0xD7) multiply, as in the compiler.
-char rechenzeichen(char c) {
-    switch (static_cast<unsigned char>(c)) {
-        case ':':
-            return '/';
-        case 0xB7:
-        case 0xD7:
-            return '*';
-        default:
-            return c;
-    }
-}
+bool istGrossbuchstabe(char c) { return c >= 'A' && c <= 'Z'; }
 
 // Reads the term as the compiler does, but applies + - * / at one level of
 // parentheses strictly in the order they stand. As in the compiled code, a
@@ -47,7 +33,11 @@ public:
     }
 
 private:
-    char zeichen() const { return stelle_ < term_.size() ? rechenzeichen(term_[stelle_]) : '\0'; }
+    // The character as the compiler reads it: ":" "·" "×" are "/" and "*".
+    char zeichen() const {
+        if (stelle_ >= term_.size()) return '\0';
+        return static_cast<char>(mp::GrammarChar(static_cast<unsigned char>(term_[stelle_])));
+    }
 
     std::optional<Wert> ausdruck() {
         auto wert = faktor(true);
@@ -87,7 +77,7 @@ private:
             return wert;
         }
         std::string name;
-        while (istBuchstabe(zeichen())) name += gross(term_[stelle_++]);
+        for (; istGrossbuchstabe(zeichen()); ++stelle_) name += zeichen();
         if (name == "X" || name == "Y") return Wert{};
         if (name != "ABS") return std::nullopt;
         const auto wert = faktor(false);
