@@ -12,6 +12,23 @@ std::string feldtext(const Aufgabe& aufgabe, std::size_t i) {
     return i < aufgabe.felder.size() ? aufgabe.felder[i] : std::string();
 }
 
+std::string anzeigetext(std::string_view feldtext) {
+    std::string text;
+    for (const char c : feldtext) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            text += c;
+        } else if (byte == 0x80) {
+            text += "\xEF\xBF\xBD";
+        } else {
+            // Latin-1 in two UTF-8 bytes.
+            text += static_cast<char>(0xC0 | (byte >> 6));
+            text += static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    return text;
+}
+
 namespace {
 
 std::string feldwertSatz(const Feld& feld, const std::string& inhalt) {
@@ -24,18 +41,18 @@ std::string feldwertSatz(const Feld& feld, const std::string& inhalt) {
 void feldFehler(Loesung& loesung, const Feld& feld, const std::string& inhalt,
                 const Feldwert& gelesen) {
     const std::string name = "\xE2\x80\x9E" + std::string(feld.name) + "\xE2\x80\x9C";
+    const Zeile zeile{text(anzeigetext(inhalt))};
     if (feld.nurGanzzahl) {
-        scheitert(loesung, {text(inhalt)}, "Im Feld " + name + " ist nur eine ganze Zahl erlaubt",
+        scheitert(loesung, zeile, "Im Feld " + name + " ist nur eine ganze Zahl erlaubt",
                   "Fehler!");
     } else if (gelesen.position != 0) {
         const std::string position = std::to_string(gelesen.position);
-        scheitert(loesung, {text(inhalt)},
+        scheitert(loesung, zeile,
                   "Im Feld " + name + " steht an Position " + position + " ein Fehler (" +
                       gelesen.meldung + ")",
                   gelesen.meldung + ", Position " + position);
     } else {
-        scheitert(loesung, {text(inhalt)},
-                  "Das Feld " + name + " hat keinen Wert (" + gelesen.meldung + ")",
+        scheitert(loesung, zeile, "Das Feld " + name + " hat keinen Wert (" + gelesen.meldung + ")",
                   gelesen.meldung);
     }
 }
@@ -56,7 +73,7 @@ std::optional<std::vector<std::int32_t>> liesFelder(Loesung& loesung,
         }
         if (inhalt != std::to_string(gelesen.wert))
             schritt(loesung, Schrittart::Feldwert,
-                    {text(inhalt), zeichen(Zeichen::Gleich), zahl(gelesen.wert)},
+                    {text(anzeigetext(inhalt)), zeichen(Zeichen::Gleich), zahl(gelesen.wert)},
                     feldwertSatz(felder[i], inhalt));
         werte.push_back(gelesen.wert);
     }

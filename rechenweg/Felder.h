@@ -20,6 +20,10 @@ struct Feld {
 // The text of field i of the task; empty when the task has fewer fields.
 std::string feldtext(const Aufgabe& aufgabe, std::size_t i);
 
+// A field's single-byte text as UTF-8 to show: "·" and "×" as typed, a
+// character the engine rejects (the byte 0x80) as "\uFFFD".
+std::string anzeigetext(std::string_view feldtext);
+
 // Reads the task's fields in order as the panel does: a field whose text is
 // not simply its number gets a step with its value; the first field that
 // cannot be read ends the solution with the panel's reason.

@@ -84,7 +84,7 @@ std::string feldAlsText(const Loesung& loesung, std::size_t i) {
     if (inhalt.empty()) return "?";
     std::int32_t wert = 0;
     if (!MeinParserXY_Math::LiesZahl(inhalt, wert)) return inhalt;
-    return "(" + inhalt + ")";
+    return "(" + anzeigetext(inhalt) + ")";
 }
 
 std::string feldbruch(const Loesung& loesung, std::size_t i) {
@@ -147,7 +147,7 @@ std::string aufgabeAlsText(const Loesung& loesung) {
             for (const Schritt& schritt : loesung.schritte)
                 if (schritt.art == Schrittart::Aufgabe) return zeileAlsText(schritt.zeile);
             const std::string term = feldtext(loesung.aufgabe, 0);
-            return term.empty() ? "?" : term;
+            return term.empty() ? "?" : anzeigetext(term);
         }
     }
     return {};

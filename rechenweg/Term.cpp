@@ -317,13 +317,14 @@ void loeseTerm(Loesung& loesung, mp::TermEngine& engine) {
     if (engine.ErrPos != 0) {
         const std::string meldung(mp::fehlerText(fehler));
         const std::string position = std::to_string(engine.ErrPos);
-        scheitert(loesung, {text(term)}, meldung + " an Position " + position,
+        scheitert(loesung, {text(anzeigetext(term))},
+                  "Im Term steht an Position " + position + " ein Fehler (" + meldung + ")",
                   "Fehler im Term! Position: " + position + "  Art: " + meldung);
         return;
     }
     const std::optional<Termbaum> baum = baueTermbaum(engine.CodeBuf);
     if (!baum) {
-        scheitert(loesung, {text(term)}, "Der Code lässt sich nicht lesen",
+        scheitert(loesung, {text(anzeigetext(term))}, "Der Code lässt sich nicht lesen",
                   "Fehler im Term! Art: " + rechenfehlerText(mp::Outcome::InvalidCode));
         return;
     }

@@ -79,6 +79,16 @@ TEST(Kuerzen, VorzeichenZuerstPrimfaktorenEuklidUndFehler) {
          "Das Feld „Nenner“ hat keinen Wert (Division durch Null): 1/0\n"
          "Kein Ergebnis: Ein Feld lässt sich nicht ausrechnen (Division durch Null)."},
         {Panel::Kuerzen,
+         {"2\xD7" "3", "4:2"},
+         "Zähler ausrechnen: 2×3 = 6\n"
+         "Nenner ausrechnen (ganze Zahlen: beim Teilen fällt der Rest weg): 4:2 = 2\n"
+         "Den Bruch kürzen: 6/2\n"
+         "Zähler in Primfaktoren zerlegen: 6 = 2 · 3\n"
+         "Nenner in Primfaktoren zerlegen: 2 = 2\n"
+         "Gemeinsame Primfaktoren multiplizieren: ggT(6, 2) = 2\n"
+         "Zähler und Nenner durch 2 teilen: 6/2 = (6 : 2)/(2 : 2) = 3\n"
+         "Ergebnis: 3/1 = 3"},
+        {Panel::Kuerzen,
          {"4", "2147483647+1"},
          "Das Feld „Nenner“ hat keinen Wert (Zahlenbereich überschritten): 2147483647+1\n"
          "Kein Ergebnis: Ein Feld lässt sich nicht ausrechnen (Zahlenbereich überschritten)."},
@@ -392,9 +402,20 @@ TEST(Term, SchrittfolgeKlammernPunktVorStrichUndFehler) {
          "Kein Ergebnis: Der Term hat keinen Wert (Zahlenbereich überschritten)."},
         {Panel::Term,
          {"1+"},
-         "Konstante, Variable oder Funktion erwartet an Position 3: 1+\n"
+         "Im Term steht an Position 3 ein Fehler (Konstante, Variable oder Funktion erwartet): "
+         "1+\n"
          "Kein Ergebnis: Der Term hat an Position 3 einen Fehler (Konstante, Variable oder "
          "Funktion erwartet)."},
+        // School signs, one byte each as the field gives them, shown as typed.
+        {Panel::Term,
+         {"3:4\xB7" "2"},
+         "Den Term ausrechnen: 3/4 · 2\n"
+         "Ausrechnen (3/4 · 2 = 3/2): = 3/2\n"
+         "Ergebnis: 3/2"},
+        {Panel::Term,
+         {"2\xB7\xD7" "3"},
+         "Im Term steht an Position 3 ein Fehler (Unbekannte Funktion): 2·×3\n"
+         "Kein Ergebnis: Der Term hat an Position 3 einen Fehler (Unbekannte Funktion)."},
         {Panel::Term,
          {""},
          "Das Feld ist leer\n"
