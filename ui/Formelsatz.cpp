@@ -130,6 +130,12 @@ Kasten Formelsatz::element(const Rechenweg::Element& element) const {
             if constexpr (std::is_same_v<T, Zahl>) {
                 return text(zahlText(inhalt.wert));
             } else if constexpr (std::is_same_v<T, Bruch>) {
+                // A negative fraction has its minus in front of the bar.
+                if (inhalt.z < 0 && inhalt.n > 0) {
+                    Kasten kasten = text(zeichenText(Zeichen::Minus));
+                    kasten.haengeAn(bruch(text(zahlText(-inhalt.z)), text(zahlText(inhalt.n))), 1);
+                    return kasten;
+                }
                 return bruch(text(zahlText(inhalt.z)), text(zahlText(inhalt.n)));
             } else if constexpr (std::is_same_v<T, GemischteZahl>) {
                 Kasten kasten = text(zahlText(inhalt.ganz));

@@ -99,6 +99,11 @@ QString elementAlsHtml(const Element& element, int tiefe) {
             if constexpr (std::is_same_v<T, Zahl>) {
                 return zahlText(inhalt.wert);
             } else if constexpr (std::is_same_v<T, Bruch>) {
+                // A negative fraction has its minus in front of the bar, the
+                // minus sign U+2212 that no text extraction takes for a hyphen.
+                if (inhalt.z < 0 && inhalt.n > 0)
+                    return tabelle(zelle(QStringLiteral("\u2212")) +
+                                   zelle(gestapelt(zahlText(-inhalt.z), zahlText(inhalt.n))));
                 return gestapelt(zahlText(inhalt.z), zahlText(inhalt.n));
             } else if constexpr (std::is_same_v<T, GemischteZahl>) {
                 return tabelle(zelle(zahlText(inhalt.ganz)) +

@@ -1,6 +1,5 @@
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -8,6 +7,7 @@
 #include "rechenweg/Ergebnis.h"
 #include "rechenweg/Klartext.h"
 #include "rechenweg/Loeser.h"
+#include "rechenweg/Zahltext.h"
 #include "tests/ui/PdfText.h"
 #include "ui/Arbeitsblatt.h"
 
@@ -122,6 +122,34 @@ void TestArbeitsblatt::ersteSeiteMitDenAufgaben() {
     QVERIFY2(seite.endsWith(ausgelassen), qPrintable(seite));
 }
 
+namespace {
+
+// The words pdftotext reads from the stacked result: each number, "=", and
+// the minus in front of a negative fraction as a word of its own.
+QStringList woerterDesErgebnisses(const Loesung& loesung) {
+    const auto zahl = [](Rechenweg::Gross wert) {
+        return QString::fromStdString(Rechenweg::zahlAlsText(wert));
+    };
+    QStringList woerter;
+    for (const Rechenweg::Element& element : Rechenweg::ergebnisZeile(loesung)) {
+        if (const auto* b = std::get_if<Rechenweg::Bruch>(&element.inhalt)) {
+            if (b->z < 0 && b->n > 0)
+                woerter << QStringLiteral("\u2212") << zahl(-b->z) << zahl(b->n);
+            else
+                woerter << zahl(b->z) << zahl(b->n);
+        } else if (const auto* g = std::get_if<Rechenweg::GemischteZahl>(&element.inhalt)) {
+            woerter << zahl(g->ganz) << zahl(g->z) << zahl(g->n);
+        } else if (const auto* z = std::get_if<Rechenweg::Zahl>(&element.inhalt)) {
+            woerter << zahl(z->wert);
+        } else {
+            woerter << QStringLiteral("=");
+        }
+    }
+    return woerter;
+}
+
+}  // namespace
+
 void TestArbeitsblatt::loesungenMitRechenwegUndErgebnis() {
     const QString ganz = ohneSeitenzahlen(pdfText(pfad_));
     const QString teil = ganz.mid(ganz.indexOf(QStringLiteral("Lösungen")));
@@ -145,10 +173,12 @@ void TestArbeitsblatt::loesungenMitRechenwegUndErgebnis() {
         // The stacked result is read line by line, its numerator before the
         // word: compare the last words as a set.
         QStringList erwartet{QStringLiteral("Ergebnis:")};
-        erwartet << QString::fromStdString(
-                        Rechenweg::zeileAlsText(Rechenweg::ergebnisZeile(*mitErgebnis[i])))
-                        .split(QRegularExpression(QStringLiteral("[ /]")));
-        const QStringList woerter = loesung.split(QLatin1Char(' '));
+        erwartet << woerterDesErgebnisses(*mitErgebnis[i]);
+        // The minus in front of a fraction may stand close to the "=" before it.
+        const QStringList woerter =
+            QString(loesung)
+                .replace(QStringLiteral("\u2212"), QStringLiteral(" \u2212 "))
+                .split(QLatin1Char(' '), Qt::SkipEmptyParts);
         QStringList zuletzt = woerter.mid(woerter.size() - erwartet.size());
         zuletzt.sort();
         erwartet.sort();
