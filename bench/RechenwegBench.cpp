@@ -18,6 +18,7 @@ using namespace Rechenweg;
 struct Fall {
     std::string name;
     Aufgabe aufgabe;
+    double zielNs = 20e3;
 };
 
 // Euclid's longest tables come from neighbouring Fibonacci numbers.
@@ -26,6 +27,9 @@ const std::vector<Fall>& ZweiBruchFaelle() {
         {"Addieren/klein", {Panel::Addieren, {"3", "4", "5", "6"}}},
         {"Addieren/fibonacci",
          {Panel::Addieren, {"1134903170", "1836311903", "701408733", "1134903170"}}},
+        // Two primes near 2^31: the Hauptnenner by prime factors, found by
+        // dividing by every prime up to their square roots.
+        {"Addieren/primzahlen", {Panel::Addieren, {"1", "2147483647", "1", "2147483629"}}, 50e3},
         {"Subtrahieren/teilerfremd",
          {Panel::Subtrahieren, {"2147483647", "2147483646", "-2147483647", "2147483645"}}},
         {"Multiplizieren/fibonacci",
@@ -69,7 +73,7 @@ int main(int argc, char** argv) {
     std::printf("\nSummary: medians; goals judged on CPU time\n");
     for (const Fall& fall : ZweiBruchFaelle())
         met &= QuotanoBench::PrintTimeGoal("Rechenweg/" + fall.name,
-                                           medians.Of("Rechenweg/" + fall.name), 20e3);
+                                           medians.Of("Rechenweg/" + fall.name), fall.zielNs);
     for (const Fall& fall : terme)
         met &= QuotanoBench::PrintTimeGoal("Rechenweg/" + fall.name,
                                            medians.Of("Rechenweg/" + fall.name), 2e6);
