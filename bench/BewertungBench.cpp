@@ -26,33 +26,35 @@ struct Fall {
 // Wrong answers judge every pattern of their panel; the others stop earlier.
 std::vector<Fall> Aufgaben() {
     return {
-        {"Kuerzen/fibonacci", {Panel::Kuerzen, {"1836311903", "1134903170"}}, {{"1", "2"}}},
+        {"Kuerzen/fibonacci", {Panel::Kuerzen, {"1836311903", "1134903170"}}, {{"", "1", "2"}}},
         {"Kuerzen/nurZaehler",
          {Panel::Kuerzen, {"2147483646", "1073741822"}},
-         {{"1", "1073741822"}}},
+         {{"", "1", "1073741822"}}},
         {"Erweitern/addiert", {Panel::Erweitern, {"3", "4", "8"}}, {{"7"}}},
-        {"GemischtZuBruch/falsch", {Panel::GemischtZuBruch, {"12345", "678", "999"}}, {{"5", "4"}}},
+        {"GemischtZuBruch/falsch",
+         {Panel::GemischtZuBruch, {"12345", "678", "999"}},
+         {{"", "5", "4"}}},
         {"BruchZuGemischt/fast",
          {Panel::BruchZuGemischt, {"2147483647", "6"}},
          {{"0", "2147483647", "6"}}},
-        {"Addieren/einzeln", {Panel::Addieren, {"1", "2", "1", "3"}}, {{"2", "5"}}},
-        {"Addieren/richtig", {Panel::Addieren, {"1", "2", "1", "3"}}, {{"5", "6"}}},
+        {"Addieren/einzeln", {Panel::Addieren, {"1", "2", "1", "3"}}, {{"", "2", "5"}}},
+        {"Addieren/richtig", {Panel::Addieren, {"1", "2", "1", "3"}}, {{"", "5", "6"}}},
         {"Subtrahieren/keinMuster",
          {Panel::Subtrahieren, {"2*3*5*7", "11*13", "-17", "19*23"}},
-         {{"7", "9"}}},
+         {{"", "7", "9"}}},
         {"Multiplizieren/kreuz",
          {Panel::Multiplizieren, {"65535", "65536", "65536", "65535"}},
-         {{"2", "3"}}},
-        {"Dividieren/ohneKehrwert", {Panel::Dividieren, {"2", "3", "4", "5"}}, {{"8", "15"}}},
-        {"Term/klammern", {Panel::Term, {"1+2*(3-1)"}}, {{"6", "1"}}},
-        {"Term/eingabefehler", {Panel::Term, {"1+2*3"}}, {{"7", "1+"}}},
+         {{"", "2", "3"}}},
+        {"Dividieren/ohneKehrwert", {Panel::Dividieren, {"2", "3", "4", "5"}}, {{"", "8", "15"}}},
+        {"Term/klammern", {Panel::Term, {"1+2*(3-1)"}}, {{"", "6", "1"}}},
+        {"Term/eingabefehler", {Panel::Term, {"1+2*3"}}, {{"", "7", "1+"}}},
     };
 }
 
 std::vector<Fall> Terme() {
     std::vector<Fall> faelle;
     for (const QuotanoBench::BenchTerm& term : QuotanoBench::MaximalTerms())
-        faelle.push_back({"Term/" + term.name, {Panel::Term, {term.text}}, {{"1", "7"}}});
+        faelle.push_back({"Term/" + term.name, {Panel::Term, {term.text}}, {{"", "1", "7"}}});
     return faelle;
 }
 
