@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 
 #include "ui/Bruchstrich.h"
-#include "ui/FeldText.h"
 #include "ui/RechenwegAnsicht.h"
 #include "ui/RechenwegFenster.h"
 #include "ui/Zahlenfeld.h"
@@ -121,7 +120,7 @@ void Antwortpruefung::zeige(const Rechenweg::Loesung& loesung) {
 
 void Antwortpruefung::pruefe() {
     Rechenweg::Antwort antwort;
-    for (const Zahlenfeld* feld : felder_) antwort.felder.push_back(engineText(feld->text()));
+    for (const Zahlenfeld* feld : felder_) antwort.felder.push_back(feld->text().toStdString());
     const Rechenweg::Bewertung bewertung = Rechenweg::bewerte(loesung_, antwort, engine_);
     setzeUrteil(&bewertung);
     if (bewertung.urteil == Urteil::Eingabefehler) {

@@ -38,12 +38,16 @@ struct Fenster {
 };
 
 // Replaces the field's text key by key: select all, then type (or delete).
+// A character beyond Latin-1, such as the minus sign "−", comes as a key
+// that carries its text, as a keyboard layout sends it.
 inline void tippe(QLineEdit* feld, const QString& text) {
     QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty()) {
-        QTest::keyClick(feld, Qt::Key_Delete);
-    } else {
-        QTest::keyClicks(feld, text);
+    if (text.isEmpty()) QTest::keyClick(feld, Qt::Key_Delete);
+    for (const QChar c : text) {
+        if (c.unicode() <= 0xFF)
+            QTest::keyClick(feld, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, feld, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
 }
 

@@ -200,6 +200,16 @@ void TstAntwortpruefung::urteil_data() {
                                    << "Enter im Feld"
                                    << "Im Feld Zähler steht „a“"
                                    << "nur eine ganze Zahl" << Farbe::Grau;
+    QTest::newRow("Zeichen außerhalb ASCII") << "½"
+                                             << "6"
+                                             << "Enter im Feld"
+                                             << "Im Feld Zähler steht „½“"
+                                             << "nur eine ganze Zahl" << Farbe::Grau;
+    QTest::newRow("Minuszeichen") << "\u22125"
+                                  << "-6"
+                                  << "Enter im Feld"
+                                  << "Richtig!"
+                                  << "= -5/-6" << Farbe::Gruen;
     QTest::newRow("breitester Wert") << "-2147483648"
                                      << "6"
                                      << "Enter im Feld"
@@ -253,7 +263,7 @@ void TstAntwortpruefung::urteil() {
     if (soll.urteil == Rechenweg::Urteil::Eingabefehler) {
         // The cursor waits at the bad character.
         QCOMPARE(QApplication::focusWidget(), f.antwortfeld("Zähler"));
-        QCOMPARE(f.antwortfeld("Zähler")->cursorPosition(), 1);
+        QCOMPARE(f.antwortfeld("Zähler")->cursorPosition(), soll.position - 1);
     }
     f.speichereBild(QStringLiteral("urteil-") + QTest::currentDataTag());
 }
