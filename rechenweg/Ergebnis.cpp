@@ -57,14 +57,17 @@ std::string grundAlsSatz(const std::string& grund) {
     };
     for (const auto& [kurz, satz] : Saetze)
         if (grund == kurz) return std::string(satz);
+    // The term panel's reasons: "Fehler im Term! Position: 3  Art: <message>"
+    // and "Fehler im Term! Art: <message>".
     static constexpr std::string_view TermMitPosition = "Fehler im Term! Position: ";
     static constexpr std::string_view TermOhneWert = "Fehler im Term! Art: ";
+    static constexpr std::string_view Art = "  Art: ";
     if (grund.starts_with(TermMitPosition)) {
         const std::string rest = grund.substr(TermMitPosition.size());
-        const std::size_t art = rest.find("  Art: ");
+        const std::size_t art = rest.find(Art);
         if (art != std::string::npos)
             return "Der Term hat an Position " + rest.substr(0, art) + " einen Fehler (" +
-                   rest.substr(art + 7) + ").";
+                   rest.substr(art + Art.size()) + ").";
     }
     if (grund.starts_with(TermOhneWert))
         return "Der Term hat keinen Wert (" + grund.substr(TermOhneWert.size()) + ").";

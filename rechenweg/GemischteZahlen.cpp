@@ -95,8 +95,7 @@ void loeseBruchZuGemischt(Loesung& loesung, MeinParserXY_Math::TermEngine& engin
     if (ganze == 0) {
         schritt(loesung, Schrittart::Umwandeln, std::move(teilen),
                 "Teilen mit Rest, der Bruch ist kleiner als ein Ganzes und hat keine Ganzen");
-        const Gross z = gekuerztPanel.z;
-        ergibt(loesung, {0, als32(z), als32(gekuerztPanel.n)});
+        ergibt(loesung, {0, als32(gekuerztPanel.z), als32(gekuerztPanel.n)});
         return;
     }
     if (vorn.n == 1) {
