@@ -151,6 +151,8 @@ Bewertung bewerte(const Loesung& loesung, const Antwort& antwort, mp::TermEngine
 
     if (v.schueler != v.richtig) {
         const std::vector<Fehlerart> fehler = fehlerbilder(v, engine);
+        // Without a pattern the verdict points at the step that forms the
+        // result, the first one a miscounted numerator would show in.
         const int schritt = fehler.empty() ? abzweig(loesung, {Fehlerart::ZaehlerVerrechnet})
                                            : abzweig(loesung, fehler);
         return urteil(Urteil::Falsch, fehler, falschText(v, fehler), schritt);
