@@ -513,6 +513,8 @@ void TstRechenwegFenster::beispieleGanzSichtbar_data() {
         << "Ergebnis: -2/-15 = 2/15";
     QTest::newRow("null") << Texte{{"eSZ1", "3"}, {"eSN1", "4"}, {"eSZ2", "3"}, {"eSN2", "4"}}
                           << "Ergebnis: 0/16 = 0";
+    QTest::newRow("breitester Wert")
+        << Texte{{"eTerm", "-2147483648/-1"}} << "Ergebnis: -2147483648/-1 = 2147483648";
     QTest::newRow("schulzeichen") << Texte{{"eTerm", "3/4:(9/8)"}} << "Ergebnis: 2/3";
     QTest::newRow("fehler") << Texte{{"eTerm", "(1+2)/(3-3)+4"}}
                             << "Kein Ergebnis: Der Term hat keinen Wert (Division durch Null).";
