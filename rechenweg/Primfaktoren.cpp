@@ -16,13 +16,17 @@ constexpr std::size_t MaxPrimfaktoren = 8;
 constexpr std::uint32_t TabellenGrenze = 1u << 16;
 constexpr std::size_t AnzahlPrimzahlen = 6542;
 constexpr auto Primzahlen = [] {
-    std::array<bool, TabellenGrenze> zusammengesetzt{};
+    // A sieve over the odd numbers only, index i standing for 2i + 1, so that
+    // every compiler evaluates it within its limit of constant steps.
+    std::array<bool, TabellenGrenze / 2> zusammengesetzt{};
     std::array<std::uint32_t, AnzahlPrimzahlen> primzahlen{};
-    std::size_t anzahl = 0;
-    for (std::uint32_t p = 2; p < TabellenGrenze; ++p) {
-        if (zusammengesetzt[p]) continue;
+    primzahlen[0] = 2;
+    std::size_t anzahl = 1;
+    for (std::uint32_t i = 1; i < TabellenGrenze / 2; ++i) {
+        if (zusammengesetzt[i]) continue;
+        const std::uint32_t p = 2 * i + 1;
         primzahlen[anzahl++] = p;
-        for (std::uint32_t k = p * p; k < TabellenGrenze; k += p) zusammengesetzt[k] = true;
+        for (std::uint32_t k = p * p / 2; k < TabellenGrenze / 2; k += p) zusammengesetzt[k] = true;
     }
     return primzahlen;
 }();
