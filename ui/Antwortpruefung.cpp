@@ -50,9 +50,10 @@ Antwortpruefung::Antwortpruefung(RechenwegFenster& fenster, MeinParserXY_Math::T
       engine_(engine),
       bruch_(new QGridLayout),
       pruefen_(new QPushButton(QStringLiteral("Prüfen"), this)),
-      urteil_(new QLabel(this)),
+      urteilsteil_(new QWidget(this)),
+      urteil_(new QLabel(urteilsteil_)),
       erstNachPruefen_(
-          new QCheckBox(QStringLiteral("Rechenweg erst nach dem Prüfen zeigen"), this)) {
+          new QCheckBox(QStringLiteral("Rechenweg erst nach dem Prüfen zeigen"), urteilsteil_)) {
     setObjectName(QStringLiteral("Antwortpruefung"));
     auto* titel = new QLabel(QStringLiteral("Dein Ergebnis:"), this);
     bruch_->setSpacing(2);
@@ -74,7 +75,9 @@ Antwortpruefung::Antwortpruefung(RechenwegFenster& fenster, MeinParserXY_Math::T
     urteil_->setFrameShape(QFrame::Box);
     urteil_->setMargin(6);
     urteil_->setTextFormat(Qt::PlainText);
-    urteil_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Selectable also by keyboard and a stop of the Tab order.
+    urteil_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    urteil_->setFocusPolicy(Qt::StrongFocus);
     urteil_->hide();
 
     erstNachPruefen_->setObjectName(QStringLiteral("erstNachPruefen"));
@@ -92,8 +95,11 @@ Antwortpruefung::Antwortpruefung(RechenwegFenster& fenster, MeinParserXY_Math::T
     auto* anordnung = new QVBoxLayout(this);
     anordnung->setContentsMargins(8, 8, 8, 4);
     anordnung->addLayout(zeile);
-    anordnung->addWidget(urteil_);
-    anordnung->addWidget(erstNachPruefen_);
+    urteilsteil_->setObjectName(QStringLiteral("Urteilsteil"));
+    auto* unten = new QVBoxLayout(urteilsteil_);
+    unten->setContentsMargins(8, 4, 8, 4);
+    unten->addWidget(urteil_);
+    unten->addWidget(erstNachPruefen_);
     baueFelder();
 }
 
@@ -114,6 +120,9 @@ void Antwortpruefung::zeige(const Rechenweg::Loesung& loesung) {
         nenner_->setText(loesung_.hatErgebnis && loesung_.ergebnis.size() == 2
                              ? QString::number(loesung_.ergebnis[1])
                              : QString());
+        nenner_->setAccessibleName(nenner_->text().isEmpty()
+                                       ? QStringLiteral("Nenner")
+                                       : QStringLiteral("Nenner: ") + nenner_->text());
     }
     if (!schritteSichtbar()) fenster_.ansicht().verdecke(VerdeckterHinweis);
 }
@@ -132,6 +141,7 @@ void Antwortpruefung::pruefe() {
     geprueft_ = true;
     schritt_ = bewertung.schritt;
     deckeAuf();
+    urteil_->setFocus(Qt::OtherFocusReason);
 }
 
 // The fields of antwortfelder(panel): the whole number left of the fraction,
@@ -164,17 +174,18 @@ void Antwortpruefung::baueFelder() {
         felder_.push_back(feld);
     }
 
+    // In the text colour of the palette, as the digits around it.
     auto* strich = new QFrame(this);
     strich->setFrameShape(QFrame::NoFrame);
     strich->setFixedSize(Feldbreite, 2);
-    strich->setStyleSheet(QStringLiteral("background-color: black;"));
+    strich->setBackgroundRole(QPalette::WindowText);
+    strich->setAutoFillBackground(true);
     richteBruchstrichEin(*strich);
     bruch_->addWidget(strich, 1, 1);
     bruchteile_.push_back(strich);
     if (panel == Panel::Erweitern) {
         nenner_ = new QLabel(this);
         nenner_->setAlignment(Qt::AlignCenter);
-        nenner_->setAccessibleName(QStringLiteral("Nenner"));
         bruch_->addWidget(nenner_, 2, 1);
         bruchteile_.push_back(nenner_);
     }
@@ -182,12 +193,21 @@ void Antwortpruefung::baueFelder() {
     for (QWidget* neu : felder_) neu->show();
     for (QWidget* neu : bruchteile_) neu->show();
 
-    QWidget* vorher = felder_.front();
-    for (std::size_t i = 1; i < felder_.size(); ++i) {
-        setTabOrder(vorher, felder_[i]);
-        vorher = felder_[i];
-    }
-    setTabOrder(vorher, pruefen_);
+    ordneTabfolge();
+}
+
+void Antwortpruefung::setzeTabfolgeDanach(std::vector<QWidget*> danach) {
+    danach_ = std::move(danach);
+    ordneTabfolge();
+}
+
+// Top to bottom: the answer, "Prüfen", the verdict, the option, then what
+// the window has below.
+void Antwortpruefung::ordneTabfolge() {
+    std::vector<QWidget*> folge(felder_.begin(), felder_.end());
+    folge.insert(folge.end(), {pruefen_, urteil_, erstNachPruefen_});
+    folge.insert(folge.end(), danach_.begin(), danach_.end());
+    for (std::size_t i = 1; i < folge.size(); ++i) setTabOrder(folge[i - 1], folge[i]);
 }
 
 void Antwortpruefung::setzeUrteil(const Rechenweg::Bewertung* bewertung) {
@@ -195,6 +215,7 @@ void Antwortpruefung::setzeUrteil(const Rechenweg::Bewertung* bewertung) {
         urteil_->clear();
         urteil_->setAccessibleDescription(QString());
         urteil_->hide();
+        emit urteilGeaendert();
         return;
     }
     const Aussehen aussehen = aussehenVon(bewertung->urteil);
@@ -206,6 +227,7 @@ void Antwortpruefung::setzeUrteil(const Rechenweg::Bewertung* bewertung) {
     urteil_->setText(aussehen.zeichen + text);
     urteil_->setAccessibleDescription(text);
     urteil_->show();
+    emit urteilGeaendert();
 }
 
 bool Antwortpruefung::schritteSichtbar() const {

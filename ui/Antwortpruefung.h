@@ -15,9 +15,11 @@ class RechenwegFenster;
 class Zahlenfeld;
 
 // "Dein Ergebnis:" at the top of the Rechenweg window: the fields of the
-// pupil's own result, stacked as a (mixed) fraction, the button "Prüfen" and
-// the verdict below. Enter in a field or on the button checks. The verdict's
-// step is highlighted in the window. With the remembered option "Rechenweg
+// pupil's own result, stacked as a (mixed) fraction, and the button
+// "Prüfen"; the verdict and the option live in urteilsteil(), which the
+// window places below. Enter in a field or on the button checks; the keyboard
+// focus then moves to the verdict, so a screen reader reads it out. The
+// verdict's step is highlighted in the window. With the remembered option "Rechenweg
 // erst nach dem Prüfen zeigen" the steps stay covered until an answer to the
 // current task has been checked.
 class Antwortpruefung : public QWidget {
@@ -34,10 +36,21 @@ public:
 
     void pruefe();
 
+    // The verdict and the option, for the window to place under the answer.
+    QWidget& urteilsteil() { return *urteilsteil_; }
+
+    // The widgets that follow the option in the Tab order.
+    void setzeTabfolgeDanach(std::vector<QWidget*> danach);
+
+signals:
+    // The verdict was shown, changed or hidden.
+    void urteilGeaendert();
+
 private:
     void baueFelder();
     void setzeUrteil(const Rechenweg::Bewertung* bewertung);
     void deckeAuf();
+    void ordneTabfolge();
     bool schritteSichtbar() const;
 
     RechenwegFenster& fenster_;
@@ -52,6 +65,8 @@ private:
     std::vector<QWidget*> bruchteile_;  // bar and the expand panel's denominator
     QLabel* nenner_ = nullptr;          // the expand panel's given denominator
     QPushButton* pruefen_;
+    QWidget* urteilsteil_;
     QLabel* urteil_;
     QCheckBox* erstNachPruefen_;
+    std::vector<QWidget*> danach_;
 };

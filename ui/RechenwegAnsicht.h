@@ -10,9 +10,12 @@
 #include "ui/Formelsatz.h"
 
 // Draws a worked solution: per step its sentence and below it the written
-// row, then the result line. The accessible name is the solution as plain
-// text, line for line what is drawn; the accessible description names the
-// highlighted step.
+// row, then the result line. Sentences and a line without result wrap at the
+// width set by setzeUmbruchbreite(); only a written row may be wider. Drawn in
+// the palette's text colour on its base colour. The accessible name is the
+// solution as plain text, line for line what is drawn; to a screen reader the
+// steps are the items of a list (see RechenwegZugang), the highlighted one
+// selected.
 class RechenwegAnsicht : public QWidget {
     Q_OBJECT
 public:
@@ -35,6 +38,14 @@ public:
 
     const QString& klartext() const { return klartext_; }
 
+    // The steps as plain text, one per step, in order; none while covered.
+    int schrittzahl() const { return static_cast<int>(schrittTexte_.size()); }
+    QString schrittText(int schritt) const;
+
+    // Sentences wrap to fit this width (in pixels, margins included); 0 keeps
+    // every sentence on one line.
+    void setzeUmbruchbreite(int breite);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -44,6 +55,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
+    void focusInEvent(QFocusEvent* ereignis) override;
+    void focusOutEvent(QFocusEvent* ereignis) override;
 
 private:
     void setzeVerdeckt(bool verdeckt);
@@ -53,7 +66,9 @@ private:
         std::vector<Zug> zeile;
     };
 
-    Block setzeBlock(const std::string& satz, const Rechenweg::Zeile& zeile, qreal& y);
+    Block setzeBlock(const QString& satz, Kasten zeile, qreal& y) const;
+    Kasten umbrochen(const Formelsatz& satz, const QString& text, qreal einzug) const;
+    void setzeAlles();
     void zeichneMarke(QPainter& maler, const Block& block) const;
     void meldeHervorhebung();
 
@@ -61,8 +76,12 @@ private:
     QFont satzSchrift_;
     Formelsatz zeilenSatz_;
     Formelsatz satzSatz_;
+    Rechenweg::Loesung loesung_;
+    QString hinweis_;  // shown in place of the solution while covered
+    int umbruchbreite_ = 0;
     std::vector<Block> schritte_;
     std::vector<std::string> saetze_;
+    std::vector<QString> schrittTexte_;
     Block ergebnis_;
     QSize inhalt_;
     int hervorgehoben_ = -1;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
@@ -11,13 +12,15 @@
 #include "ui/Antwortpruefung.h"
 #include "ui/Fensterplatz.h"
 #include "ui/RechenwegAnsicht.h"
+#include "ui/RechenwegRolle.h"
 #include "ui/RechenwegTeilen.h"
+#include "ui/RechenwegZugang.h"
 
 namespace {
 
 const QString SchluesselOffen = QStringLiteral("Rechenweg/offen");
 const QString SchluesselGeometrie = QStringLiteral("Rechenweg/Geometrie");
-constexpr int Standardbreite = 480;
+constexpr int Standardbreite = 540;
 
 // The frame the window system puts around the window's inside.
 QMargins rahmenVon(const QWidget& fenster) {
@@ -32,21 +35,28 @@ QMargins rahmenVon(const QWidget& fenster) {
 RechenwegFenster::RechenwegFenster(QWidget* hauptfenster, MeinParserXY_Math::TermEngine& engine)
     : QWidget(hauptfenster, Qt::Window),
       hauptfenster_(*hauptfenster),
-      rolle_(new QScrollArea(this)),
       ansicht_(new RechenwegAnsicht),
       pruefung_(new Antwortpruefung(*this, engine)),
       teilen_(new RechenwegTeilen(this)) {
     setObjectName(QStringLiteral("Rechenweg"));
     setWindowTitle(QStringLiteral("Rechenweg"));
     setAttribute(Qt::WA_ShowWithoutActivating);
+    richteRechenwegZugangEin();
     ansicht_->setObjectName(QStringLiteral("RechenwegAnsicht"));
-    rolle_->setWidget(ansicht_);
-    rolle_->setWidgetResizable(true);
+    // The answer stays on top and the buttons at the bottom; the verdict and
+    // the steps between them scroll together.
+    auto* rolle = new RechenwegRolle(pruefung_->urteilsteil(), *ansicht_, this);
+    rolle_ = rolle;
+    connect(pruefung_, &Antwortpruefung::urteilGeaendert, rolle, &RechenwegRolle::ordne);
     auto* anordnung = new QVBoxLayout(this);
     anordnung->setContentsMargins(0, 0, 0, 0);
+    anordnung->setSpacing(0);
     anordnung->addWidget(pruefung_);
-    anordnung->addWidget(rolle_);
+    anordnung->addWidget(rolle_, 1);
     anordnung->addWidget(teilen_);
+    std::vector<QWidget*> danach{ansicht_};
+    for (QPushButton* knopf : teilen_->findChildren<QPushButton*>()) danach.push_back(knopf);
+    pruefung_->setzeTabfolgeDanach(std::move(danach));
     // Covered steps stay covered: nothing of them is copied, printed or saved.
     connect(ansicht_, &RechenwegAnsicht::verdecktGeaendert, teilen_,
             [this](bool verdeckt) { teilen_->setEnabled(!verdeckt); });
@@ -73,11 +83,7 @@ void RechenwegFenster::zeige(const Rechenweg::Loesung& loesung) {
 
 void RechenwegFenster::hebeHervor(int schritt) {
     ansicht_->hebeHervor(schritt);
-    const QRect flaeche = ansicht_->schrittRechteck(schritt);
-    if (!flaeche.isEmpty()) {
-        rolle_->ensureVisible(flaeche.center().x(), flaeche.center().y(), flaeche.width() / 2,
-                              flaeche.height() / 2);
-    }
+    static_cast<RechenwegRolle*>(rolle_)->zeigeSchritt(schritt);
 }
 
 void RechenwegFenster::oeffne() {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -22,6 +23,7 @@ QPushButton* knopf(QWidget& leiste, const QString& name, const QString& text,
 }
 
 bool hatAuswahl(const QObject& objekt) {
+    if (const auto* label = qobject_cast<const QLabel*>(&objekt)) return label->hasSelectedText();
     const auto* widget = qobject_cast<const QWidget*>(&objekt);
     return widget != nullptr &&
            !widget->inputMethodQuery(Qt::ImCurrentSelection).toString().isEmpty();
@@ -62,8 +64,9 @@ void RechenwegTeilen::zeige(const Rechenweg::Loesung& loesung) {
 void RechenwegTeilen::kopiere() { kopiereRechenweg(loesung_); }
 
 // A text field claims Ctrl+C for itself even when nothing in it is
-// selected; the focused widget of this window is watched so that the claim
-// stands only with a selection.
+// selected, and a selectable label not even with a selection; the focused
+// widget of this window is watched so that the claim stands exactly when it
+// has a selection.
 void RechenwegTeilen::folgeFokus(QWidget* vorher, QWidget* jetzt) {
     if (vorher != nullptr) vorher->removeEventFilter(this);
     if (jetzt != nullptr && jetzt->window() == window()) jetzt->installEventFilter(this);
@@ -71,7 +74,8 @@ void RechenwegTeilen::folgeFokus(QWidget* vorher, QWidget* jetzt) {
 
 bool RechenwegTeilen::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (ereignis->type() == QEvent::ShortcutOverride &&
-        static_cast<QKeyEvent*>(ereignis)->matches(QKeySequence::Copy) && !hatAuswahl(*objekt)) {
+        static_cast<QKeyEvent*>(ereignis)->matches(QKeySequence::Copy)) {
+        if (hatAuswahl(*objekt)) ereignis->accept();
         return true;
     }
     return QWidget::eventFilter(objekt, ereignis);

@@ -458,8 +458,9 @@ void TstRechenwegFenster::nichtsAbgeschnitten() {
     auto* rolle = f.rechenweg().findChild<QScrollArea*>();
     QVERIFY(rolle != nullptr);
     QCOMPARE(f.ansicht().size(), f.ansicht().sizeHint());
+    // The steps lie on the scrolled sheet below the verdict and the option.
     QCOMPARE(rolle->verticalScrollBar()->maximum(),
-             f.ansicht().height() - rolle->viewport()->height());
+             f.ansicht().geometry().bottom() + 1 - rolle->viewport()->height());
     QCOMPARE(rolle->horizontalScrollBar()->maximum(),
              f.ansicht().width() - rolle->viewport()->width());
 }
@@ -533,8 +534,9 @@ void TstRechenwegFenster::beispieleGanzSichtbar() {
     QCOMPARE(letzteZeile(f.vorgelesen()), ergebnis);
     // Scroll bars only where the worked solution is larger than the window.
     auto* rolle = f.rechenweg().findChild<QScrollArea*>();
-    QTRY_COMPARE(rolle->verticalScrollBar()->maximum(),
-                 qMax(0, f.ansicht().sizeHint().height() - rolle->viewport()->height()));
+    QTRY_COMPARE(
+        rolle->verticalScrollBar()->maximum(),
+        qMax(0, f.ansicht().y() + f.ansicht().sizeHint().height() - rolle->viewport()->height()));
     QCOMPARE(rolle->horizontalScrollBar()->maximum(),
              qMax(0, f.ansicht().sizeHint().width() - rolle->viewport()->width()));
     const QString ordner = qEnvironmentVariable("QUOTANO_BILDER");
