@@ -11,6 +11,7 @@
 #include "rechenweg/Fehlerbilder.h"
 #include "rechenweg/FeldLeser.h"
 #include "rechenweg/Klartext.h"
+#include "rechenweg/Termabzweig.h"
 #include "rechenweg/Vergleich.h"
 
 namespace Rechenweg {
@@ -90,6 +91,23 @@ std::vector<Fehlerart> formfehler(const Vergleich& v) {
     return fehler;
 }
 
+// A term's step is named only when the answer touches it: without a
+// pattern of its own, the last operation when a slip there explains the
+// answer, else none. Elsewhere the step that forms the result, the first one
+// a miscounted numerator would show in.
+int falschSchritt(const Loesung& loesung, const Vergleich& v, const std::vector<Fehlerart>& fehler,
+                  mp::TermEngine& engine) {
+    const bool ohneMuster = fehler.empty() || fehler == std::vector{Fehlerart::ZaehlerVerrechnet} ||
+                            fehler == std::vector{Fehlerart::NennerVerrechnet};
+    if (v.panel != Panel::Term || !ohneMuster)
+        return abzweig(loesung,
+                       fehler.empty() ? std::vector{Fehlerart::ZaehlerVerrechnet} : fehler);
+    if (!v.schueler || !letzteOperationErklaert(engine, v.term, *v.schueler)) return -1;
+    for (std::size_t i = loesung.schritte.size(); i-- > 0;)
+        if (loesung.schritte[i].art == Schrittart::Termschritt) return static_cast<int>(i);
+    return -1;
+}
+
 }  // namespace
 
 std::vector<std::string> antwortfelder(Panel panel) {
@@ -151,11 +169,8 @@ Bewertung bewerte(const Loesung& loesung, const Antwort& antwort, mp::TermEngine
 
     if (v.schueler != v.richtig) {
         const std::vector<Fehlerart> fehler = fehlerbilder(v, engine);
-        // Without a pattern the verdict points at the step that forms the
-        // result, the first one a miscounted numerator would show in.
-        const int schritt = fehler.empty() ? abzweig(loesung, {Fehlerart::ZaehlerVerrechnet})
-                                           : abzweig(loesung, fehler);
-        return urteil(Urteil::Falsch, fehler, falschText(v, fehler), schritt);
+        return urteil(Urteil::Falsch, fehler, falschText(v, fehler),
+                      falschSchritt(loesung, v, fehler, engine));
     }
     const std::vector<Fehlerart> fehler = formfehler(v);
     if (fehler.empty()) return urteil(Urteil::Richtig, {}, richtigText(v), -1);

@@ -381,6 +381,7 @@ TEST_F(BewertungTest, PointsAtTheStepWhereTheWayLeftTheRightOne) {
         // No pattern: the step that forms the result.
         {Panel::Addieren, {"1", "2", "1", "3"}, {"7", "9"}, Schrittart::Zusammenfassen},
         {Panel::Term, {"1+2*3"}, {"9", "1"}, Schrittart::Termschritt},
+        {Panel::Term, {"1+2*3"}, {"8", "1"}, Schrittart::Termschritt},
         // Kehrwert has no step of its own; the second pattern names one.
         {Panel::Kuerzen, {"4", "8"}, {"4", "2"}, Schrittart::Kuerzen},
     };
@@ -391,6 +392,20 @@ TEST_F(BewertungTest, PointsAtTheStepWhereTheWayLeftTheRightOne) {
         EXPECT_EQ(loesung_.schritte.at(static_cast<std::size_t>(bewertung.schritt)).art, fall.art)
             << schrittSatz(bewertung);
     }
+}
+
+// Only the last addition of 1/2 + 19/126 = 41/63 went wrong in 40/63: the
+// verdict marks that step, not the first one in parentheses; an answer no
+// slip in the last operation gives marks no step at all.
+TEST_F(BewertungTest, TermVerdictMarksOnlyAStepTheAnswerTouches) {
+    const std::vector<std::string> aufgabe{"1/2+1/3*(4-5/6)/7"};
+    const Bewertung verrechnet = pruefe(Panel::Term, aufgabe, {"40", "63"});
+    EXPECT_EQ(verrechnet.fehlerbilder, Labels{ZaehlerVerrechnet});
+    ASSERT_GE(verrechnet.schritt, 0);
+    EXPECT_EQ(static_cast<std::size_t>(verrechnet.schritt), loesung_.schritte.size() - 1);
+    EXPECT_EQ(schrittSatz(verrechnet).rfind("Ausrechnen", 0), 0u) << schrittSatz(verrechnet);
+    EXPECT_EQ(pruefe(Panel::Term, aufgabe, {"1", "5"}).schritt, -1);
+    EXPECT_EQ(pruefe(Panel::Term, aufgabe, {"1", "0"}).schritt, -1);
 }
 
 TEST_F(BewertungTest, RightAnswersPointAtNoStep) {
