@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "rechenweg/Klartext.h"
@@ -57,6 +58,7 @@ RechenwegFenster::RechenwegFenster(QWidget* hauptfenster, MeinParserXY_Math::Ter
     addAction(schliessen);
 
     hauptfenster_.installEventFilter(this);
+    richteTastenEin();
 }
 
 RechenwegFenster::~RechenwegFenster() {
@@ -83,6 +85,7 @@ void RechenwegFenster::hebeHervor(int schritt) {
 void RechenwegFenster::oeffne() {
     if (isVisible()) {
         raise();
+        activateWindow();
         return;
     }
     stelleHin();
@@ -91,17 +94,43 @@ void RechenwegFenster::oeffne() {
     emit geoeffnet();
 }
 
+// Closed by the user, the window is remembered as closed. The program's end
+// closes the windows in no fixed order: when this one goes first, the main
+// window follows within the same pass of the event loop and marks it open
+// again.
 void RechenwegFenster::closeEvent(QCloseEvent* ereignis) {
-    merke(false);
     QWidget::closeEvent(ereignis);
+    if (!hauptfenster_.isVisible()) {
+        merkeOrt();
+        return;
+    }
+    merke(false);
+    geradeGeschlossen_ = true;
+    QTimer::singleShot(0, this, [this] { geradeGeschlossen_ = false; });
 }
 
 bool RechenwegFenster::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if (objekt == &hauptfenster_ && ereignis->type() == QEvent::Show) {
-        hauptfenster_.removeEventFilter(this);
-        if (QSettings().value(SchluesselOffen, false).toBool()) oeffne();
+    if (objekt == &hauptfenster_) {
+        if (ereignis->type() == QEvent::Show && !gestartet_) {
+            gestartet_ = true;
+            if (QSettings().value(SchluesselOffen, false).toBool()) oeffne();
+        } else if (ereignis->type() == QEvent::Close && (isVisible() || geradeGeschlossen_)) {
+            merke(true);
+        }
     }
     return QWidget::eventFilter(objekt, ereignis);
+}
+
+void RechenwegFenster::richteTastenEin() {
+    // F2 here gives the keyboard back to the main window, as F2 there
+    // brings it here.
+    auto* zurueck = new QAction(this);
+    zurueck->setShortcut(Qt::Key_F2);
+    connect(zurueck, &QAction::triggered, this, [this] {
+        hauptfenster_.raise();
+        hauptfenster_.activateWindow();
+    });
+    addAction(zurueck);
 }
 
 // The first time in a run at the remembered place; always off the main window.
@@ -131,7 +160,8 @@ void RechenwegFenster::stelleNebenHauptfenster() {
 }
 
 void RechenwegFenster::merke(bool offen) {
-    QSettings einstellungen;
-    einstellungen.setValue(SchluesselOffen, offen);
-    einstellungen.setValue(SchluesselGeometrie, saveGeometry());
+    QSettings().setValue(SchluesselOffen, offen);
+    merkeOrt();
 }
+
+void RechenwegFenster::merkeOrt() { QSettings().setValue(SchluesselGeometrie, saveGeometry()); }
