@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
@@ -133,7 +134,8 @@ void RechenwegFenster::richteTastenEin() {
     addAction(zurueck);
 }
 
-// The first time in a run at the remembered place; always off the main window.
+// The first time in a run at the remembered place, brought onto the screen;
+// always off the main window where the screen has room.
 void RechenwegFenster::stelleHin() {
     if (!hingestellt_) {
         hingestellt_ = true;
@@ -143,6 +145,7 @@ void RechenwegFenster::stelleHin() {
             stelleNebenHauptfenster();
             return;
         }
+        holeAufBildschirm();
     }
     // Before it is shown, the window's own frame is not known yet; the main
     // window's stands in for it.
@@ -154,9 +157,27 @@ void RechenwegFenster::stelleNebenHauptfenster() {
     const QScreen* bildschirm = hauptfenster_.screen();
     if (bildschirm == nullptr) return;
     const QMargins rahmen = rahmenVon(hauptfenster_);
-    const QRect platz = platzNeben(hauptfenster_.frameGeometry(), size().grownBy(rahmen),
-                                   bildschirm->availableGeometry());
+    const QRect platz =
+        platzNeben(hauptfenster_.frameGeometry(), size().grownBy(rahmen),
+                   bildschirm->availableGeometry(), mindestgroesse().grownBy(rahmen));
     setGeometry(platz.marginsRemoved(rahmen));
+}
+
+// A place remembered on a larger screen, or on one no longer connected,
+// comes onto the screen it is on now, else onto the main window's.
+void RechenwegFenster::holeAufBildschirm() {
+    const QScreen* bildschirm = QGuiApplication::screenAt(geometry().center());
+    if (bildschirm == nullptr) bildschirm = hauptfenster_.screen();
+    if (bildschirm == nullptr) return;
+    const QMargins rahmen = rahmenVon(hauptfenster_);
+    const QRect gemerkt(geometry().topLeft(), geometry().size().expandedTo(mindestgroesse()));
+    setGeometry(aufBildschirm(gemerkt.marginsAdded(rahmen), bildschirm->availableGeometry())
+                    .marginsRemoved(rahmen));
+}
+
+// The layout sets the window's minimum size only when it is first shown.
+QSize RechenwegFenster::mindestgroesse() const {
+    return minimumSize().expandedTo(minimumSizeHint());
 }
 
 void RechenwegFenster::merke(bool offen) {

@@ -43,6 +43,8 @@ protected:
 private:
     void stelleHin();
     void stelleNebenHauptfenster();
+    void holeAufBildschirm();
+    QSize mindestgroesse() const;
     void merke(bool offen);
     void merkeOrt();
     void richteTastenEin();
