@@ -3,9 +3,11 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QPushButton>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "rechenweg/Klartext.h"
@@ -67,6 +69,7 @@ RechenwegFenster::RechenwegFenster(QWidget* hauptfenster, MeinParserXY_Math::Ter
     addAction(schliessen);
 
     hauptfenster_.installEventFilter(this);
+    richteTastenEin();
 }
 
 RechenwegFenster::~RechenwegFenster() {
@@ -89,6 +92,7 @@ void RechenwegFenster::hebeHervor(int schritt) {
 void RechenwegFenster::oeffne() {
     if (isVisible()) {
         raise();
+        activateWindow();
         return;
     }
     stelleHin();
@@ -97,20 +101,47 @@ void RechenwegFenster::oeffne() {
     emit geoeffnet();
 }
 
+// Closed by the user, the window is remembered as closed. The program's end
+// closes the windows in no fixed order: when this one goes first, the main
+// window follows within the same pass of the event loop and marks it open
+// again.
 void RechenwegFenster::closeEvent(QCloseEvent* ereignis) {
-    merke(false);
     QWidget::closeEvent(ereignis);
+    if (!hauptfenster_.isVisible()) {
+        merkeOrt();
+        return;
+    }
+    merke(false);
+    geradeGeschlossen_ = true;
+    QTimer::singleShot(0, this, [this] { geradeGeschlossen_ = false; });
 }
 
 bool RechenwegFenster::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if (objekt == &hauptfenster_ && ereignis->type() == QEvent::Show) {
-        hauptfenster_.removeEventFilter(this);
-        if (QSettings().value(SchluesselOffen, false).toBool()) oeffne();
+    if (objekt == &hauptfenster_) {
+        if (ereignis->type() == QEvent::Show && !gestartet_) {
+            gestartet_ = true;
+            if (QSettings().value(SchluesselOffen, false).toBool()) oeffne();
+        } else if (ereignis->type() == QEvent::Close && (isVisible() || geradeGeschlossen_)) {
+            merke(true);
+        }
     }
     return QWidget::eventFilter(objekt, ereignis);
 }
 
-// The first time in a run at the remembered place; always off the main window.
+void RechenwegFenster::richteTastenEin() {
+    // F2 here gives the keyboard back to the main window, as F2 there
+    // brings it here.
+    auto* zurueck = new QAction(this);
+    zurueck->setShortcut(Qt::Key_F2);
+    connect(zurueck, &QAction::triggered, this, [this] {
+        hauptfenster_.raise();
+        hauptfenster_.activateWindow();
+    });
+    addAction(zurueck);
+}
+
+// The first time in a run at the remembered place, brought onto the screen;
+// always off the main window where the screen has room.
 void RechenwegFenster::stelleHin() {
     if (!hingestellt_) {
         hingestellt_ = true;
@@ -120,6 +151,7 @@ void RechenwegFenster::stelleHin() {
             stelleNebenHauptfenster();
             return;
         }
+        holeAufBildschirm();
     }
     // Before it is shown, the window's own frame is not known yet; the main
     // window's stands in for it.
@@ -131,13 +163,32 @@ void RechenwegFenster::stelleNebenHauptfenster() {
     const QScreen* bildschirm = hauptfenster_.screen();
     if (bildschirm == nullptr) return;
     const QMargins rahmen = rahmenVon(hauptfenster_);
-    const QRect platz = platzNeben(hauptfenster_.frameGeometry(), size().grownBy(rahmen),
-                                   bildschirm->availableGeometry());
+    const QRect platz =
+        platzNeben(hauptfenster_.frameGeometry(), size().grownBy(rahmen),
+                   bildschirm->availableGeometry(), mindestgroesse().grownBy(rahmen));
     setGeometry(platz.marginsRemoved(rahmen));
 }
 
-void RechenwegFenster::merke(bool offen) {
-    QSettings einstellungen;
-    einstellungen.setValue(SchluesselOffen, offen);
-    einstellungen.setValue(SchluesselGeometrie, saveGeometry());
+// A place remembered on a larger screen, or on one no longer connected,
+// comes onto the screen it is on now, else onto the main window's.
+void RechenwegFenster::holeAufBildschirm() {
+    const QScreen* bildschirm = QGuiApplication::screenAt(geometry().center());
+    if (bildschirm == nullptr) bildschirm = hauptfenster_.screen();
+    if (bildschirm == nullptr) return;
+    const QMargins rahmen = rahmenVon(hauptfenster_);
+    const QRect gemerkt(geometry().topLeft(), geometry().size().expandedTo(mindestgroesse()));
+    setGeometry(aufBildschirm(gemerkt.marginsAdded(rahmen), bildschirm->availableGeometry())
+                    .marginsRemoved(rahmen));
 }
+
+// The layout sets the window's minimum size only when it is first shown.
+QSize RechenwegFenster::mindestgroesse() const {
+    return minimumSize().expandedTo(minimumSizeHint());
+}
+
+void RechenwegFenster::merke(bool offen) {
+    QSettings().setValue(SchluesselOffen, offen);
+    merkeOrt();
+}
+
+void RechenwegFenster::merkeOrt() { QSettings().setValue(SchluesselGeometrie, saveGeometry()); }

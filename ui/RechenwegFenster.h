@@ -27,7 +27,8 @@ public:
     // Marks the step (-1: none) and scrolls it into view.
     void hebeHervor(int schritt);
 
-    // Shows the window without taking the keyboard focus from the main window.
+    // Shows the window without taking the keyboard focus from the main
+    // window; when it is open already, raises it and gives it the focus.
     void oeffne();
 
     RechenwegAnsicht& ansicht() { return *ansicht_; }
@@ -42,7 +43,11 @@ protected:
 private:
     void stelleHin();
     void stelleNebenHauptfenster();
+    void holeAufBildschirm();
+    QSize mindestgroesse() const;
     void merke(bool offen);
+    void merkeOrt();
+    void richteTastenEin();
 
     QWidget& hauptfenster_;
     QScrollArea* rolle_;
@@ -50,4 +55,7 @@ private:
     Antwortpruefung* pruefung_;
     RechenwegTeilen* teilen_;
     bool hingestellt_ = false;
+    bool gestartet_ = false;
+    // Closed in the current pass of the event loop.
+    bool geradeGeschlossen_ = false;
 };

@@ -28,6 +28,15 @@ void richteBruchstricheEin(Ui::TForm1& ui) {
     }
 }
 
+// Dark writing on light paper, whatever colours the desktop uses: the
+// window's texts stand on the light background picture.
+QPalette hellePalette() {
+    QPalette hell(Fensterfarbe);
+    hell.setColor(QPalette::PlaceholderText, QColor(110, 110, 110));
+    hell.setResolveMask(~QPalette::ResolveMask(0));
+    return hell;
+}
+
 // Outside a dialog Qt lets Enter press only auto-default buttons.
 void knoepfeAufEingabetaste(Ui::TForm1& ui) {
     for (QPushButton* knopf : {ui.bNachRechts, ui.bNachLinks, ui.bEnde}) {
@@ -127,9 +136,7 @@ void TForm1::FormCreate() {
     eZ1Change();
     eN4Change();
     eTermChange();
-    QPalette farbe = palette();
-    farbe.setColor(QPalette::Window, Fensterfarbe);
-    setPalette(farbe);
+    setPalette(hellePalette());
 }
 
 void TForm1::Beenden1Click() { close(); }
