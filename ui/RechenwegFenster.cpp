@@ -2,10 +2,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QPushButton>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
 #include <QSettings>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -47,9 +46,8 @@ RechenwegFenster::RechenwegFenster(QWidget* hauptfenster, MeinParserXY_Math::Ter
     ansicht_->setObjectName(QStringLiteral("RechenwegAnsicht"));
     // The answer stays on top and the buttons at the bottom; the verdict and
     // the steps between them scroll together.
-    auto* rolle = new RechenwegRolle(pruefung_->urteilsteil(), *ansicht_, this);
-    rolle_ = rolle;
-    connect(pruefung_, &Antwortpruefung::urteilGeaendert, rolle, &RechenwegRolle::ordne);
+    rolle_ = new RechenwegRolle(pruefung_->urteilsteil(), *ansicht_, this);
+    connect(pruefung_, &Antwortpruefung::urteilGeaendert, rolle_, &RechenwegRolle::ordne);
     auto* anordnung = new QVBoxLayout(this);
     anordnung->setContentsMargins(0, 0, 0, 0);
     anordnung->setSpacing(0);
@@ -86,7 +84,7 @@ void RechenwegFenster::zeige(const Rechenweg::Loesung& loesung) {
 
 void RechenwegFenster::hebeHervor(int schritt) {
     ansicht_->hebeHervor(schritt);
-    static_cast<RechenwegRolle*>(rolle_)->zeigeSchritt(schritt);
+    rolle_->zeigeSchritt(schritt);
 }
 
 void RechenwegFenster::oeffne() {

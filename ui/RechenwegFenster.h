@@ -6,8 +6,8 @@
 #include "rechenweg/Loesung.h"
 
 class Antwortpruefung;
-class QScrollArea;
 class RechenwegAnsicht;
+class RechenwegRolle;
 class RechenwegTeilen;
 
 // The non-modal window with the worked solution of one panel. It stands
@@ -50,7 +50,7 @@ private:
     void richteTastenEin();
 
     QWidget& hauptfenster_;
-    QScrollArea* rolle_;
+    RechenwegRolle* rolle_;
     RechenwegAnsicht* ansicht_;
     Antwortpruefung* pruefung_;
     RechenwegTeilen* teilen_;
