@@ -2,6 +2,7 @@
 
 #include <QtTest/qtestassert.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -35,7 +36,37 @@ struct Fenster {
         form.show();
         return QTest::qWaitForWindowExposed(&form);
     }
+
+    bool zeigeAktiv() {
+        form.show();
+        form.activateWindow();
+        return QTest::qWaitForWindowActive(&form);
+    }
 };
+
+// Clicks the visible point of the widget nearest to its centre, after
+// checking that the widget is what lies there (the glyph "=" lies over part
+// of the mixed-number panel's buttons).
+inline void klicke(QWidget* ziel) {
+    const QPoint mitte = ziel->rect().center();
+    for (int abstand = 0; abstand <= mitte.y(); ++abstand) {
+        for (const int dy : {-abstand, abstand}) {
+            const QPoint punkt = mitte + QPoint(0, dy);
+            if (ziel->window()->childAt(ziel->mapTo(ziel->window(), punkt)) == ziel) {
+                QTest::mouseClick(ziel, Qt::LeftButton, {}, punkt);
+                return;
+            }
+        }
+    }
+    QTEST_ASSERT(!"widget covered");
+}
+
+// The window a person clicks on to work in it. (A window counts as active
+// for Qt Test also while a window of its own is.)
+inline void aktiviere(QWidget& fenster) {
+    fenster.activateWindow();
+    QTEST_ASSERT(QTest::qWaitFor([&] { return QApplication::activeWindow() == &fenster; }));
+}
 
 // Replaces the field's text key by key: select all, then type (or delete).
 // A character beyond Latin-1, such as the minus sign "−", comes as a key

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "Ansicht.h"
+#include "Teststart.h"
 #include "rechenweg/Bewertung.h"
 #include "rechenweg/Loeser.h"
 #include "ui/Antwortpruefung.h"
@@ -28,27 +29,6 @@ const Texte EinHalbPlusEinDrittel{{"eAZ1", "1"}, {"eAN1", "2"}, {"eAZ2", "1"}, {
 struct Pruefung : Fenster {
     RechenwegFenster& rechenweg() { return form.rechenwegFenster(); }
     RechenwegAnsicht& ansicht() { return rechenweg().ansicht(); }
-
-    bool zeigeAktiv() {
-        form.show();
-        form.activateWindow();
-        return QTest::qWaitForWindowActive(&form);
-    }
-
-    // A left click at the middle of the widget, after checking that it is
-    // the widget under that point of its window.
-    static void klicke(QWidget* ziel) {
-        const QPoint mitte = ziel->rect().center();
-        QTEST_ASSERT(ziel->window()->childAt(ziel->mapTo(ziel->window(), mitte)) == ziel);
-        QTest::mouseClick(ziel, Qt::LeftButton, {}, mitte);
-    }
-
-    // The window a person clicks on to work in it. (A window counts as
-    // active for Qt Test also while a window of its own is.)
-    static void aktiviere(QWidget& fenster) {
-        fenster.activateWindow();
-        QTEST_ASSERT(QTest::qWaitFor([&] { return QApplication::activeWindow() == &fenster; }));
-    }
 
     void tippeAufgabe(const Texte& texte) {
         aktiviere(form);
@@ -242,7 +222,7 @@ void TstAntwortpruefung::urteil() {
         QCOMPARE(QApplication::focusWidget(), knopf);
         QTest::keyClick(knopf, Qt::Key_Return);
     } else {
-        Pruefung::klicke(knopf);
+        klicke(knopf);
     }
 
     const Rechenweg::Bewertung soll =
@@ -295,9 +275,9 @@ void TstAntwortpruefung::felderJePanel() {
     Pruefung f;
     QVERIFY(f.zeigeAktiv());
     f.oeffneMitF2();
-    f.aktiviere(f.form);
+    aktiviere(f.form);
     for (const QString& schritt : schritte) {
-        if (schritt.contains('=')) Pruefung::klicke(f.kind(schritt.section('=', 0, 0)));
+        if (schritt.contains('=')) klicke(f.kind(schritt.section('=', 0, 0)));
         QVERIFY(fuehreAus(f, {schritt}));
     }
     QCOMPARE(f.antwortfeldnamen(), felder);
@@ -377,7 +357,7 @@ void TstAntwortpruefung::rechenwegErstNachDemPruefen() {
         f.wechsleZumRechenweg();
         QCOMPARE(f.ansicht().klartext(), loesungstext);
         QVERIFY(!f.erstNachPruefen()->isChecked());
-        Pruefung::klicke(f.erstNachPruefen());
+        klicke(f.erstNachPruefen());
         QVERIFY(f.erstNachPruefen()->isChecked());
         QCOMPARE(f.ansicht().klartext(), Antwortpruefung::VerdeckterHinweis);
         QCOMPARE(f.ansicht().accessibleName(), Antwortpruefung::VerdeckterHinweis);
@@ -411,27 +391,12 @@ void TstAntwortpruefung::rechenwegErstNachDemPruefen() {
         QVERIFY(f.erstNachPruefen()->isChecked());
         QCOMPARE(f.ansicht().klartext(), Antwortpruefung::VerdeckterHinweis);
         f.wechsleZumRechenweg();
-        Pruefung::klicke(f.erstNachPruefen());
+        klicke(f.erstNachPruefen());
         QCOMPARE(f.ansicht().klartext(), loesungstext);
     }
     QCOMPARE(QSettings().value("Rechenweg/erstNachPruefen").toBool(), false);
 }
 
-int main(int argc, char** argv) {
-    // A wide test screen, so the window has room beside the main window.
-    QTemporaryFile bildschirm(QDir::tempPath() + "/quotano-bildschirm-XXXXXX.json");
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && bildschirm.open()) {
-        bildschirm.write(R"({"screens": [{"name": "Test", "x": 0, "y": 0, "width": 1920,
-                            "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96,
-                            "dpr": 1}]})");
-        bildschirm.flush();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + bildschirm.fileName().toLocal8Bit());
-    }
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication anwendung(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("QuotanoTest"));
-    TstAntwortpruefung test;
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return starteMitRechenweg<TstAntwortpruefung>(argc, argv); }
 
 #include "tst_antwortpruefung.moc"

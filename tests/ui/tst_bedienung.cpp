@@ -37,12 +37,6 @@ bool hatGerechnet(Fenster& f, const QString& knopf) {
     return f.text("eG") == "3" && f.text("eGZ1") == "1" && f.text("eGN1") == "2";
 }
 
-bool zeigeAktiv(Fenster& f) {
-    if (!f.zeige()) return false;
-    f.form.activateWindow();
-    return QTest::qWaitForWindowActive(&f.form);
-}
-
 }  // namespace
 
 void TstBedienung::pfeilknoepfeUeberallKlickbar_data() {
@@ -127,7 +121,7 @@ void TstBedienung::eingabetasteDruecktKnopf() {
     QFETCH(Qt::KeyboardModifiers, modifikator);
     Fenster f;
     fuelleGemischteZahlen(f);
-    QVERIFY(zeigeAktiv(f));
+    QVERIFY(f.zeigeAktiv());
     f.kind<QWidget>(vorher)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     auto* button = f.kind<QPushButton>(knopf);
@@ -145,7 +139,7 @@ void TstBedienung::eingabetasteDruecktKnopf() {
 void TstBedienung::eingabetasteImFeldTutNichts() {
     Fenster f;
     fuelleGemischteZahlen(f);
-    QVERIFY(zeigeAktiv(f));
+    QVERIFY(f.zeigeAktiv());
     for (const char* feld : {"eG", "eGN2", "eTerm"}) {
         QLineEdit* eingabe = f.kind(feld);
         eingabe->setFocus(Qt::TabFocusReason);

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "Fenster.h"
+#include "Teststart.h"
 #include "rechenweg/Klartext.h"
 #include "rechenweg/Loeser.h"
 #include "ui/RechenwegAnsicht.h"
@@ -39,19 +40,6 @@ struct Bedienung : Fenster {
         auto* gefunden = rechenweg().findChild<QScrollArea*>();
         QTEST_ASSERT(gefunden != nullptr);
         return *gefunden;
-    }
-
-    static void aktiviere(QWidget& fenster) {
-        fenster.activateWindow();
-        QTEST_ASSERT(QTest::qWaitFor([&] { return QApplication::activeWindow() == &fenster; }));
-    }
-
-    // A left click at the middle of the widget, after checking that it is
-    // the widget under that point of its window.
-    static void klicke(QWidget* ziel) {
-        const QPoint mitte = ziel->rect().center();
-        QTEST_ASSERT(ziel->window()->childAt(ziel->mapTo(ziel->window(), mitte)) == ziel);
-        QTest::mouseClick(ziel, Qt::LeftButton, {}, mitte);
     }
 
     // Types the task, opens the window with F2 (at `groesse` unless empty)
@@ -267,7 +255,7 @@ void TstRechenwegBedienung::tabfolgeVonObenNachUnten() {
     Bedienung f;
     QVERIFY(f.oeffne({{"eAZ1", "1"}, {"eAN1", "2"}, {"eAZ2", "1"}, {"eAN2", "3"}}));
     f.pruefe({{"Zähler", "2"}, {"Nenner", "5"}});
-    Bedienung::klicke(f.antwortfeld("ganze Zahl"));
+    klicke(f.antwortfeld("ganze Zahl"));
     const QList<QWidget*> soll{f.antwortfeld("Zähler"),
                                f.antwortfeld("Nenner"),
                                f.rechenweg().findChild<QPushButton*>("bPruefen"),
@@ -291,7 +279,7 @@ void TstRechenwegBedienung::tabfolgeVonObenNachUnten() {
     QVERIFY2(ist == soll, qPrintable(namen(ist) + "\n    soll: " + namen(soll)));
 
     // Without a verdict it is skipped.
-    Bedienung::klicke(f.antwortfeld("Nenner"));
+    klicke(f.antwortfeld("Nenner"));
     QTest::keyClick(f.antwortfeld("Nenner"), Qt::Key_7);
     QVERIFY(!f.urteil()->isVisible());
     QTest::keyClick(f.antwortfeld("Nenner"), Qt::Key_Tab);
@@ -348,11 +336,11 @@ void TstRechenwegBedienung::vorlesen() {
 
     // Covered, the list is empty; its name is the hint.
     auto* option = f.rechenweg().findChild<QCheckBox*>("erstNachPruefen");
-    f.aktiviere(f.form);
-    Bedienung::klicke(f.kind("eAN2"));
+    aktiviere(f.form);
+    klicke(f.kind("eAN2"));
     tippe(f.kind("eAN2"), "4");
-    f.aktiviere(f.rechenweg());
-    Bedienung::klicke(option);
+    aktiviere(f.rechenweg());
+    klicke(option);
     QVERIFY(f.ansicht().verdeckt());
     QCOMPARE(liste->childCount(), 0);
 
@@ -374,8 +362,8 @@ void TstRechenwegBedienung::fokusrahmenAufDenSchritten() {
     };
     QVERIFY(randfarbe() != hervor);
     auto* option = f.rechenweg().findChild<QCheckBox*>("erstNachPruefen");
-    Bedienung::klicke(option);
-    Bedienung::klicke(option);
+    klicke(option);
+    klicke(option);
     QTest::keyClick(option, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), &f.ansicht());
     QCOMPARE(randfarbe(), hervor);
@@ -437,21 +425,6 @@ void TstRechenwegBedienung::dunklePalette() {
     QVERIFY2(lesbar > 30, qPrintable(QString("%1 bei Fläche %2").arg(lesbar).arg(flaeche)));
 }
 
-int main(int argc, char** argv) {
-    // A wide test screen, so the window has room beside the main window.
-    QTemporaryFile bildschirm(QDir::tempPath() + "/quotano-bildschirm-XXXXXX.json");
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && bildschirm.open()) {
-        bildschirm.write(R"({"screens": [{"name": "Test", "x": 0, "y": 0, "width": 1920,
-                            "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96,
-                            "dpr": 1}]})");
-        bildschirm.flush();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + bildschirm.fileName().toLocal8Bit());
-    }
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication anwendung(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("QuotanoTest"));
-    TstRechenwegBedienung test;
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return starteMitRechenweg<TstRechenwegBedienung>(argc, argv); }
 
 #include "tst_rechenwegbedienung.moc"

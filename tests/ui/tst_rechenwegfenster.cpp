@@ -13,6 +13,7 @@
 #include <random>
 
 #include "Fenster.h"
+#include "Teststart.h"
 #include "rechenweg/Klartext.h"
 #include "rechenweg/Loeser.h"
 #include "rechenweg/Zeilenbau.h"
@@ -34,28 +35,6 @@ struct RechenwegTest : Fenster {
         QAccessibleInterface* schnittstelle = QAccessible::queryAccessibleInterface(&ansicht());
         QTEST_ASSERT(schnittstelle != nullptr);
         return schnittstelle->text(art);
-    }
-
-    bool zeigeAktiv() {
-        form.show();
-        form.activateWindow();
-        return QTest::qWaitForWindowActive(&form);
-    }
-
-    // Clicks the visible point of the widget nearest to its centre (the
-    // glyph "=" lies over part of the mixed-number panel's buttons).
-    void klicke(QWidget* ziel) {
-        const QPoint mitte = ziel->rect().center();
-        for (int abstand = 0; abstand <= mitte.y(); ++abstand) {
-            for (const int dy : {-abstand, abstand}) {
-                const QPoint punkt = mitte + QPoint(0, dy);
-                if (ziel->window()->childAt(ziel->mapTo(ziel->window(), punkt)) == ziel) {
-                    QTest::mouseClick(ziel, Qt::LeftButton, {}, punkt);
-                    return;
-                }
-            }
-        }
-        QTEST_ASSERT(!"widget covered");
     }
 
     void oeffneMitF2() {
@@ -227,7 +206,7 @@ void TstRechenwegFenster::folgtDemFokus() {
     tippe(f.kind("eAZ1"), "");  // typed without focus: the window stays on "Kürzen"
     QCOMPARE(f.rechenweg().windowTitle(), QStringLiteral("Rechenweg – Kürzen"));
 
-    f.klicke(f.kind("eDN2"));
+    klicke(f.kind("eDN2"));
     QCOMPARE(f.rechenweg().windowTitle(), QStringLiteral("Rechenweg – Dividieren"));
     QCOMPARE(f.vorgelesen(), erwartet(f.form.aufgabe(Panel::Dividieren)));
 
@@ -253,7 +232,7 @@ void TstRechenwegFenster::gemischteZahlenFolgenDenKnoepfen() {
     QVERIFY(f.zeigeAktiv());
     f.oeffneMitF2();
     f.tippeAlle({{"eG", "2"}, {"eGZ1", "3"}, {"eGN1", "4"}});
-    f.klicke(f.kind<QPushButton>("bNachRechts"));
+    klicke(f.kind<QPushButton>("bNachRechts"));
     QCOMPARE(f.text("eGZ2"), QStringLiteral("11"));
     QCOMPARE(f.form.rechenwegPanel(), Panel::GemischtZuBruch);
     QCOMPARE(f.rechenweg().windowTitle(), QStringLiteral("Rechenweg – Gemischte Zahlen"));
@@ -261,7 +240,7 @@ void TstRechenwegFenster::gemischteZahlenFolgenDenKnoepfen() {
     QCOMPARE(letzteZeile(f.vorgelesen()), QStringLiteral("Ergebnis: 11/4"));
 
     f.tippeAlle({{"eGZ2", "-7"}, {"eGN2", "2"}});
-    f.klicke(f.kind<QPushButton>("bNachLinks"));
+    klicke(f.kind<QPushButton>("bNachLinks"));
     QCOMPARE(f.form.rechenwegPanel(), Panel::BruchZuGemischt);
     QCOMPARE(f.vorgelesen(), erwartet({Panel::BruchZuGemischt, {"-7", "2"}}));
     QCOMPARE(letzteZeile(f.vorgelesen()), QStringLiteral("Ergebnis: -3 1/2"));
@@ -571,7 +550,7 @@ void TstRechenwegFenster::ergebnisGleichPanelergebnis() {
     for (int runde = 0; runde < 10; ++runde) {
         const PanelFelder& p = panels[runde % 5];
         for (const QString& name : p.eingaben) {
-            f.klicke(f.kind(name));
+            klicke(f.kind(name));
             tippe(f.kind(name), QString::number(klein(zufall)));
         }
         const QString zeile = letzteZeile(f.vorgelesen());
@@ -586,21 +565,6 @@ void TstRechenwegFenster::ergebnisGleichPanelergebnis() {
     }
 }
 
-int main(int argc, char** argv) {
-    // A wide test screen, so the window has room beside the main window.
-    QTemporaryFile bildschirm(QDir::tempPath() + "/quotano-bildschirm-XXXXXX.json");
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && bildschirm.open()) {
-        bildschirm.write(R"({"screens": [{"name": "Test", "x": 0, "y": 0, "width": 1920,
-                            "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96,
-                            "dpr": 1}]})");
-        bildschirm.flush();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + bildschirm.fileName().toLocal8Bit());
-    }
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication anwendung(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("QuotanoTest"));
-    TstRechenwegFenster test;
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return starteMitRechenweg<TstRechenwegFenster>(argc, argv); }
 
 #include "tst_rechenwegfenster.moc"

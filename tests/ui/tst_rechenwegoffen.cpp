@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "Nebenfenster.h"
+#include "Teststart.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ void TstRechenwegOffen::offenBeimNaechstenStart() {
 
         const int ergebnis = laufeBis([&] {
             if (programmende == "Knopf Ende")
-                f.klicke(f.kind<QPushButton>("bEnde"));
+                klicke(f.kind<QPushButton>("bEnde"));
             else if (programmende == "Alt+B")
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
             else if (programmende == "Alt+F4")
@@ -110,7 +111,7 @@ void TstRechenwegOffen::f2WechseltZwischenDenFenstern() {
     MitRechenweg f;
     QVERIFY(f.zeigeAktiv());
     QLineEdit* feld = f.kind("eN1");
-    f.klicke(feld);
+    klicke(feld);
     f.drueckeF2();
     QVERIFY(f.rechenweg().isVisible());
     f.form.activateWindow();
@@ -138,14 +139,6 @@ void TstRechenwegOffen::f2WechseltZwischenDenFenstern() {
     QVERIFY(f.rechenweg().testAttribute(Qt::WA_ShowWithoutActivating));
 }
 
-int main(int argc, char** argv) {
-    QTemporaryFile bildschirm;
-    richteTestbildschirmEin(bildschirm, 1920, 1080);
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication anwendung(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("QuotanoTest"));
-    TstRechenwegOffen test;
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return starteMitRechenweg<TstRechenwegOffen>(argc, argv); }
 
 #include "tst_rechenwegoffen.moc"

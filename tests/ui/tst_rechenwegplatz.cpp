@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "Nebenfenster.h"
+#include "Teststart.h"
 #include "ui/Fensterplatz.h"
 
 namespace {
