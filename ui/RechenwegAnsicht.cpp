@@ -65,6 +65,7 @@ RechenwegAnsicht::RechenwegAnsicht(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     richteRechenwegZugangEin();
+    setAccessibleName(QStringLiteral("Rechenweg"));
     zeige(Rechenweg::Loesung{});
 }
 
@@ -172,7 +173,6 @@ void RechenwegAnsicht::zeige(const Rechenweg::Loesung& loesung) {
     setzeAlles();
 
     klartext_ = QString::fromStdString(Rechenweg::loesungAlsText(loesung));
-    setAccessibleName(klartext_);
     if (hervorgehoben_ >= static_cast<int>(schritte_.size())) hervorgehoben_ = -1;
     meldeHervorhebung();
     meldeSchritte(*this);
@@ -186,7 +186,6 @@ void RechenwegAnsicht::verdecke(const QString& hinweis) {
     hervorgehoben_ = -1;
     setzeAlles();
     klartext_ = hinweis;
-    setAccessibleName(klartext_);
     meldeHervorhebung();
     meldeSchritte(*this);
 }
@@ -194,6 +193,16 @@ void RechenwegAnsicht::verdecke(const QString& hinweis) {
 QString RechenwegAnsicht::schrittText(int schritt) const {
     if (schritt < 0 || schritt >= schrittzahl()) return {};
     return schrittTexte_[static_cast<std::size_t>(schritt)];
+}
+
+QString RechenwegAnsicht::zeilenText(int zeile) const {
+    if (zeile != schrittzahl()) return schrittText(zeile);
+    return verdeckt_ ? hinweis_ : QString::fromStdString(Rechenweg::ergebnisAlsText(loesung_));
+}
+
+QRect RechenwegAnsicht::zeilenRechteck(int zeile) const {
+    if (zeile != schrittzahl()) return schrittRechteck(zeile);
+    return ergebnis_.rechteck.toAlignedRect();
 }
 
 void RechenwegAnsicht::hebeHervor(int schritt) {

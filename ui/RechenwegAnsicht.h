@@ -12,10 +12,10 @@
 // Draws a worked solution: per step its sentence and below it the written
 // row, then the result line. Sentences and a line without result wrap at the
 // width set by setzeUmbruchbreite(); only a written row may be wider. Drawn in
-// the palette's text colour on its base colour. The accessible name is the
-// solution as plain text, line for line what is drawn; to a screen reader the
-// steps are the items of a list (see RechenwegZugang), the highlighted one
-// selected.
+// the palette's text colour on its base colour. To a screen reader it is the
+// list "Rechenweg" (see RechenwegZugang) whose items are the lines drawn: the
+// steps, the highlighted one selected, and the result line, or only the hint
+// while covered.
 class RechenwegAnsicht : public QWidget {
     Q_OBJECT
 public:
@@ -36,11 +36,17 @@ public:
     // The area of a step in the view's coordinates; empty for no such step.
     QRect schrittRechteck(int schritt) const;
 
+    // All lines as plain text, one after the other.
     const QString& klartext() const { return klartext_; }
 
     // The steps as plain text, one per step, in order; none while covered.
     int schrittzahl() const { return static_cast<int>(schrittTexte_.size()); }
     QString schrittText(int schritt) const;
+
+    // The lines drawn: the steps, then the result line or the hint.
+    int zeilenzahl() const { return schrittzahl() + 1; }
+    QString zeilenText(int zeile) const;
+    QRect zeilenRechteck(int zeile) const;
 
     // Sentences wrap to fit this width (in pixels, margins included); 0 keeps
     // every sentence on one line.

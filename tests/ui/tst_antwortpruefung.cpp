@@ -360,7 +360,10 @@ void TstAntwortpruefung::rechenwegErstNachDemPruefen() {
         klicke(f.erstNachPruefen());
         QVERIFY(f.erstNachPruefen()->isChecked());
         QCOMPARE(f.ansicht().klartext(), Antwortpruefung::VerdeckterHinweis);
-        QCOMPARE(f.ansicht().accessibleName(), Antwortpruefung::VerdeckterHinweis);
+        // A screen reader hears the hint as the list's only line.
+        QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(&f.ansicht());
+        QCOMPARE(liste->childCount(), 1);
+        QCOMPARE(liste->child(0)->text(QAccessible::Name), Antwortpruefung::VerdeckterHinweis);
         // Covered steps cannot be copied, printed or saved either.
         auto* kopieren = f.rechenweg().findChild<QPushButton*>(QStringLiteral("bKopieren"));
         QVERIFY(kopieren);

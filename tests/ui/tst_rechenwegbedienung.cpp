@@ -18,6 +18,7 @@
 #include "Teststart.h"
 #include "rechenweg/Klartext.h"
 #include "rechenweg/Loeser.h"
+#include "ui/Antwortpruefung.h"
 #include "ui/RechenwegAnsicht.h"
 #include "ui/RechenwegFenster.h"
 
@@ -302,9 +303,13 @@ void TstRechenwegBedienung::vorlesen() {
 
     QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(&f.ansicht());
     QCOMPARE(liste->role(), QAccessible::List);
-    QCOMPARE(liste->childCount(), static_cast<int>(loesung.schritte.size()));
+    QCOMPARE(liste->text(QAccessible::Name), QStringLiteral("Rechenweg"));
+    // The steps, then the result line.
+    QCOMPARE(liste->childCount(), static_cast<int>(loesung.schritte.size()) + 1);
+    QCOMPARE(liste->child(liste->childCount() - 1)->text(QAccessible::Name),
+             QString::fromStdString(Rechenweg::ergebnisAlsText(loesung)));
     QVERIFY(liste->childCount() >= 3);
-    for (int i = 0; i < liste->childCount(); ++i) {
+    for (int i = 0; i + 1 < liste->childCount(); ++i) {
         QAccessibleInterface* schritt = liste->child(i);
         QCOMPARE(schritt->role(), QAccessible::ListItem);
         QCOMPARE(schritt->text(QAccessible::Name),
@@ -328,13 +333,17 @@ void TstRechenwegBedienung::vorlesen() {
     QCOMPARE(vorgelesen->text(QAccessible::Name), QStringLiteral("Bewertung"));
     QVERIFY(vorgelesen->text(QAccessible::Description).startsWith("Leider falsch."));
     QVERIFY(urteil->text().endsWith(vorgelesen->text(QAccessible::Description)));
+    // Its text, as a text a screen reader can walk through, is the verdict.
+    QAccessibleTextInterface* text = vorgelesen->textInterface();
+    QVERIFY(text != nullptr);
+    QCOMPARE(text->text(0, text->characterCount()), urteil->text());
     // Shift+Tab leads back to the answer.
     QTest::keyClick(urteil, Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("bPruefen"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), f.antwortfeld("Nenner"));
 
-    // Covered, the list is empty; its name is the hint.
+    // Covered, the list holds only the hint.
     auto* option = f.rechenweg().findChild<QCheckBox*>("erstNachPruefen");
     aktiviere(f.form);
     klicke(f.kind("eAN2"));
@@ -342,7 +351,8 @@ void TstRechenwegBedienung::vorlesen() {
     aktiviere(f.rechenweg());
     klicke(option);
     QVERIFY(f.ansicht().verdeckt());
-    QCOMPARE(liste->childCount(), 0);
+    QCOMPARE(liste->childCount(), 1);
+    QCOMPARE(liste->child(0)->text(QAccessible::Name), Antwortpruefung::VerdeckterHinweis);
 
     // Erweitern: the given denominator is named with its value.
     Bedienung g;

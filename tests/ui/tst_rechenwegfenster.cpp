@@ -31,10 +31,16 @@ struct RechenwegTest : Fenster {
     RechenwegFenster& rechenweg() { return form.rechenwegFenster(); }
     RechenwegAnsicht& ansicht() { return rechenweg().ansicht(); }
 
-    QString vorgelesen(QAccessible::Text art = QAccessible::Name) {
-        QAccessibleInterface* schnittstelle = QAccessible::queryAccessibleInterface(&ansicht());
-        QTEST_ASSERT(schnittstelle != nullptr);
-        return schnittstelle->text(art);
+    // What a screen reader reads of the list "Rechenweg": its lines, one
+    // after the other.
+    QString vorgelesen() {
+        QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(&ansicht());
+        QTEST_ASSERT(liste != nullptr);
+        QTEST_ASSERT(liste->text(QAccessible::Name) == QStringLiteral("Rechenweg"));
+        QStringList zeilen;
+        for (int i = 0; i < liste->childCount(); ++i)
+            zeilen << liste->child(i)->text(QAccessible::Name);
+        return zeilen.join(QLatin1Char('\n'));
     }
 
     void oeffneMitF2() {
