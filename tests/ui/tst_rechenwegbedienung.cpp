@@ -120,6 +120,7 @@ private slots:
     void saetzeUmbrechen_data();
     void saetzeUmbrechen();
     void markierterSchrittVonSeinemAnfang();
+    void termUrteilMarktNurBeruehrtenSchritt();
     void kopierenNimmtDieAuswahl();
     void tabfolgeVonObenNachUnten();
     void vorlesen();
@@ -230,6 +231,22 @@ void TstRechenwegBedienung::markierterSchrittVonSeinemAnfang() {
 
 // Ctrl+C copies a selection in the verdict as selected, and the whole
 // Rechenweg without one.
+// In 1/2 + 1/3 · (4 - 5/6) : 7 = 41/63 the answer 40/63 went wrong only in
+// the last addition: that step is marked, not "Klammern zuerst"; an answer
+// no slip there gives marks none.
+void TstRechenwegBedienung::termUrteilMarktNurBeruehrtenSchritt() {
+    Bedienung f;
+    QVERIFY(f.oeffne({{"eTerm", "1/2+1/3*(4-5/6)/7"}}));
+    f.pruefe({{"Zähler", "40"}, {"Nenner", "63"}});
+    const int letzter = f.ansicht().schrittzahl() - 1;
+    QCOMPARE(f.ansicht().hervorgehoben(), letzter);
+    QVERIFY(f.ansicht().schrittText(letzter).startsWith(QStringLiteral("Ausrechnen")));
+    QVERIFY(f.urteil()->text().contains(QStringLiteral("Schritt %1 ").arg(letzter + 1)));
+    f.pruefe({{"Zähler", "1"}, {"Nenner", "5"}});
+    QCOMPARE(f.ansicht().hervorgehoben(), -1);
+    QVERIFY(!f.urteil()->text().contains(QStringLiteral("markierten Schritt")));
+}
+
 void TstRechenwegBedienung::kopierenNimmtDieAuswahl() {
     Bedienung f;
     const Texte aufgabe{{"eAZ1", "1"}, {"eAN1", "2"}, {"eAZ2", "1"}, {"eAN2", "3"}};
