@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QSettings>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QStandardPaths>
@@ -113,6 +114,12 @@ std::vector<KeystrokeCase> Cases() {
 // A shown main window on its own engine, with a silent beep; with the
 // "Rechenweg" window open beside it when asked.
 struct Window {
+    // Each window starts as at a first run: whether the "Rechenweg" window
+    // was open at the end of the last one is forgotten.
+    bool firstRun = [] {
+        QSettings().clear();
+        return true;
+    }();
     MeinParserXY_Math::TermEngine engine;
     TForm1 form{engine, [] {}};
     bool exposed = false;
@@ -125,6 +132,12 @@ struct Window {
             exposed = exposed && QTest::qWaitForWindowActive(&form);
             form.rechenwegFenster().oeffne();
             exposed = exposed && QTest::qWaitForWindowExposed(&form.rechenwegFenster());
+            // The offscreen platform activates every window it shows; the
+            // pupil types in the main window. (Qt Test counts the main window
+            // as active also while its own "Rechenweg" window is.)
+            form.activateWindow();
+            exposed = exposed &&
+                      QTest::qWaitFor([this] { return QApplication::activeWindow() == &form; });
         }
     }
 
@@ -138,11 +151,14 @@ struct Window {
                QString::fromStdString(Rechenweg::loesungAlsText(loesung));
     }
 
-    // The result line of the "Rechenweg" window against the result fields.
+    // The result line of the "Rechenweg" window against the result fields;
+    // the school form may follow them.
     bool RechenwegShows(const Texts& result) {
         const QString expected =
             QStringLiteral("Ergebnis: %1/%2").arg(result[0].second, result[1].second);
-        return form.rechenwegFenster().ansicht().klartext().endsWith(QLatin1Char('\n') + expected);
+        const QString zeile =
+            form.rechenwegFenster().ansicht().klartext().section(QLatin1Char('\n'), -1);
+        return zeile == expected || zeile.startsWith(expected + QStringLiteral(" = "));
     }
 
     QLineEdit* Field(const QString& name) { return form.findChild<QLineEdit*>(name); }
