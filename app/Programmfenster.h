@@ -3,7 +3,7 @@
 #include "app/TAboutBox.h"
 #include "app/TfKurzanleitung.h"
 #include "engine/ByteCode.h"
-#include "ui/TForm1.h"
+#include "ui/hauptfenster/TForm1.h"
 
 // The program's three windows, created once in start-up order: the main
 // window, which computes its panels while it is built, then the quick guide

@@ -1,7 +1,7 @@
 #include "app/TAboutBox.h"
 
 #include "resources/Ressourcen.h"
-#include "ui/Schriften.h"
+#include "ui/gemeinsam/Schriften.h"
 #include "ui_TAboutBox.h"
 
 #include <QLabel>

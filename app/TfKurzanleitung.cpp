@@ -1,7 +1,7 @@
 #include "app/TfKurzanleitung.h"
 
 #include "resources/Ressourcen.h"
-#include "ui/Schriften.h"
+#include "ui/gemeinsam/Schriften.h"
 #include "ui_TfKurzanleitung.h"
 
 TfKurzanleitung::TfKurzanleitung(QWidget* parent)

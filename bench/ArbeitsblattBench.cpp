@@ -21,7 +21,7 @@
 #include "bench/MedianReporter.h"
 #include "engine/ByteCode.h"
 #include "rechenweg/Loeser.h"
-#include "ui/Arbeitsblatt.h"
+#include "ui/teilen/Arbeitsblatt.h"
 
 namespace {
 
@@ -60,7 +60,8 @@ void Worksheet(benchmark::State& state, const std::vector<Aufgabe>& aufgaben) {
     const QString path = folder.filePath(QStringLiteral("Arbeitsblatt.pdf"));
     for (auto _ : state) {
         std::vector<Rechenweg::Loesung> loesungen;
-        for (const Aufgabe& aufgabe : aufgaben) loesungen.push_back(Rechenweg::loese(aufgabe, engine));
+        for (const Aufgabe& aufgabe : aufgaben)
+            loesungen.push_back(Rechenweg::loese(aufgabe, engine));
         const QString message = speichereArbeitsblattAlsPdf(loesungen, QDate(2024, 3, 18), path);
         if (!message.isEmpty()) state.SkipWithError(message.toStdString().c_str());
     }

@@ -28,9 +28,9 @@
 #include "engine/ByteCode.h"
 #include "rechenweg/Klartext.h"
 #include "rechenweg/Loeser.h"
-#include "ui/RechenwegAnsicht.h"
-#include "ui/RechenwegFenster.h"
-#include "ui/TForm1.h"
+#include "ui/rechenweg/RechenwegAnsicht.h"
+#include "ui/rechenweg/RechenwegFenster.h"
+#include "ui/hauptfenster/TForm1.h"
 
 namespace {
 

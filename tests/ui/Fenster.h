@@ -9,8 +9,8 @@
 #include <QTest>
 
 #include "engine/ByteCode.h"
-#include "ui/StatusLeiste.h"
-#include "ui/TForm1.h"
+#include "ui/hauptfenster/StatusLeiste.h"
+#include "ui/hauptfenster/TForm1.h"
 
 // A main window on its own engine, with the warning beep counted instead of
 // sounded.

@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "Fenster.h"
-#include "ui/RechenwegFenster.h"
+#include "ui/rechenweg/RechenwegFenster.h"
 
 // A main window with its "Rechenweg" window, for the tests of how that
 // window opens, stands and closes.

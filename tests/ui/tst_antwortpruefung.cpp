@@ -13,9 +13,9 @@
 #include "Teststart.h"
 #include "rechenweg/Bewertung.h"
 #include "rechenweg/Loeser.h"
-#include "ui/Antwortpruefung.h"
-#include "ui/RechenwegAnsicht.h"
-#include "ui/RechenwegFenster.h"
+#include "ui/rechenweg/Antwortpruefung.h"
+#include "ui/rechenweg/RechenwegAnsicht.h"
+#include "ui/rechenweg/RechenwegFenster.h"
 
 using Rechenweg::Panel;
 using Texte = QList<QPair<QString, QString>>;  // field name, text typed

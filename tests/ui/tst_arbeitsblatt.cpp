@@ -9,7 +9,7 @@
 #include "rechenweg/Loeser.h"
 #include "rechenweg/Zahltext.h"
 #include "tests/ui/PdfText.h"
-#include "ui/Arbeitsblatt.h"
+#include "ui/teilen/Arbeitsblatt.h"
 
 using namespace Rechenweg;
 

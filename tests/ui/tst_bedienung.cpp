@@ -4,7 +4,7 @@
 #include <QWindow>
 
 #include "Fenster.h"
-#include "ui/ZeichenLabel.h"
+#include "ui/hauptfenster/ZeichenLabel.h"
 
 // Mouse clicks and the Enter key as a user gives them to the shown window.
 class TstBedienung : public QObject {

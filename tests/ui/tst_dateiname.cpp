@@ -1,7 +1,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "ui/Dateiname.h"
+#include "ui/teilen/Dateiname.h"
 
 using Rechenweg::Aufgabe;
 using Rechenweg::Panel;

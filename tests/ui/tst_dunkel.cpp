@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "Fenster.h"
-#include "ui/RechenwegFenster.h"
+#include "ui/rechenweg/RechenwegFenster.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "engine/ByteCode.h"
 #include "engine/Compiler.h"
-#include "ui/FeldLesen.h"
-#include "ui/StatusLeiste.h"
+#include "ui/hauptfenster/FeldLesen.h"
+#include "ui/hauptfenster/StatusLeiste.h"
 
 using FeldLesen::TermWertErgebnis;
 using Art = TermWertErgebnis::Art;

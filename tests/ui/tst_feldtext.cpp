@@ -1,7 +1,7 @@
 #include <QTest>
 #include <string>
 
-#include "ui/FeldText.h"
+#include "ui/hauptfenster/FeldText.h"
 
 class TstFeldText : public QObject {
     Q_OBJECT

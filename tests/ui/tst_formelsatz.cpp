@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "rechenweg/Zeilenbau.h"
-#include "ui/Formelsatz.h"
-#include "ui/Schriften.h"
+#include "ui/rechenweg/Formelsatz.h"
+#include "ui/gemeinsam/Schriften.h"
 
 // How a written fraction is laid out: its texts and where they stand
 // against the fraction bar.

@@ -7,8 +7,8 @@
 #include "rechenweg/Klartext.h"
 #include "rechenweg/Loeser.h"
 #include "tests/ui/PdfText.h"
-#include "ui/DateiSchreiben.h"
-#include "ui/RechenwegDokument.h"
+#include "ui/teilen/DateiSchreiben.h"
+#include "ui/teilen/RechenwegDokument.h"
 
 using namespace Rechenweg;
 

@@ -17,9 +17,9 @@
 #include "rechenweg/Klartext.h"
 #include "rechenweg/Loeser.h"
 #include "rechenweg/Zeilenbau.h"
-#include "ui/Fensterplatz.h"
-#include "ui/RechenwegAnsicht.h"
-#include "ui/RechenwegFenster.h"
+#include "ui/rechenweg/Fensterplatz.h"
+#include "ui/rechenweg/RechenwegAnsicht.h"
+#include "ui/rechenweg/RechenwegFenster.h"
 
 using Rechenweg::Panel;
 using Texte = QList<QPair<QString, QString>>;  // field name, text typed

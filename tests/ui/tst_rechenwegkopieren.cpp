@@ -10,7 +10,7 @@
 #include "engine/ByteCode.h"
 #include "rechenweg/Klartext.h"
 #include "rechenweg/Loeser.h"
-#include "ui/RechenwegKopieren.h"
+#include "ui/teilen/RechenwegKopieren.h"
 
 using namespace Rechenweg;
 

@@ -7,7 +7,7 @@
 
 #include "Nebenfenster.h"
 #include "Teststart.h"
-#include "ui/Fensterplatz.h"
+#include "ui/rechenweg/Fensterplatz.h"
 
 namespace {
 

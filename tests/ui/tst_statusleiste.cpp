@@ -4,7 +4,7 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "ui/StatusLeiste.h"
+#include "ui/hauptfenster/StatusLeiste.h"
 
 using Panel = StatusLeiste::Panel;
 

@@ -19,10 +19,10 @@
 #include "PdfText.h"
 #include "rechenweg/Klartext.h"
 #include "rechenweg/Loeser.h"
-#include "ui/Arbeitsblatt.h"
-#include "ui/Dateiname.h"
-#include "ui/RechenwegAnsicht.h"
-#include "ui/RechenwegFenster.h"
+#include "ui/teilen/Arbeitsblatt.h"
+#include "ui/teilen/Dateiname.h"
+#include "ui/rechenweg/RechenwegAnsicht.h"
+#include "ui/rechenweg/RechenwegFenster.h"
 
 using Rechenweg::Panel;
 

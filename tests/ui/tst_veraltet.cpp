@@ -3,7 +3,7 @@
 
 #include "Ansicht.h"
 #include "Fenster.h"
-#include "ui/Zahlenfeld.h"
+#include "ui/gemeinsam/Zahlenfeld.h"
 
 using Panel = StatusLeiste::Panel;
 

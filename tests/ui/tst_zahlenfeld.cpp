@@ -4,7 +4,7 @@
 
 #include "Ansicht.h"
 #include "Fenster.h"
-#include "ui/Zahlenfeld.h"
+#include "ui/gemeinsam/Zahlenfeld.h"
 
 namespace {
 

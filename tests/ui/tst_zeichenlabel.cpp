@@ -1,8 +1,8 @@
 #include <QImage>
 #include <QTest>
 
-#include "ui/Schriften.h"
-#include "ui/ZeichenLabel.h"
+#include "ui/gemeinsam/Schriften.h"
+#include "ui/hauptfenster/ZeichenLabel.h"
 
 class TstZeichenLabel : public QObject {
     Q_OBJECT

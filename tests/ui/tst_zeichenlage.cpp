@@ -1,8 +1,8 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "ui/Schriften.h"
-#include "ui/Zeichenlage.h"
+#include "ui/gemeinsam/Schriften.h"
+#include "ui/hauptfenster/Zeichenlage.h"
 
 class TstZeichenlage : public QObject {
     Q_OBJECT

@@ -1,8 +1,0 @@
-#include "ui/Bruchstrich.h"
-
-#include <QFrame>
-
-void richteBruchstrichEin(QFrame& strich) {
-    strich.setAttribute(Qt::WA_TransparentForMouseEvents);
-    strich.setAccessibleName(QStringLiteral("Bruchstrich"));
-}

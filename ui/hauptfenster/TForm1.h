@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QMainWindow>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "engine/ByteCode.h"
+#include "engine/Fraction.h"
+#include "engine/Outcome.h"
+#include "rechenweg/Aufgabe.h"
+#include "ui/hauptfenster/StatusLeiste.h"
+
+class QDialog;
+class QLineEdit;
+class Zahlenfeld;
+class RechenwegFenster;
+
+namespace Ui {
+class TForm1;
+}
+
+// The main window: seven calculation panels over a background picture, the
+// "Ende" button, a menu bar and a three-panel status bar.
+// Every panel is computed once while the window is being built.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    using Warnton = std::function<void()>;
+
+    explicit TForm1(MeinParserXY_Math::TermEngine& engine, QWidget* parent = nullptr);
+    // As above, with the term panel's warning beep going to `warnton`
+    // (an empty one means the platform's beep).
+    TForm1(MeinParserXY_Math::TermEngine& engine, Warnton warnton, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The windows that "Kurzanleitung" and "Info" show modally.
+    void setzeNebenfenster(QDialog* kurzanleitung, QDialog* aboutBox);
+
+    // The panel's task from its fields as they stand now.
+    Rechenweg::Aufgabe aufgabe(Rechenweg::Panel panel) const;
+    // The panel the "Rechenweg" window follows: the one whose field has or
+    // last had the focus, or the last button pressed in "Gemischte Zahlen".
+    Rechenweg::Panel rechenwegPanel() const { return rechenwegPanel_; }
+    RechenwegFenster& rechenwegFenster() { return *rechenweg_; }
+
+private:
+    // The four fields and two result fields of a two-fraction panel.
+    struct ZweiBruchFelder {
+        Zahlenfeld* z1;
+        Zahlenfeld* n1;
+        Zahlenfeld* z2;
+        Zahlenfeld* n2;
+        Zahlenfeld* z3;
+        Zahlenfeld* n3;
+    };
+    using BruchOperation = MeinParserXY_Math::Outcome (*)(MeinParserXY_Math::TBruch,
+                                                          MeinParserXY_Math::TBruch,
+                                                          MeinParserXY_Math::TBruch&);
+
+    void setzeSchriften();
+    void verbinde();
+
+    void FormCreate();
+    void Beenden1Click();
+    void Kurzanleitung1Click();
+    void Info1Click();
+
+    void eZ1Change();
+    void eN4Change();
+    void eAZ1Change();
+    void eSZ1Change();
+    void eMZ1Change();
+    void eDZ1Change();
+    void rechneZweiBrueche(const ZweiBruchFelder& felder, BruchOperation operation,
+                           bool divisorPruefen);
+    // Each computation returns whether its result fields now show the
+    // result of the panel's inputs.
+    bool berechneKuerzen();
+    bool berechneErweitern();
+    bool berechneZweiBrueche(const ZweiBruchFelder& felder, BruchOperation operation,
+                             bool divisorPruefen);
+
+    void richteArbeitsblattEin();
+    void Arbeitsblatt1Click();
+
+    void richteRechenwegEin();
+    std::vector<QLineEdit*> eingaben(Rechenweg::Panel panel) const;
+    void folgeFokus(QWidget* jetzt);
+    void waehleRechenwegPanel(Rechenweg::Panel panel);
+    void aktualisiereRechenweg();
+
+    void bNachRechtsClick();
+    void bNachLinksClick();
+    bool berechneNachRechts();
+    bool berechneNachLinks();
+    void markiereGemischteZahlen(std::initializer_list<Zahlenfeld*> ergebnis, bool gerechnet);
+
+    void eTermChange();
+    bool berechneTerm();
+    void SetzePfeil(std::int32_t n);
+    void rueckePfeil();
+
+    bool LiesFeld(const QLineEdit& feld, std::int32_t& wert);
+    void setzeStatus(StatusLeiste::Panel panel, const QString& text);
+    static void zeigeBruch(MeinParserXY_Math::TBruch bruch, QLineEdit& zaehler, QLineEdit& nenner);
+
+    std::unique_ptr<Ui::TForm1> ui;
+    MeinParserXY_Math::TermEngine& engine_;
+    Warnton warnton_;
+    QDialog* kurzanleitung_ = nullptr;
+    QDialog* aboutBox_ = nullptr;
+    RechenwegFenster* rechenweg_ = nullptr;
+    Rechenweg::Panel rechenwegPanel_ = Rechenweg::Panel::Kuerzen;
+    // The direction of the last pressed button in "Gemischte Zahlen".
+    Rechenweg::Panel gemischteRichtung_ = Rechenweg::Panel::GemischtZuBruch;
+};

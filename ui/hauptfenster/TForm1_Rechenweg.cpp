@@ -1,0 +1,91 @@
+// The "Rechenweg" window: which panel it follows, and its update on every
+// change of that panel while it is open.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "rechenweg/Loeser.h"
+#include "ui/hauptfenster/FeldText.h"
+#include "ui/rechenweg/RechenwegFenster.h"
+#include "ui/hauptfenster/TForm1.h"
+#include "ui_TForm1.h"
+
+using Rechenweg::Panel;
+
+namespace {
+constexpr Panel AllePanels[] = {Panel::Kuerzen,         Panel::Erweitern,  Panel::GemischtZuBruch,
+                                Panel::BruchZuGemischt, Panel::Addieren,   Panel::Subtrahieren,
+                                Panel::Multiplizieren,  Panel::Dividieren, Panel::Term};
+}  // namespace
+
+// Connected after the panels' own handlers, so the solution is computed
+// once the panel shows its new result.
+void TForm1::richteRechenwegEin() {
+    rechenweg_ = new RechenwegFenster(this, engine_);
+    connect(rechenweg_, &RechenwegFenster::geoeffnet, this, &TForm1::aktualisiereRechenweg);
+    connect(ui->Rechenweg1, &QAction::triggered, rechenweg_, &RechenwegFenster::oeffne);
+    for (const Panel panel : AllePanels) {
+        for (QLineEdit* feld : eingaben(panel)) {
+            connect(feld, &QLineEdit::textChanged, this, [this, panel] {
+                if (panel == rechenwegPanel_ && rechenweg_->isVisible()) aktualisiereRechenweg();
+            });
+        }
+    }
+    connect(ui->bNachRechts, &QPushButton::clicked, this,
+            [this] { waehleRechenwegPanel(Panel::GemischtZuBruch); });
+    connect(ui->bNachLinks, &QPushButton::clicked, this,
+            [this] { waehleRechenwegPanel(Panel::BruchZuGemischt); });
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* jetzt) { folgeFokus(jetzt); });
+}
+
+std::vector<QLineEdit*> TForm1::eingaben(Panel panel) const {
+    switch (panel) {
+        case Panel::Kuerzen:
+            return {ui->eZ1, ui->eN1};
+        case Panel::Erweitern:
+            return {ui->eZ3, ui->eN3, ui->eN4};
+        case Panel::GemischtZuBruch:
+            return {ui->eG, ui->eGZ1, ui->eGN1};
+        case Panel::BruchZuGemischt:
+            return {ui->eGZ2, ui->eGN2};
+        case Panel::Addieren:
+            return {ui->eAZ1, ui->eAN1, ui->eAZ2, ui->eAN2};
+        case Panel::Subtrahieren:
+            return {ui->eSZ1, ui->eSN1, ui->eSZ2, ui->eSN2};
+        case Panel::Multiplizieren:
+            return {ui->eMZ1, ui->eMN1, ui->eMZ2, ui->eMN2};
+        case Panel::Dividieren:
+            return {ui->eDZ1, ui->eDN1, ui->eDZ2, ui->eDN2};
+        case Panel::Term:
+            return {ui->eTerm};
+    }
+    return {};
+}
+
+Rechenweg::Aufgabe TForm1::aufgabe(Panel panel) const {
+    Rechenweg::Aufgabe aufgabe{panel, {}};
+    for (const QLineEdit* feld : eingaben(panel))
+        aufgabe.felder.push_back(engineText(feld->text()));
+    return aufgabe;
+}
+
+void TForm1::folgeFokus(QWidget* jetzt) {
+    if (jetzt == nullptr || jetzt->window() != this) return;
+    if (jetzt == ui->bNachRechts) return waehleRechenwegPanel(Panel::GemischtZuBruch);
+    if (jetzt == ui->bNachLinks) return waehleRechenwegPanel(Panel::BruchZuGemischt);
+    for (const Panel panel : AllePanels) {
+        for (const QLineEdit* feld : eingaben(panel)) {
+            if (feld == jetzt) return waehleRechenwegPanel(panel);
+        }
+    }
+}
+
+void TForm1::waehleRechenwegPanel(Panel panel) {
+    rechenwegPanel_ = panel;
+    if (rechenweg_->isVisible()) aktualisiereRechenweg();
+}
+
+void TForm1::aktualisiereRechenweg() {
+    rechenweg_->zeige(Rechenweg::loese(aufgabe(rechenwegPanel_), engine_));
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QFont>
+#include <QRectF>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+#include "rechenweg/Loesung.h"
+#include "ui/rechenweg/Formelsatz.h"
+
+// Draws a worked solution: per step its sentence and below it the written
+// row, then the result line. Sentences and a line without result wrap at the
+// width set by setzeUmbruchbreite(); only a written row may be wider. Drawn in
+// the palette's text colour on its base colour. To a screen reader it is the
+// list "Rechenweg" (see RechenwegZugang) whose items are the lines drawn: the
+// steps, the highlighted one selected, and the result line, or only the hint
+// while covered.
+class RechenwegAnsicht : public QWidget {
+    Q_OBJECT
+public:
+    explicit RechenwegAnsicht(QWidget* parent = nullptr);
+
+    void zeige(const Rechenweg::Loesung& loesung);
+
+    // Shows only the sentence `hinweis` in place of the solution, also to
+    // screen readers, until the next zeige().
+    void verdecke(const QString& hinweis);
+    bool verdeckt() const { return verdeckt_; }
+
+    // Marks step `schritt` (an index into the solution's steps) with a
+    // background, a frame and an arrow in the margin; -1 marks none.
+    void hebeHervor(int schritt);
+    int hervorgehoben() const { return hervorgehoben_; }
+
+    // The area of a step in the view's coordinates; empty for no such step.
+    QRect schrittRechteck(int schritt) const;
+
+    // All lines as plain text, one after the other.
+    const QString& klartext() const { return klartext_; }
+
+    // The steps as plain text, one per step, in order; none while covered.
+    int schrittzahl() const { return static_cast<int>(schrittTexte_.size()); }
+    QString schrittText(int schritt) const;
+
+    // The lines drawn: the steps, then the result line or the hint.
+    int zeilenzahl() const { return schrittzahl() + 1; }
+    QString zeilenText(int zeile) const;
+    QRect zeilenRechteck(int zeile) const;
+
+    // Sentences wrap to fit this width (in pixels, margins included); 0 keeps
+    // every sentence on one line.
+    void setzeUmbruchbreite(int breite);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    // The solution was covered by a hint (true) or shown again (false).
+    void verdecktGeaendert(bool verdeckt);
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+    void focusInEvent(QFocusEvent* ereignis) override;
+    void focusOutEvent(QFocusEvent* ereignis) override;
+
+private:
+    void setzeVerdeckt(bool verdeckt);
+    struct Block {
+        QRectF rechteck;
+        std::vector<Zug> satz;
+        std::vector<Zug> zeile;
+    };
+
+    Block setzeBlock(const QString& satz, Kasten zeile, qreal& y) const;
+    Kasten umbrochen(const Formelsatz& satz, const QString& text, qreal einzug) const;
+    void setzeAlles();
+    void zeichneMarke(QPainter& maler, const Block& block) const;
+    void meldeHervorhebung();
+
+    QFont zeilenSchrift_;
+    QFont satzSchrift_;
+    Formelsatz zeilenSatz_;
+    Formelsatz satzSatz_;
+    Rechenweg::Loesung loesung_;
+    QString hinweis_;  // shown in place of the solution while covered
+    int umbruchbreite_ = 0;
+    std::vector<Block> schritte_;
+    std::vector<std::string> saetze_;
+    std::vector<QString> schrittTexte_;
+    Block ergebnis_;
+    QSize inhalt_;
+    int hervorgehoben_ = -1;
+    bool verdeckt_ = false;
+    QString klartext_;
+};

@@ -1,0 +1,192 @@
+#include "ui/rechenweg/RechenwegFenster.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "rechenweg/Klartext.h"
+#include "ui/rechenweg/Antwortpruefung.h"
+#include "ui/rechenweg/Fensterplatz.h"
+#include "ui/rechenweg/RechenwegAnsicht.h"
+#include "ui/rechenweg/RechenwegRolle.h"
+#include "ui/teilen/RechenwegTeilen.h"
+#include "ui/rechenweg/RechenwegZugang.h"
+
+namespace {
+
+const QString SchluesselOffen = QStringLiteral("Rechenweg/offen");
+const QString SchluesselGeometrie = QStringLiteral("Rechenweg/Geometrie");
+constexpr int Standardbreite = 540;
+
+// The frame the window system puts around the window's inside.
+QMargins rahmenVon(const QWidget& fenster) {
+    const QRect aussen = fenster.frameGeometry();
+    const QRect innen = fenster.geometry();
+    return {innen.left() - aussen.left(), innen.top() - aussen.top(),
+            aussen.right() - innen.right(), aussen.bottom() - innen.bottom()};
+}
+
+}  // namespace
+
+RechenwegFenster::RechenwegFenster(QWidget* hauptfenster, MeinParserXY_Math::TermEngine& engine)
+    : QWidget(hauptfenster, Qt::Window),
+      hauptfenster_(*hauptfenster),
+      ansicht_(new RechenwegAnsicht),
+      pruefung_(new Antwortpruefung(*this, engine)),
+      teilen_(new RechenwegTeilen(this)) {
+    setObjectName(QStringLiteral("Rechenweg"));
+    setWindowTitle(QStringLiteral("Rechenweg"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    richteRechenwegZugangEin();
+    ansicht_->setObjectName(QStringLiteral("RechenwegAnsicht"));
+    // The answer stays on top and the buttons at the bottom; the verdict and
+    // the steps between them scroll together.
+    rolle_ = new RechenwegRolle(pruefung_->urteilsteil(), *ansicht_, this);
+    connect(pruefung_, &Antwortpruefung::urteilGeaendert, rolle_, &RechenwegRolle::ordne);
+    auto* anordnung = new QVBoxLayout(this);
+    anordnung->setContentsMargins(0, 0, 0, 0);
+    anordnung->setSpacing(0);
+    anordnung->addWidget(pruefung_);
+    anordnung->addWidget(rolle_, 1);
+    anordnung->addWidget(teilen_);
+    std::vector<QWidget*> danach{ansicht_};
+    for (QPushButton* knopf : teilen_->findChildren<QPushButton*>()) danach.push_back(knopf);
+    pruefung_->setzeTabfolgeDanach(std::move(danach));
+    // Covered steps stay covered: nothing of them is copied, printed or saved.
+    connect(ansicht_, &RechenwegAnsicht::verdecktGeaendert, teilen_,
+            [this](bool verdeckt) { teilen_->setEnabled(!verdeckt); });
+
+    auto* schliessen = new QAction(this);
+    schliessen->setShortcut(Qt::Key_Escape);
+    connect(schliessen, &QAction::triggered, this, &QWidget::close);
+    addAction(schliessen);
+
+    hauptfenster_.installEventFilter(this);
+    richteTastenEin();
+}
+
+RechenwegFenster::~RechenwegFenster() {
+    if (isVisible()) merke(true);
+}
+
+void RechenwegFenster::zeige(const Rechenweg::Loesung& loesung) {
+    setWindowTitle(QStringLiteral("Rechenweg – ") +
+                   QString::fromStdString(Rechenweg::panelTitel(loesung.aufgabe.panel)));
+    teilen_->zeige(loesung);
+    ansicht_->zeige(loesung);
+    pruefung_->zeige(loesung);
+}
+
+void RechenwegFenster::hebeHervor(int schritt) {
+    ansicht_->hebeHervor(schritt);
+    rolle_->zeigeSchritt(schritt);
+}
+
+void RechenwegFenster::oeffne() {
+    if (isVisible()) {
+        raise();
+        activateWindow();
+        return;
+    }
+    stelleHin();
+    show();
+    QSettings().setValue(SchluesselOffen, true);
+    emit geoeffnet();
+}
+
+// Closed by the user, the window is remembered as closed. The program's end
+// closes the windows in no fixed order: when this one goes first, the main
+// window follows within the same pass of the event loop and marks it open
+// again.
+void RechenwegFenster::closeEvent(QCloseEvent* ereignis) {
+    QWidget::closeEvent(ereignis);
+    if (!hauptfenster_.isVisible()) {
+        merkeOrt();
+        return;
+    }
+    merke(false);
+    geradeGeschlossen_ = true;
+    QTimer::singleShot(0, this, [this] { geradeGeschlossen_ = false; });
+}
+
+bool RechenwegFenster::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == &hauptfenster_) {
+        if (ereignis->type() == QEvent::Show && !gestartet_) {
+            gestartet_ = true;
+            if (QSettings().value(SchluesselOffen, false).toBool()) oeffne();
+        } else if (ereignis->type() == QEvent::Close && (isVisible() || geradeGeschlossen_)) {
+            merke(true);
+        }
+    }
+    return QWidget::eventFilter(objekt, ereignis);
+}
+
+void RechenwegFenster::richteTastenEin() {
+    // F2 here gives the keyboard back to the main window, as F2 there
+    // brings it here.
+    auto* zurueck = new QAction(this);
+    zurueck->setShortcut(Qt::Key_F2);
+    connect(zurueck, &QAction::triggered, this, [this] {
+        hauptfenster_.raise();
+        hauptfenster_.activateWindow();
+    });
+    addAction(zurueck);
+}
+
+// The first time in a run at the remembered place, brought onto the screen;
+// always off the main window where the screen has room.
+void RechenwegFenster::stelleHin() {
+    if (!hingestellt_) {
+        hingestellt_ = true;
+        const QByteArray geometrie = QSettings().value(SchluesselGeometrie).toByteArray();
+        if (geometrie.isEmpty() || !restoreGeometry(geometrie)) {
+            resize(Standardbreite, hauptfenster_.height());
+            stelleNebenHauptfenster();
+            return;
+        }
+        holeAufBildschirm();
+    }
+    // Before it is shown, the window's own frame is not known yet; the main
+    // window's stands in for it.
+    if (geometry().marginsAdded(rahmenVon(hauptfenster_)).intersects(hauptfenster_.frameGeometry()))
+        stelleNebenHauptfenster();
+}
+
+void RechenwegFenster::stelleNebenHauptfenster() {
+    const QScreen* bildschirm = hauptfenster_.screen();
+    if (bildschirm == nullptr) return;
+    const QMargins rahmen = rahmenVon(hauptfenster_);
+    const QRect platz =
+        platzNeben(hauptfenster_.frameGeometry(), size().grownBy(rahmen),
+                   bildschirm->availableGeometry(), mindestgroesse().grownBy(rahmen));
+    setGeometry(platz.marginsRemoved(rahmen));
+}
+
+// A place remembered on a larger screen, or on one no longer connected,
+// comes onto the screen it is on now, else onto the main window's.
+void RechenwegFenster::holeAufBildschirm() {
+    const QScreen* bildschirm = QGuiApplication::screenAt(geometry().center());
+    if (bildschirm == nullptr) bildschirm = hauptfenster_.screen();
+    if (bildschirm == nullptr) return;
+    const QMargins rahmen = rahmenVon(hauptfenster_);
+    const QRect gemerkt(geometry().topLeft(), geometry().size().expandedTo(mindestgroesse()));
+    setGeometry(aufBildschirm(gemerkt.marginsAdded(rahmen), bildschirm->availableGeometry())
+                    .marginsRemoved(rahmen));
+}
+
+// The layout sets the window's minimum size only when it is first shown.
+QSize RechenwegFenster::mindestgroesse() const {
+    return minimumSize().expandedTo(minimumSizeHint());
+}
+
+void RechenwegFenster::merke(bool offen) {
+    QSettings().setValue(SchluesselOffen, offen);
+    merkeOrt();
+}
+
+void RechenwegFenster::merkeOrt() { QSettings().setValue(SchluesselGeometrie, saveGeometry()); }

@@ -1,0 +1,112 @@
+#include "ui/teilen/Arbeitsblatt.h"
+
+#include <QLocale>
+#include <QTextDocument>
+
+#include <algorithm>
+
+#include "rechenweg/Ergebnis.h"
+#include "rechenweg/Klartext.h"
+#include "ui/teilen/DateiSchreiben.h"
+#include "ui/teilen/Dateiname.h"
+#include "ui/teilen/PdfDialog.h"
+#include "ui/teilen/RechenwegHtml.h"
+#include "ui/teilen/Seitendruck.h"
+
+namespace {
+
+using Rechenweg::Loesung;
+
+QString text(const std::string& s) { return QString::fromStdString(s).toHtmlEscaped(); }
+
+QString titel(const QDate& datum) {
+    return QStringLiteral("Arbeitsblatt Brüche – ") +
+           QLocale(QLocale::German, QLocale::Germany)
+               .toString(datum, QStringLiteral("d. MMMM yyyy"));
+}
+
+const Rechenweg::Schritt* aufgabenschritt(const Loesung& loesung) {
+    const auto it = std::find_if(loesung.schritte.begin(), loesung.schritte.end(),
+                                 [](const Rechenweg::Schritt& schritt) {
+                                     return schritt.art == Rechenweg::Schrittart::Aufgabe;
+                                 });
+    return it == loesung.schritte.end() ? nullptr : &*it;
+}
+
+QString aufgabeHtml(int nummer, const Loesung& loesung) {
+    const Rechenweg::Schritt* schritt = aufgabenschritt(loesung);
+    const QString anweisung = schritt != nullptr ? text(schritt->satz) : QString();
+    const Rechenweg::Zeile zeile =
+        schritt != nullptr
+            ? schritt->zeile
+            : Rechenweg::Zeile{{Rechenweg::Text{Rechenweg::aufgabeAlsText(loesung)}}};
+    return QStringLiteral("<p style=\"margin-top: 14px; margin-bottom: 4px;\"><b>%1.</b> %2</p>")
+               .arg(nummer)
+               .arg(anweisung) +
+           zeileMitAntwortfeldAlsHtml(zeile);
+}
+
+QString loesungHtml(int nummer, const Loesung& loesung) {
+    return QStringLiteral("<h3 style=\"margin-top: 18px;\">%1. %2 (%3)</h3>")
+               .arg(nummer)
+               .arg(text(Rechenweg::aufgabeAlsText(loesung)),
+                    text(Rechenweg::panelTitel(loesung.aufgabe.panel))) +
+           schritteAlsHtml(loesung);
+}
+
+QString auslassungHtml(const Loesung& loesung) {
+    return QStringLiteral("<p style=\"margin-top: 14px;\"><i>Ausgelassen: %1 (%2), denn %3</i></p>")
+        .arg(text(Rechenweg::aufgabeAlsText(loesung)),
+             text(Rechenweg::panelTitel(loesung.aufgabe.panel)),
+             QStringLiteral("sie hat kein Ergebnis: ") +
+                 text(Rechenweg::grundAlsSatz(loesung.grund)));
+}
+
+}  // namespace
+
+QString arbeitsblattHtml(const std::vector<Loesung>& loesungen, const QDate& datum) {
+    QString aufgaben;
+    QString ausgelassen;
+    QString loesungsteil;
+    int nummer = 0;
+    for (const Loesung& loesung : loesungen) {
+        if (!loesung.hatErgebnis) {
+            ausgelassen += auslassungHtml(loesung);
+            continue;
+        }
+        ++nummer;
+        aufgaben += aufgabeHtml(nummer, loesung);
+        loesungsteil += loesungHtml(nummer, loesung);
+    }
+    QString html =
+        QStringLiteral("<html><body><p style=\"font-size: 10pt; margin-bottom: 0px;\">") +
+        titel(datum).toHtmlEscaped() +
+        QStringLiteral(
+            "&nbsp;&nbsp;&nbsp;&nbsp;Name: ____________________</p>"
+            "<h1 style=\"margin-top: 6px;\">Aufgaben</h1>") +
+        aufgaben + ausgelassen;
+    if (nummer > 0) {
+        html +=
+            QStringLiteral("<h1 style=\"page-break-before: always;\">Lösungen</h1>") + loesungsteil;
+    }
+    return html + QStringLiteral("</body></html>");
+}
+
+std::unique_ptr<QTextDocument> arbeitsblattDokument(const std::vector<Loesung>& loesungen,
+                                                    const QDate& datum) {
+    return druckDokument(arbeitsblattHtml(loesungen, datum));
+}
+
+QString speichereArbeitsblattAlsPdf(const std::vector<Loesung>& loesungen, const QDate& datum,
+                                    const QString& pfad) {
+    const std::unique_ptr<QTextDocument> dokument = arbeitsblattDokument(loesungen, datum);
+    return schreibeDatei(pfad, alsPdf(*dokument, titel(datum)));
+}
+
+void arbeitsblattAlsPdfSpeichern(const std::vector<Loesung>& loesungen, QWidget* eltern) {
+    const QDate heute = QDate::currentDate();
+    pdfSpeichernMitDialog(eltern, arbeitsblattDateiname(heute),
+                          [&loesungen, &heute](const QString& pfad) {
+                              return speichereArbeitsblattAlsPdf(loesungen, heute, pfad);
+                          });
+}
