@@ -19,6 +19,7 @@
 
 #include "bench/MaximalTerms.h"
 #include "bench/MedianReporter.h"
+#include "bench/QtStart.h"
 #include "engine/ByteCode.h"
 #include "rechenweg/Loeser.h"
 #include "ui/teilen/Arbeitsblatt.h"
@@ -71,26 +72,23 @@ void Worksheet(benchmark::State& state, const std::vector<Aufgabe>& aufgaben) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication application(argc, argv);
-    if (!QuotanoBench::InitializeWithRepetitions(argc, argv)) return 2;
-
-    std::vector<std::string> names{"Arbeitsblatt/ordinary"};
-    benchmark::RegisterBenchmark(names.back().c_str(), Worksheet, Ordinary())
-        ->Unit(benchmark::kMillisecond);
-    for (const QuotanoBench::BenchTerm& term : QuotanoBench::MaximalTerms()) {
-        names.push_back("Arbeitsblatt/largest/" + term.name);
-        benchmark::RegisterBenchmark(names.back().c_str(), Worksheet, Largest(term.text))
+    return QuotanoBench::RunInQtApplication(argc, argv, [] {
+        std::vector<std::string> names{"Arbeitsblatt/ordinary"};
+        benchmark::RegisterBenchmark(names.back().c_str(), Worksheet, Ordinary())
             ->Unit(benchmark::kMillisecond);
-    }
+        for (const QuotanoBench::BenchTerm& term : QuotanoBench::MaximalTerms()) {
+            names.push_back("Arbeitsblatt/largest/" + term.name);
+            benchmark::RegisterBenchmark(names.back().c_str(), Worksheet, Largest(term.text))
+                ->Unit(benchmark::kMillisecond);
+        }
 
-    QuotanoBench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nSummary: medians; goals judged on CPU time\n");
-    bool met = true;
-    for (const std::string& name : names)
-        met &= QuotanoBench::PrintTimeGoal(name, reporter.Of(name), 1e9);
-    benchmark::Shutdown();
-    return met ? 0 : 1;
+        QuotanoBench::MedianReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        std::printf("\nSummary: medians; goals judged on CPU time\n");
+        bool met = true;
+        for (const std::string& name : names)
+            met &= QuotanoBench::PrintTimeGoal(name, reporter.Of(name), 1e9);
+        benchmark::Shutdown();
+        return met ? 0 : 1;
+    });
 }

@@ -25,6 +25,7 @@
 
 #include "bench/MaximalTerms.h"
 #include "bench/MedianReporter.h"
+#include "bench/QtStart.h"
 #include "engine/ByteCode.h"
 #include "rechenweg/Klartext.h"
 #include "rechenweg/Loeser.h"
@@ -228,38 +229,36 @@ void Keystroke(benchmark::State& state, const KeystrokeCase& c, bool paint, bool
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication application(argc, argv);
-    if (!QuotanoBench::InitializeWithRepetitions(argc, argv)) return 2;
+    return QuotanoBench::RunInQtApplication(argc, argv, [] {
+        const std::vector<KeystrokeCase> cases = Cases();
+        for (const KeystrokeCase& c : cases) {
+            if (!CheckCase(c, false) || !CheckCase(c, true)) return 1;
+            benchmark::RegisterBenchmark(("Keystroke/" + c.name).c_str(), Keystroke, c, false,
+                                         false)
+                ->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark(("KeystrokeAndPaint/" + c.name).c_str(), Keystroke, c,
+                                         true, false)
+                ->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark(("KeystrokeWithRechenweg/" + c.name).c_str(), Keystroke, c,
+                                         true, true)
+                ->Unit(benchmark::kMicrosecond);
+        }
 
-    const std::vector<KeystrokeCase> cases = Cases();
-    for (const KeystrokeCase& c : cases) {
-        if (!CheckCase(c, false) || !CheckCase(c, true)) return 1;
-        benchmark::RegisterBenchmark(("Keystroke/" + c.name).c_str(), Keystroke, c, false, false)
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("KeystrokeAndPaint/" + c.name).c_str(), Keystroke, c, true,
-                                     false)
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("KeystrokeWithRechenweg/" + c.name).c_str(), Keystroke, c,
-                                     true, true)
-            ->Unit(benchmark::kMicrosecond);
-    }
-
-    QuotanoBench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nSummary: medians; goals judged on CPU time\n");
-    bool met = true;
-    for (const KeystrokeCase& c : cases) {
-        met &= QuotanoBench::PrintTimeGoal("Keystroke/" + c.name,
-                                           reporter.Of("Keystroke/" + c.name), 1e6);
-        QuotanoBench::PrintTimeGoal("KeystrokeAndPaint/" + c.name,
-                                    reporter.Of("KeystrokeAndPaint/" + c.name), 1e6);
-        const bool maximal = c.name.find("maximal") != std::string::npos;
-        met &= QuotanoBench::PrintTimeGoal("KeystrokeWithRechenweg/" + c.name,
-                                           reporter.Of("KeystrokeWithRechenweg/" + c.name),
-                                           maximal ? 30e6 : 5e6);
-    }
-    benchmark::Shutdown();
-    return met ? 0 : 1;
+        QuotanoBench::MedianReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        std::printf("\nSummary: medians; goals judged on CPU time\n");
+        bool met = true;
+        for (const KeystrokeCase& c : cases) {
+            met &= QuotanoBench::PrintTimeGoal("Keystroke/" + c.name,
+                                               reporter.Of("Keystroke/" + c.name), 1e6);
+            QuotanoBench::PrintTimeGoal("KeystrokeAndPaint/" + c.name,
+                                        reporter.Of("KeystrokeAndPaint/" + c.name), 1e6);
+            const bool maximal = c.name.find("maximal") != std::string::npos;
+            met &= QuotanoBench::PrintTimeGoal("KeystrokeWithRechenweg/" + c.name,
+                                               reporter.Of("KeystrokeWithRechenweg/" + c.name),
+                                               maximal ? 30e6 : 5e6);
+        }
+        benchmark::Shutdown();
+        return met ? 0 : 1;
+    });
 }

@@ -225,16 +225,32 @@ void TstTeilen::strgCLaesstAuswahlImTextfeld() {
              auswahl ? QStringLiteral("3/4") : t.loesungsText());
 }
 
-void TstTeilen::alsPdfSpeichernSchreibtDenRechenweg() {
-    TeilenTest t;
-    QVERIFY(t.oeffne());
-    QTemporaryDir ordner;
-    const QString pfad = ordner.filePath(QStringLiteral("Bruch.pdf"));
-    QString vorschlag;
-    speichereUnter(pfad, vorschlag);
-    t.klicke(t.knopf(QStringLiteral("bAlsPdf")));
+namespace {
 
-    QCOMPARE(vorschlag, QStringLiteral("Rechenweg Addieren 1-2 plus 1-3.pdf"));
+// The Rechenweg window open at 1/2 + 1/3 and a folder to save into.
+struct PdfSpeichern : TeilenTest {
+    QTemporaryDir ordner;
+    QString vorschlag;  // the file name the dialog proposed
+
+    // Answers the coming file dialog with `relativ` in the folder.
+    QString waehleDatei(const QString& relativ) {
+        const QString pfad = ordner.filePath(relativ);
+        speichereUnter(pfad, vorschlag);
+        return pfad;
+    }
+
+    void speichere() { klicke(knopf(QStringLiteral("bAlsPdf"))); }
+};
+
+}  // namespace
+
+void TstTeilen::alsPdfSpeichernSchreibtDenRechenweg() {
+    PdfSpeichern t;
+    QVERIFY(t.oeffne());
+    const QString pfad = t.waehleDatei(QStringLiteral("Bruch.pdf"));
+    t.speichere();
+
+    QCOMPARE(t.vorschlag, QStringLiteral("Rechenweg Addieren 1-2 plus 1-3.pdf"));
     QVERIFY(QFileInfo::exists(pfad));
     const QString text = pdfText(pfad);
     QVERIFY2(!text.isNull(), "pdftotext missing or failed");
@@ -243,18 +259,15 @@ void TstTeilen::alsPdfSpeichernSchreibtDenRechenweg() {
 }
 
 void TstTeilen::alsPdfSpeichernMeldetUnschreibbarenPfad() {
-    TeilenTest t;
+    PdfSpeichern t;
     QVERIFY(t.oeffne());
-    QTemporaryDir ordner;
-    const QString pfad = ordner.filePath(QStringLiteral("fehlt/Bruch.pdf"));
-    QString vorschlag;
+    const QString pfad = t.waehleDatei(QStringLiteral("fehlt/Bruch.pdf"));
     QString meldung;
-    speichereUnter(pfad, vorschlag);
     beantworte<QMessageBox>([&meldung](QMessageBox& box) {
         meldung = box.windowTitle() + QLatin1Char('|') + box.text();
         box.accept();
     });
-    t.klicke(t.knopf(QStringLiteral("bAlsPdf")));
+    t.speichere();
 
     QVERIFY2(meldung.startsWith(QStringLiteral("Speichern nicht möglich|")), qPrintable(meldung));
     QVERIFY2(meldung.contains(QStringLiteral("fehlt")), qPrintable(meldung));
