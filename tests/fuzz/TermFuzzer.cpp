@@ -12,12 +12,10 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "engine/Compiler.h"
 #include "engine/Evaluators.h"
 #include "engine/IntegerText.h"
-#include "rechenweg/Loeser.h"
 #include "tests/fuzz/FuzzCheck.h"
 
 namespace {
@@ -172,27 +170,6 @@ void CheckCompileAndRun(TermEngine& engine, std::string_view text) {
         RunStaleBuffer(engine);
 }
 
-// The worked solution of the term panel ends where the evaluator does, run
-// on the code that the solution compiled, as the panel compiles it.
-void CheckRechenweg(TermEngine& engine, std::string_view text) {
-    const Rechenweg::Loesung loesung =
-        Rechenweg::loese({Rechenweg::Panel::Term, {std::string(text)}}, engine);
-    FUZZ_REQUIRE(!loesung.schritte.empty());
-    if (text.empty()) {
-        FUZZ_REQUIRE(!loesung.hatErgebnis);
-        return;
-    }
-    FUZZ_REQUIRE(engine.TermText == text);
-    if (engine.ErrPos != 0) {
-        FUZZ_REQUIRE(!loesung.hatErgebnis);
-        return;
-    }
-    TBruch value{};
-    const bool evaluated = RechneBruch(engine.CodeBuf, 0, 0, value) == Outcome::Ok;
-    FUZZ_REQUIRE(loesung.hatErgebnis == evaluated);
-    if (evaluated) FUZZ_REQUIRE(loesung.ergebnis == (std::vector<std::int32_t>{value.Z, value.N}));
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -200,6 +177,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     CheckScan(text);
     CheckCompileAndRun(engine, text);
-    CheckRechenweg(engine, text);
     return 0;
 }

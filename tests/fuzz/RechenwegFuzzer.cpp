@@ -1,0 +1,175 @@
+// Feeds arbitrary bytes to the worked solutions and the judgement of an
+// answer. The first byte picks the panel; the rest, split at '|', gives the
+// panel's task fields and then the pupil's answer fields. Fields are cut to
+// a few dozen bytes (a term to 256) so that each input stays fast.
+//
+// The solution must end at what the panel computes with the engine, its own
+// result typed as the answer must be judged "Richtig!", and any answer must
+// be judged without a crash, an input error naming a field and a character
+// that exist.
+
+#include <iterator>
+#include <cstddef>
+#include <cstdint>
+#include <numeric>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/ByteCode.h"
+#include "rechenweg/Bewertung.h"
+#include "rechenweg/Loeser.h"
+#include "tests/fuzz/FuzzCheck.h"
+#include "tests/rechenweg/Panelwert.h"
+
+namespace {
+
+namespace mp = MeinParserXY_Math;
+using namespace Rechenweg;
+
+constexpr Panel Panels[] = {Panel::Kuerzen,         Panel::Erweitern,  Panel::GemischtZuBruch,
+                            Panel::BruchZuGemischt, Panel::Addieren,   Panel::Subtrahieren,
+                            Panel::Multiplizieren,  Panel::Dividieren, Panel::Term};
+constexpr std::size_t FieldLimit = 32;
+constexpr std::size_t TermLimit = 256;
+
+std::size_t taskFieldCount(Panel panel) {
+    switch (panel) {
+        case Panel::Term:
+            return 1;
+        case Panel::Kuerzen:
+        case Panel::BruchZuGemischt:
+            return 2;
+        case Panel::Erweitern:
+        case Panel::GemischtZuBruch:
+            return 3;
+        default:
+            return 4;
+    }
+}
+
+struct Input {
+    Aufgabe aufgabe;
+    Antwort antwort;
+};
+
+// Every piece after the task's fields is an answer field, as many as there
+// are: fewer or more than the panel asks for are judged as well.
+Input split(Panel panel, std::string_view bytes) {
+    std::vector<std::string_view> pieces;
+    for (std::size_t start = 0;;) {
+        const std::size_t bar = bytes.find('|', start);
+        pieces.push_back(bytes.substr(start, bar - start));
+        if (bar == std::string_view::npos) break;
+        start = bar + 1;
+    }
+    Input input{{panel, {}}, {}};
+    const std::size_t taskFields = taskFieldCount(panel);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const std::size_t limit = panel == Panel::Term && i == 0 ? TermLimit : FieldLimit;
+        std::string field(pieces[i].substr(0, limit));
+        (i < taskFields ? input.aufgabe.felder : input.antwort.felder).push_back(std::move(field));
+    }
+    input.aufgabe.felder.resize(taskFields);
+    return input;
+}
+
+// The characters the answer reader counts: a UTF-8 lead byte starts one
+// character and its length is taken on trust, as the reader does.
+std::int32_t characterCount(std::string_view text) {
+    std::int32_t count = 0;
+    for (std::size_t i = 0; i < text.size(); ++count) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        i += c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    }
+    return count;
+}
+
+// The solution ends at the panel's own value, or fails with its reason.
+void checkSolution(const Loesung& loesung, const Pruefhilfe::Panelwert& expected,
+                   mp::TermEngine& engine) {
+    FUZZ_REQUIRE(!loesung.schritte.empty());
+    FUZZ_REQUIRE(loesung.hatErgebnis == expected.ok);
+    if (expected.ok)
+        FUZZ_REQUIRE(loesung.ergebnis == expected.werte);
+    else
+        FUZZ_REQUIRE(loesung.grund == expected.grund);
+    FUZZ_REQUIRE((loesung.schritte.back().art == Schrittart::Fehler) == !expected.ok);
+    const std::string& term = loesung.aufgabe.felder[0];
+    if (loesung.aufgabe.panel == Panel::Term && !term.empty())
+        FUZZ_REQUIRE(engine.TermText == term);
+}
+
+// The panel's own result fields typed as the answer.
+Antwort ownAnswer(const Loesung& loesung) {
+    const std::vector<std::int32_t>& e = loesung.ergebnis;
+    switch (loesung.aufgabe.panel) {
+        case Panel::Erweitern:
+            return {{std::to_string(e[0])}};
+        case Panel::BruchZuGemischt:
+            return {{std::to_string(e[0]), std::to_string(e[1]), std::to_string(e[2])}};
+        default:
+            return {{"", std::to_string(e[0]), std::to_string(e[1])}};
+    }
+}
+
+// Whether the judgement may call the panel's own result "Fast richtig":
+// only for what keeps a fraction part from being finished, a reducible one,
+// 0 beside a whole number, or one not below its denominator in a mixed
+// number.
+bool ownFormUnfinished(const Loesung& loesung) {
+    const Panel panel = loesung.aufgabe.panel;
+    if (panel == Panel::Erweitern) return false;
+    const auto& e = loesung.ergebnis;
+    const bool mixed = panel == Panel::BruchZuGemischt;
+    const std::int64_t g = mixed ? e[0] : 0;
+    const std::int64_t z = e[mixed ? 1 : 0];
+    const std::int64_t n = e[mixed ? 2 : 1];
+    const auto magnitude = [](std::int64_t v) { return v < 0 ? -v : v; };
+    const bool reducible = magnitude(z) >= 2 && magnitude(n) >= 2 && std::gcd(z, n) > 1;
+    const bool zeroBesideWhole = g != 0 && z == 0 && magnitude(n) != 1;
+    const bool notBelow = z != 0 && magnitude(z) >= magnitude(n) && mixed;
+    return reducible || zeroBesideWhole || notBelow;
+}
+
+void checkOwnResultIsRight(const Loesung& loesung, mp::TermEngine& engine) {
+    const Bewertung bewertung = bewerte(loesung, ownAnswer(loesung), engine);
+    if (bewertung.urteil == Urteil::FastRichtig) {
+        FUZZ_REQUIRE(ownFormUnfinished(loesung));
+        return;
+    }
+    FUZZ_REQUIRE(bewertung.urteil == Urteil::Richtig);
+    FUZZ_REQUIRE(bewertung.text.starts_with("Richtig!"));
+}
+
+// Any answer: judged without a crash, an input error points into the answer.
+void checkAnyAnswer(const Loesung& loesung, const Antwort& antwort, mp::TermEngine& engine) {
+    const Bewertung bewertung = bewerte(loesung, antwort, engine);
+    if (!loesung.hatErgebnis) FUZZ_REQUIRE(bewertung.urteil == Urteil::NichtPruefbar);
+    if (bewertung.urteil != Urteil::Eingabefehler) return;
+    const std::size_t fields = antwortfelder(loesung.aufgabe.panel).size();
+    FUZZ_REQUIRE(bewertung.feld >= 0 && static_cast<std::size_t>(bewertung.feld) < fields);
+    const auto feld = static_cast<std::size_t>(bewertung.feld);
+    const std::string_view text =
+        feld < antwort.felder.size() ? std::string_view(antwort.felder[feld]) : std::string_view();
+    FUZZ_REQUIRE(bewertung.position >= 0 && bewertung.position <= characterCount(text));
+    FUZZ_REQUIRE(!bewertung.meldung.empty());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    static mp::TermEngine engine;
+    const Panel panel = Panels[data[0] % std::size(Panels)];
+    const Input input =
+        split(panel, std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
+
+    const Pruefhilfe::Panelwert expected = Pruefhilfe::panelwert(input.aufgabe, engine);
+    const Loesung loesung = loese(input.aufgabe, engine);
+    checkSolution(loesung, expected, engine);
+    if (loesung.hatErgebnis) checkOwnResultIsRight(loesung, engine);
+    checkAnyAnswer(loesung, input.antwort, engine);
+    return 0;
+}
