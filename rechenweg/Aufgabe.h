@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -31,5 +32,21 @@ struct Aufgabe {
     Panel panel = Panel::Kuerzen;
     std::vector<std::string> felder;
 };
+
+// How many fields the panel's task has, as listed above.
+constexpr std::size_t feldanzahl(Panel panel) {
+    switch (panel) {
+        case Panel::Term:
+            return 1;
+        case Panel::Kuerzen:
+        case Panel::BruchZuGemischt:
+            return 2;
+        case Panel::Erweitern:
+        case Panel::GemischtZuBruch:
+            return 3;
+        default:
+            return 4;
+    }
+}
 
 }  // namespace Rechenweg

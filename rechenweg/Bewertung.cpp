@@ -27,22 +27,8 @@ std::string_view feldAn(const std::vector<std::string>& felder, std::size_t inde
 // The task's fields as the panel reads them: the expand panel's fields and
 // the whole part of a mixed number as plain integers, all others as terms.
 std::optional<std::vector<Gross>> aufgabenwerte(const Aufgabe& aufgabe, mp::TermEngine& engine) {
-    std::size_t anzahl = 0;
-    switch (aufgabe.panel) {
-        case Panel::Term:
-            return std::vector<Gross>{};
-        case Panel::Kuerzen:
-        case Panel::BruchZuGemischt:
-            anzahl = 2;
-            break;
-        case Panel::Erweitern:
-        case Panel::GemischtZuBruch:
-            anzahl = 3;
-            break;
-        default:
-            anzahl = 4;
-            break;
-    }
+    if (aufgabe.panel == Panel::Term) return std::vector<Gross>{};
+    const std::size_t anzahl = feldanzahl(aufgabe.panel);
     std::vector<Gross> werte;
     for (std::size_t i = 0; i < anzahl; ++i) {
         const std::string_view text = feldAn(aufgabe.felder, i);

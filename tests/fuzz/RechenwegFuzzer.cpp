@@ -34,21 +34,6 @@ constexpr Panel Panels[] = {Panel::Kuerzen,         Panel::Erweitern,  Panel::Ge
 constexpr std::size_t FieldLimit = 32;
 constexpr std::size_t TermLimit = 256;
 
-std::size_t taskFieldCount(Panel panel) {
-    switch (panel) {
-        case Panel::Term:
-            return 1;
-        case Panel::Kuerzen:
-        case Panel::BruchZuGemischt:
-            return 2;
-        case Panel::Erweitern:
-        case Panel::GemischtZuBruch:
-            return 3;
-        default:
-            return 4;
-    }
-}
-
 struct Input {
     Aufgabe aufgabe;
     Antwort antwort;
@@ -65,7 +50,7 @@ Input split(Panel panel, std::string_view bytes) {
         start = bar + 1;
     }
     Input input{{panel, {}}, {}};
-    const std::size_t taskFields = taskFieldCount(panel);
+    const std::size_t taskFields = Rechenweg::feldanzahl(panel);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const std::size_t limit = panel == Panel::Term && i == 0 ? TermLimit : FieldLimit;
         std::string field(pieces[i].substr(0, limit));

@@ -108,21 +108,6 @@ private:
     std::mt19937 gen_;
 };
 
-std::size_t feldanzahl(Panel panel) {
-    switch (panel) {
-        case Panel::Kuerzen:
-        case Panel::BruchZuGemischt:
-            return 2;
-        case Panel::Erweitern:
-        case Panel::GemischtZuBruch:
-            return 3;
-        case Panel::Term:
-            return 1;
-        default:
-            return 4;
-    }
-}
-
 // The result line begins with the panel's fields, a school form may follow.
 std::string ergebnisAnfang(const Panelwert& erwartet) {
     if (!erwartet.ok) return "Kein Ergebnis: ";
