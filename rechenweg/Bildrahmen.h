@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "rechenweg/Bild.h"
+
+namespace Rechenweg {
+
+// Completes a picture whose strips, area, jumps or marks are set: the
+// common scale, the shape used for the chosen one, the limits up to which
+// every part is drawn with their note, and the description. A picture too
+// large to draw becomes Bildart::Keins with a note saying so.
+void vollende(Bild& bild, Bildform gewaehlt);
+
+// No picture, for the reason given.
+Bild keinBild(std::string hinweis);
+
+}  // namespace Rechenweg
