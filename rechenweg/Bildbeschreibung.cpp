@@ -63,58 +63,102 @@ const char* farbname(Bildfarbe farbe) {
     }
 }
 
-// "3 davon gefärbt", "3 davon in der Farbe des ersten Bruchs und 2 in der
-// Farbe des zweiten Bruchs gefärbt"; `wort` is "davon" or "Teile".
-std::string gefaerbtText(const Streifen& streifen, const std::string& wort) {
-    if (streifen.faerbungen.empty())
-        return wort == "davon" ? "keiner davon gefärbt" : "keiner gefärbt";
-    if (streifen.faerbungen.size() == 1)
-        return zahlAlsText(streifen.faerbungen.front().anzahl) + " " + wort + " gefärbt";
-    std::string text;
-    for (std::size_t i = 0; i < streifen.faerbungen.size(); ++i) {
-        const Faerbung& f = streifen.faerbungen[i];
-        if (i > 0) text += i + 1 == streifen.faerbungen.size() ? " und " : ", ";
-        text += zahlAlsText(f.anzahl) + (i == 0 ? " " + wort + " " : " ") + farbname(f.farbe);
-    }
-    return text + " gefärbt";
+std::string zusammenfassung(const Streifen& streifen) {
+    const Bruch alt = streifen.wert;
+    const Gross g = streifen.gruppe;
+    return "je " + zahlAlsText(g) + " Teile werden zu einem zusammengefasst, " +
+           anteil(betrag(alt.z), alt.n) + (betrag(alt.z) == 1 ? " ist " : " sind ") +
+           anteil(betrag(alt.z) / g, alt.n / g);
 }
 
-std::string streifenText(const Streifen& streifen, Bildform form) {
+std::string verfeinerung(const Streifen& streifen) {
+    const Bruch neu = streifen.wert;
+    const Gross k = streifen.gruppe;
+    const Gross altZ = betrag(neu.z) / k;
+    return jederTeil(neu.n / k) + " wird in " + zahlAlsText(k) + " Teile geteilt, " +
+           anteil(altZ, neu.n / k) + (altZ == 1 ? " ist " : " sind ") +
+           anteil(betrag(neu.z), neu.n);
+}
+
+std::string teile(Gross anzahl) { return zahlAlsText(anzahl) + (anzahl == 1 ? " Teil" : " Teile"); }
+
+// "3 davon gefärbt", "3 davon in der Farbe des ersten Bruchs und 2 in der
+// Farbe des zweiten Bruchs gefärbt"; with several wholes "11 Teile gefärbt".
+std::string gefaerbtText(const Streifen& streifen, bool davon, const std::string& ort = "") {
+    const std::vector<Faerbung>& runs = streifen.faerbungen;
+    if (runs.empty()) return davon ? "keiner davon gefärbt" : "kein Teil" + ort + " gefärbt";
+    std::string text;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        if (i > 0) text += i + 1 == runs.size() ? " und " : ", ";
+        if (i > 0 || davon)
+            text += zahlAlsText(runs[i].anzahl) + (i == 0 ? " davon" : "");
+        else
+            text += teile(runs[i].anzahl);
+        if (runs.size() > 1) text += std::string(" ") + farbname(runs[i].farbe);
+    }
+    return text + ort + " gefärbt";
+}
+
+std::string gruppenText(const Streifen& streifen, Gruppierung gruppierung) {
+    if (streifen.teileJeGanzes == 0 || streifen.gruppe <= 1) return "";
+    switch (gruppierung) {
+        case Gruppierung::Zusammenfassen:
+            return "; " + zusammenfassung(streifen);
+        case Gruppierung::Verfeinern:
+            return "; " + verfeinerung(streifen);
+        default:
+            return "";
+    }
+}
+
+std::string streifenText(const Streifen& streifen, Bildform form, Gruppierung gruppierung) {
     const bool negativ = streifen.wert.z < 0;
+    const Gross ganze = streifen.ganze;
+    const std::string links = negativ ? " links von 0" : "";
+    const std::string minus = negativ ? ", der Wert ist negativ" : "";
     if (streifen.teileJeGanzes == 0) {
         const std::string wert = bruchText({betrag(streifen.wert.z), streifen.wert.n});
         if (form == Bildform::Zahlenstrahl)
-            return std::string("Strecke ohne Teilstriche auf dem Zahlenstrahl, ") + wert +
-                   (negativ ? " links von 0, der Wert ist negativ" : " rechts von 0");
-        return (form == Bildform::Kreis ? "Kreis" : "Balken") + std::string(" ohne Teilstriche, ") +
-               wert + " davon gefärbt";
+            return "Strecke ohne Teilstriche auf dem Zahlenstrahl, " + wert +
+                   (negativ ? links + minus : " rechts von 0");
+        if (ganze == 1) return "Balken ohne Teilstriche, " + wert + " davon gefärbt";
+        return "Balken über " + zahlAlsText(ganze) + " Ganze ohne Teilstriche, " + wert +
+               " Ganze gefärbt";
     }
-    const std::string teile =
-        " in " + zahlAlsText(streifen.teileJeGanzes) + " gleiche Teile geteilt, ";
-    const Gross ganze = streifen.ganze;
+    const std::string geteilt =
+        streifen.teileJeGanzes == 1
+            ? ", "
+            : " in " + zahlAlsText(streifen.teileJeGanzes) + " gleiche Teile geteilt, ";
+    std::string text;
     switch (form) {
-        case Bildform::Zahlenstrahl: {
-            const std::string bis = negativ ? "von -" + zahlAlsText(ganze) + " bis 0"
-                                            : "von 0 bis " + zahlAlsText(ganze);
-            return "Zahlenstrahl " + bis + ", jedes Ganze" + teile +
-                   gefaerbtText(streifen, "Teile") +
-                   (negativ ? " links von 0, der Wert ist negativ" : "");
-        }
+        case Bildform::Zahlenstrahl:
+            text = "Zahlenstrahl " +
+                   (negativ ? "von -" + zahlAlsText(ganze) + " bis 0"
+                            : "von 0 bis " + zahlAlsText(ganze)) +
+                   (streifen.teileJeGanzes == 1 ? ", " : ", jedes Ganze" + geteilt) +
+                   gefaerbtText(streifen, false, links) + minus;
+            break;
         case Bildform::Kreis:
-            if (ganze == 1) return "Kreis" + teile + gefaerbtText(streifen, "davon");
-            return zahlAlsText(ganze) + " Kreise, jeder" + teile + gefaerbtText(streifen, "Teile");
+            text = ganze == 1 ? "Kreis" + geteilt + gefaerbtText(streifen, true)
+                              : zahlAlsText(ganze) + " Kreise" +
+                                    (streifen.teileJeGanzes == 1 ? ", " : ", jeder" + geteilt) +
+                                    gefaerbtText(streifen, streifen.teileJeGanzes == 1);
+            break;
         default:
-            if (ganze == 1) return "Balken" + teile + gefaerbtText(streifen, "davon");
-            return zahlAlsText(ganze) + " Balken, jeder" + teile + gefaerbtText(streifen, "Teile");
+            text = ganze == 1 ? "Balken" + geteilt + gefaerbtText(streifen, true)
+                              : zahlAlsText(ganze) + " Balken" +
+                                    (streifen.teileJeGanzes == 1 ? ", " : ", jeder" + geteilt) +
+                                    gefaerbtText(streifen, streifen.teileJeGanzes == 1);
     }
+    return text + gruppenText(streifen, gruppierung);
 }
 
-std::string anteileText(const Bild& bild) {
+std::string anteileText(const Bild& bild, Gruppierung gruppierung) {
     std::string text;
     for (const Streifen& streifen : bild.streifen) {
-        if (!text.empty()) text += "; ";
+        if (!text.empty()) text += ". ";
         if (bild.streifen.size() > 1) text += streifen.beschriftung + ": ";
-        text += streifenText(streifen, bild.form);
+        text += streifenText(streifen, bild.form, gruppierung);
     }
     return text;
 }
@@ -153,13 +197,13 @@ std::string markenText(const Bild& bild) {
 
 }  // namespace
 
-std::string beschreibe(const Bild& bild) {
+std::string beschreibe(const Bild& bild, Gruppierung gruppierung) {
     std::string text;
     switch (bild.art) {
         case Bildart::Keins:
             return "Kein Bild: " + bild.hinweis;
         case Bildart::Anteile:
-            text = anteileText(bild);
+            text = anteileText(bild, gruppierung);
             break;
         case Bildart::Flaeche:
             text = flaechenText(bild.flaeche);
@@ -173,23 +217,6 @@ std::string beschreibe(const Bild& bild) {
     }
     if (!bild.hinweis.empty()) text += " (" + bild.hinweis + ")";
     return text;
-}
-
-std::string zusammenfassung(const Streifen& streifen) {
-    const Bruch alt = streifen.wert;
-    const Gross g = streifen.gruppe;
-    return "je " + zahlAlsText(g) +
-           " Teile werden zu einem zusammengefasst: " + anteil(betrag(alt.z), alt.n) +
-           (betrag(alt.z) == 1 ? " ist " : " sind ") + anteil(betrag(alt.z) / g, alt.n / g);
-}
-
-std::string verfeinerung(const Streifen& streifen) {
-    const Bruch neu = streifen.wert;
-    const Gross k = streifen.gruppe;
-    const Gross altZ = betrag(neu.z) / k;
-    return jederTeil(neu.n / k) + " wird in " + zahlAlsText(k) +
-           " Teile geteilt: " + anteil(altZ, neu.n / k) + (altZ == 1 ? " ist " : " sind ") +
-           anteil(betrag(neu.z), neu.n);
 }
 
 }  // namespace Rechenweg

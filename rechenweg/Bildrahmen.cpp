@@ -100,7 +100,7 @@ Bild keinBild(std::string hinweis) {
     return bild;
 }
 
-void vollende(Bild& bild, Bildform gewaehlt) {
+void vollende(Bild& bild, Bildform gewaehlt, Gruppierung gruppierung) {
     if (bild.art == Bildart::Keins) {
         bild.beschreibung = beschreibe(bild);
         return;
@@ -113,7 +113,7 @@ void vollende(Bild& bild, Bildform gewaehlt) {
     }
     bild.form = formFuer(bild, gewaehlt);
     begrenzeTeile(bild);
-    bild.beschreibung = beschreibe(bild);
+    bild.beschreibung = beschreibe(bild, gruppierung);
 }
 
 }  // namespace Rechenweg

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "rechenweg/Bild.h"
+#include "rechenweg/Bildbeschreibung.h"
 
 namespace Rechenweg {
 
@@ -10,7 +11,7 @@ namespace Rechenweg {
 // common scale, the shape used for the chosen one, the limits up to which
 // every part is drawn with their note, and the description. A picture too
 // large to draw becomes Bildart::Keins with a note saying so.
-void vollende(Bild& bild, Bildform gewaehlt);
+void vollende(Bild& bild, Bildform gewaehlt, Gruppierung gruppierung = Gruppierung::Keine);
 
 // No picture, for the reason given.
 Bild keinBild(std::string hinweis);

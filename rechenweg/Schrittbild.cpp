@@ -28,11 +28,12 @@ bool hatNennerNull(const std::vector<Zeilenwert>& werte) {
     return false;
 }
 
-Bild anteilsbild(std::vector<Streifen> streifen, Bildform form) {
+Bild anteilsbild(std::vector<Streifen> streifen, Bildform form,
+                 Gruppierung gruppierung = Gruppierung::Keine) {
     Bild bild;
     bild.art = Bildart::Anteile;
     bild.streifen = std::move(streifen);
-    vollende(bild, form);
+    vollende(bild, form, gruppierung);
     return bild;
 }
 
@@ -57,18 +58,6 @@ Bild wertVorher(const Loesung& loesung, std::size_t schritt, Bildform form) {
 
 bool gleich(Bruch a, Bruch b) { return a.z * b.n == b.z * a.n; }
 
-// Adds a merge or refinement sentence for every strip that draws its parts.
-template <class Satz>
-void ergaenze(Bild& bild, Satz satz) {
-    if (bild.art != Bildart::Anteile) return;
-    for (const Streifen& s : bild.streifen) {
-        if (s.teileJeGanzes == 0 || s.gruppe <= 1) continue;
-        bild.beschreibung += "; ";
-        if (bild.streifen.size() > 1) bild.beschreibung += s.beschriftung + ": ";
-        bild.beschreibung += satz(s);
-    }
-}
-
 Gross teilerOderEins(Gross gross, Gross klein) {
     return klein > 0 && gross % klein == 0 ? gross / klein : 1;
 }
@@ -78,11 +67,9 @@ Bild kuerzbild(const Schritt& schritt, Bildform form) {
     if (werte.size() < 2 || hatNennerNull(werte)) return wertebild(werte, form);
     const Zeilenwert& alt = werte.front();
     const Zeilenwert& neu = werte.back();
-    Bild bild = anteilsbild({streifenVon(alt.wert, alt.text + " = " + neu.text, Bildfarbe::Ergebnis,
-                                         teilerOderEins(alt.wert.n, neu.wert.n))},
-                            form);
-    ergaenze(bild, zusammenfassung);
-    return bild;
+    return anteilsbild({streifenVon(alt.wert, alt.text + " = " + neu.text, Bildfarbe::Ergebnis,
+                                    teilerOderEins(alt.wert.n, neu.wert.n))},
+                       form, Gruppierung::Zusammenfassen);
 }
 
 // 3/4 = (3 · 5)/(4 · 5) = 15/20, or both fractions of a sum on their
@@ -102,9 +89,7 @@ Bild erweiterungsbild(const Schritt& schritt, Bildform form) {
                                        paare.size() == 1 ? Bildfarbe::Ergebnis : farbeAnStelle(i),
                                        teilerOderEins(neu.wert.n, alt.wert.n)));
     }
-    Bild bild = anteilsbild(std::move(streifen), form);
-    ergaenze(bild, verfeinerung);
-    return bild;
+    return anteilsbild(std::move(streifen), form, Gruppierung::Verfeinern);
 }
 
 // 3/6 + 2/6 = (3 + 2)/6 = 5/6: a sum of two parts that are not negative
