@@ -50,6 +50,10 @@ struct Faerbung {
 // parts (12/18 reduced to 2/3: 18 fine parts, a strong line every 6; 3/4
 // expanded to 15/20: 20 fine parts, a strong line every 5). With
 // `teileJeGanzes` 0 the strip is proportional and draws no part lines.
+// `wert` is written over the picture's fine parts (1/2 on the common
+// denominator 6 is 3/6), and the faerbungen count parts of 1/wert.n of a
+// whole: `teileJeGanzes` is wert.n, or 0 beyond the limits, where the same
+// runs give the coloured lengths.
 struct Streifen {
     std::string beschriftung;  // "3/4", "3/6 + 2/6", "Richtig", "Dein Ergebnis"
     Bruch wert;                // the exact value, sign in front, denominator > 0
@@ -114,7 +118,8 @@ inline constexpr Gross maxGanzeExakt = 10;
 // Beyond this many wholes no picture is drawn.
 inline constexpr Gross maxGanzeProportional = 100;
 
-// The picture of step `schritt` of the solution.
+// The picture of step `schritt` of the solution; past the last step, the
+// task's picture.
 Bild bildDesSchritts(const Loesung& loesung, std::size_t schritt, Bildform form);
 
 // The picture without a selected step: the task's values and its result.
