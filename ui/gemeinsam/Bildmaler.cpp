@@ -113,7 +113,7 @@ public:
         if (bild.art == Bildart::Messen && hatStreifen_) y += e_ * 2.0;
         if (hatStreifen_) {
             for (std::size_t i = 0; i < bild.streifen.size(); ++i) {
-                if (i > 0) y += e_ * 0.6;
+                if (i > 0) y += e_ * 0.5;
                 zeilen_.push_back(y);
                 y += zeilenhoehe();
             }
@@ -126,7 +126,7 @@ public:
         if (bild.art == Bildart::Flaeche) {
             if (y > innen_.top()) y += e_ * 0.6;
             flaeche_ = QRectF(innen_.left() + beschriftung_, y, 0, 0);
-            const qreal seite = std::min(innen_.width() - beschriftung_, e_ * 9);
+            const qreal seite = std::min(innen_.width() - beschriftung_, e_ * 6.5);
             flaeche_.setSize(QSizeF(seite, seite));
             y += seite;
         }
@@ -153,9 +153,11 @@ public:
 
     qreal hoehe() const { return hoehe_; }
 
-    void zeichne(QPainter& maler, const QFont& schrift, const Bildmaler::Farben& farben) {
+    void zeichne(QPainter& maler, const QFont& schrift, const Bildmaler::Farben& farben,
+                 Bildmaler::Beschriftung beschriftung) {
         maler_ = &maler;
         farben_ = farben;
+        alsLinien_ = beschriftung == Bildmaler::Beschriftung::AlsLinien;
         maler.save();
         maler.setRenderHint(QPainter::Antialiasing, true);
         maler.setFont(schrift);
@@ -176,6 +178,30 @@ public:
     }
 
 private:
+    // A label in the rectangle, aligned as by drawText(): as text, or as the
+    // outlines of its letters in the pen's colour.
+    void schreibe(const QRectF& r, int ausrichtung, const QString& text) {
+        if (!alsLinien_) {
+            maler_->drawText(r, ausrichtung, text);
+            return;
+        }
+        QFont schrift = maler_->font();
+        const QPaintDevice* geraet = maler_->device();
+        if (schrift.pointSizeF() > 0 && geraet != nullptr)
+            schrift.setPixelSize(qRound(schrift.pointSizeF() * geraet->logicalDpiY() / 72.0));
+        const QFontMetricsF masse(schrift);
+        const qreal breite = masse.horizontalAdvance(text);
+        qreal x = r.left();
+        if (ausrichtung & Qt::AlignHCenter) x = r.center().x() - breite / 2;
+        if (ausrichtung & Qt::AlignRight) x = r.right() - breite;
+        qreal y = r.center().y() + (masse.ascent() - masse.descent()) / 2;
+        if (ausrichtung & Qt::AlignBottom) y = r.bottom() - masse.descent();
+        if (ausrichtung & Qt::AlignTop) y = r.top() + masse.ascent();
+        QPainterPath umrisse;
+        umrisse.addText(QPointF(x, y), schrift, text);
+        maler_->fillPath(umrisse, maler_->pen().color());
+    }
+
     qreal zeilenhoehe() const {
         switch (bild_.form) {
             case Bildform::Kreis:
@@ -185,14 +211,14 @@ private:
             case Bildform::Balken:
                 break;
         }
-        return e_ * 1.8;
+        return e_ * 1.5;
     }
 
     qreal kreisDurchmesser() const { return std::min(ganzesBreite_ * 0.92, e_ * 5); }
 
-    qreal fein() const { return e_ * 0.06; }
-    qreal stark() const { return e_ * 0.14; }
-    QColor feineTinte() const { return gemischt(farben_.tinte, farben_.papier, 0.35); }
+    qreal fein() const { return e_ * 0.055; }
+    qreal stark() const { return e_ * 0.15; }
+    QColor feineTinte() const { return gemischt(farben_.tinte, farben_.papier, 0.45); }
 
     // The left end of whole `k` of the scale, counted from its left end.
     qreal ganzesLinks(Gross k) const { return links_ + zahl(k) * (ganzesBreite_ + luecke_); }
@@ -227,15 +253,12 @@ private:
         Bildfarbe farbe;
     };
 
+    // The coloured runs count parts of 1/wert.n of a whole, also where the
+    // strip is proportional and draws no part lines.
     std::vector<Lauf> laeufe(const Streifen& s) const {
         std::vector<Lauf> liste;
-        if (s.teileJeGanzes <= 0) {
-            const Bildfarbe farbe =
-                s.faerbungen.empty() ? Bildfarbe::Ergebnis : s.faerbungen.front().farbe;
-            liste.push_back({0, std::fabs(zahl(s.wert)), farbe});
-            return liste;
-        }
-        const double teile = zahl(s.teileJeGanzes);
+        const double teile = zahl(s.teileJeGanzes > 0 ? s.teileJeGanzes : s.wert.n);
+        if (teile <= 0) return liste;
         for (const Faerbung& f : s.faerbungen)
             liste.push_back({zahl(f.anfang) / teile, zahl(f.anfang + f.anzahl) / teile, f.farbe});
         return liste;
@@ -245,9 +268,9 @@ private:
         if (s.beschriftung.empty()) return;
         const QRectF platz(innen_.left(), oben, beschriftung_ - e_ * 0.4, h);
         maler_->setPen(farben_.tinte);
-        maler_->drawText(platz, Qt::AlignLeft | Qt::AlignVCenter,
-                         masse_.elidedText(QString::fromStdString(s.beschriftung), Qt::ElideRight,
-                                           platz.width()));
+        schreibe(platz, Qt::AlignLeft | Qt::AlignVCenter,
+                 masse_.elidedText(QString::fromStdString(s.beschriftung), Qt::ElideRight,
+                                   platz.width()));
     }
 
     void zeichneMinus(const Streifen& s, qreal mitte) {
@@ -290,7 +313,7 @@ private:
             if (s.teileJeGanzes > 1) {
                 const Gross gruppe = std::max<Gross>(1, s.gruppe);
                 const QPen feinerStift(feineTinte(), fein());
-                const QPen starkerStift(farben_.tinte, stark() * 0.8);
+                const QPen starkerStift(farben_.tinte, stark());
                 for (Gross t = 1; t < s.teileJeGanzes; ++t) {
                     const qreal px =
                         kasten.left() + zahl(t) / zahl(s.teileJeGanzes) * ganzesBreite_;
@@ -334,7 +357,7 @@ private:
                     const double bogen = winkel(zahl(t) / zahl(s.teileJeGanzes)) * M_PI / 180;
                     const QPointF rand =
                         kreis.center() + QPointF(std::cos(bogen), -std::sin(bogen)) * d / 2;
-                    maler_->setPen(t % gruppe == 0 ? QPen(farben_.tinte, stark() * 0.8)
+                    maler_->setPen(t % gruppe == 0 ? QPen(farben_.tinte, stark())
                                                    : QPen(feineTinte(), fein()));
                     maler_->drawLine(kreis.center(), rand);
                 }
@@ -400,7 +423,7 @@ private:
             const qreal px = x(zahl(g));
             const QString text = ganzzahlText(g);
             const qreal breite = masse_.horizontalAdvance(text) + e_ * 0.2;
-            maler_->drawText(QRectF(px - breite / 2, oben, breite, e_), Qt::AlignCenter, text);
+            schreibe(QRectF(px - breite / 2, oben, breite, e_), Qt::AlignCenter, text);
         }
     }
 
@@ -436,9 +459,8 @@ private:
             const QString text = QString::number(static_cast<qlonglong>(nummer));
             if (ganz && std::fabs(b - a) >= masse_.horizontalAdvance(text) + e_ * 0.3) {
                 maler_->setPen(farben_.tinte);
-                maler_->drawText(
-                    QRectF(std::min(a, b), grund - hoch * 0.75 - e_, std::fabs(b - a), e_),
-                    Qt::AlignCenter, text);
+                schreibe(QRectF(std::min(a, b), grund - hoch * 0.75 - e_, std::fabs(b - a), e_),
+                         Qt::AlignCenter, text);
             }
         };
         const Gross spruenge = std::min<Gross>(m.ganzeSpruenge, 1000);
@@ -525,8 +547,8 @@ private:
             schrift.setBold(marke.betont);
             maler_->setFont(schrift);
             maler_->setPen(farben_.tinte);
-            maler_->drawText(QRectF(punkt.x() - breite / 2, unten - e_, breite, e_),
-                             Qt::AlignHCenter | Qt::AlignBottom, text);
+            schreibe(QRectF(punkt.x() - breite / 2, unten - e_, breite, e_),
+                     Qt::AlignHCenter | Qt::AlignBottom, text);
             schrift.setBold(false);
             maler_->setFont(schrift);
         }
@@ -553,6 +575,7 @@ private:
     qreal hoehe_ = 0;
     QPainter* maler_ = nullptr;
     Bildmaler::Farben farben_;
+    bool alsLinien_ = false;
 };
 
 }  // namespace
@@ -587,9 +610,9 @@ qreal bevorzugteBreite(const QFont& schrift, const QPaintDevice* geraet) {
 }
 
 void zeichne(QPainter& maler, const QRectF& rechteck, const Bild& bild, const QFont& schrift,
-             const Farben& farben) {
+             const Farben& farben, Beschriftung beschriftung) {
     const QFontMetricsF masse(schrift, maler.device());
-    Plan(bild, rechteck, masse).zeichne(maler, schrift, farben);
+    Plan(bild, rechteck, masse).zeichne(maler, schrift, farben, beschriftung);
 }
 
 QString beschreibung(const Bild& bild) {

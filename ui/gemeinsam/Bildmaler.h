@@ -37,8 +37,15 @@ qreal hoehe(const Rechenweg::Bild& bild, qreal breite, const QFont& schrift,
 // The width at which the picture reads well: 24 lines of text.
 qreal bevorzugteBreite(const QFont& schrift, const QPaintDevice* geraet);
 
+// The numbers and labels inside a picture: as text on screen; in a
+// printed document as the outlines of their letters, so that the text taken
+// from the document is the worked solution alone, not the scales beside it.
+// The note below a picture is text in both.
+enum class Beschriftung { AlsText, AlsLinien };
+
 void zeichne(QPainter& maler, const QRectF& rechteck, const Rechenweg::Bild& bild,
-             const QFont& schrift, const Farben& farben);
+             const QFont& schrift, const Farben& farben,
+             Beschriftung beschriftung = Beschriftung::AlsText);
 
 // What the picture shows in words, with its note: for screen readers.
 QString beschreibung(const Rechenweg::Bild& bild);

@@ -20,7 +20,7 @@ const QString SchluesselZeigen = QStringLiteral("Rechenweg/bilderZeigen");
 const QString SchluesselForm = QStringLiteral("Rechenweg/bildform");
 // The picture never takes less than this much height while it is shown,
 // nor more than the larger value, above which it scrolls.
-constexpr int Mindesthoehe = 90;
+constexpr int Mindesthoehe = 130;
 constexpr int Hoechsthoehe = 320;
 
 struct Formname {

@@ -13,7 +13,7 @@ namespace {
 const QString Vorsilbe = QStringLiteral("quotano-bild:");
 
 // Beside a row of the step, so narrower than the window's picture.
-constexpr qreal ZeilenBreit = 13;
+constexpr qreal ZeilenBreit = 17;
 
 }  // namespace
 
@@ -58,5 +58,6 @@ void BildImDokument::drawObject(QPainter* maler, const QRectF& rechteck, QTextDo
                                 int, const QTextFormat& format) {
     const Rechenweg::Bild* bild = bildZu(format);
     if (bild == nullptr) return;
-    Bildmaler::zeichne(*maler, rechteck, *bild, dokument->defaultFont(), Bildmaler::Farben{});
+    Bildmaler::zeichne(*maler, rechteck, *bild, dokument->defaultFont(), Bildmaler::Farben{},
+                       Bildmaler::Beschriftung::AlsLinien);
 }

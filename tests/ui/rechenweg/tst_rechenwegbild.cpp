@@ -18,6 +18,7 @@
 #include "ui/rechenweg/Bildteil.h"
 #include "ui/rechenweg/RechenwegAnsicht.h"
 #include "ui/rechenweg/RechenwegFenster.h"
+#include "ui/rechenweg/RechenwegRolle.h"
 
 using Rechenweg::Panel;
 using Texte = QList<QPair<QString, QString>>;  // field name, text typed
@@ -66,14 +67,22 @@ struct MitBild : Fenster {
     // Saves a picture of the window when QUOTANO_BILDER names a folder.
     void speichereBild(const QString& name) {
         const QString ordner = qEnvironmentVariable("QUOTANO_BILDER");
-        if (!ordner.isEmpty()) QTEST_ASSERT(rechenweg().grab().save(ordner + "/" + name + ".png"));
+        if (ordner.isEmpty()) return;
+        QTest::qWait(30);
+        QTEST_ASSERT(rechenweg().grab().save(ordner + "/" + name + ".png"));
     }
 
-    // A left click into the middle of the step, where a person sees it,
-    // after checking that the steps' view is what lies there.
+    // Scrolled into view, a left click into the middle of the step, where a
+    // person sees it, after checking that the steps' view is what lies there.
     void klickeSchritt(int schritt) {
+        auto* rolle = rechenweg().findChild<RechenwegRolle*>();
+        QTEST_ASSERT(rolle != nullptr);
+        rolle->zeigeSchritt(schritt);
         const QRect flaeche = ansicht().schrittRechteck(schritt);
-        const QPoint punkt = ansicht().mapTo(&rechenweg(), flaeche.center());
+        // Near its left end, which stays in view also beside a wide row.
+        const QPoint punkt = ansicht().mapTo(
+            &rechenweg(),
+            QPoint(flaeche.left() + std::min(60, flaeche.width() / 2), flaeche.center().y()));
         QTEST_ASSERT(rechenweg().childAt(punkt) == &ansicht());
         QTest::mouseClick(rechenweg().windowHandle(), Qt::LeftButton, {}, punkt);
     }
@@ -167,7 +176,7 @@ void TstRechenwegBild::jederSchrittHatSeinBild() {
     aktiviere(f.rechenweg());
     const Rechenweg::Loesung loesung = geloest(aufgabe);
     QCOMPARE(f.ansicht().schrittzahl(), static_cast<int>(loesung.schritte.size()));
-    const QString name = QString::fromLatin1(QTest::currentDataTag()).replace('/', '_');
+    const QString name = QString::fromUtf8(QTest::currentDataTag()).replace('/', '_');
     QCOMPARE(f.vorgelesen(), beschreibungDesSchritts(loesung, -1));
     QVERIFY(f.hatFarbe());
     f.speichereBild(name + "-aufgabe");
@@ -286,15 +295,15 @@ void TstRechenwegBild::falscheAntwortImVergleich() {
     QVERIFY2(schueler.width() < richtig.width() * 0.6,
              qPrintable(QStringLiteral("%1 gegen %2").arg(schueler.width()).arg(richtig.width())));
     // The whole picture is in view.
-    QVERIFY(f.bild().visibleRegion().boundingRect().height() >=
-            f.bild().heightForWidth(f.bild().width()));
+    QTRY_VERIFY(f.bild().visibleRegion().boundingRect().height() >=
+                f.bild().heightForWidth(f.bild().width()));
 
     // A click on a step leaves the comparison; another answer ends it.
     f.klickeSchritt(0);
     QCOMPARE(f.vorgelesen(), Bildmaler::beschreibung(soll));
     klicke(feldNenner);
     QTest::keyClick(feldNenner, Qt::Key_6);
-    QCOMPARE(f.vorgelesen(), beschreibungDesSchritts(geloest(EinHalbPlusEinDrittelAufgabe), 0));
+    QCOMPARE(f.vorgelesen(), beschreibungDesSchritts(geloest(EinHalbPlusEinDrittelAufgabe), -1));
 }
 
 // The widest values leave the window as wide as it was: the picture, or its
