@@ -126,9 +126,9 @@ public:
         if (bild.art == Bildart::Flaeche) {
             if (y > innen_.top()) y += e_ * 0.6;
             flaeche_ = QRectF(innen_.left() + beschriftung_, y, 0, 0);
-            const qreal seite = std::min(innen_.width() - beschriftung_, e_ * 6.5);
+            const qreal seite = std::min(innen_.width() - beschriftung_ - e_ * 4, e_ * 6.5);
             flaeche_.setSize(QSizeF(seite, seite));
-            y += seite;
+            y += seite + e_ * 1.2;
         }
         if (bild.art != Bildart::Keins && !bild.marken.empty()) {
             if (y > innen_.top()) y += e_ * 0.6;
@@ -214,7 +214,7 @@ private:
         return e_ * 1.5;
     }
 
-    qreal kreisDurchmesser() const { return std::min(ganzesBreite_ * 0.92, e_ * 5); }
+    qreal kreisDurchmesser() const { return std::min(ganzesBreite_ * 0.92, e_ * 3.4); }
 
     qreal fein() const { return e_ * 0.055; }
     qreal stark() const { return e_ * 0.15; }
@@ -335,7 +335,9 @@ private:
         const qreal d = h;
         for (Gross j = 0; j < ganze; ++j) {
             const Gross k = ganzesDesStreifens(s, j);
-            const QRectF kreis(ganzesLinks(k) + (ganzesBreite_ - d) / 2, oben, d, d);
+            // At the end of its room nearer to 0.
+            const qreal links = s.wert.z < 0 ? ganzesLinks(k) + ganzesBreite_ - d : ganzesLinks(k);
+            const QRectF kreis(links, oben, d, d);
             QPainterPath scheibe;
             scheibe.addEllipse(kreis);
             maler_->fillPath(scheibe, farben_.papier);
@@ -494,6 +496,15 @@ private:
                              QPointF(q.right(), q.top() + zeile * zahl(i)));
         maler_->setPen(QPen(farben_.tinte, stark()));
         maler_->drawRect(q);
+        // The factors: the coloured columns of all below, the coloured rows
+        // of all to the right.
+        const auto bruch = [](Gross z, Gross n) {
+            return ganzzahlText(z) + QLatin1Char('/') + ganzzahlText(n);
+        };
+        schreibe(QRectF(q.left(), q.bottom() + e_ * 0.2, std::max(spalten.width(), e_ * 2), e_),
+                 Qt::AlignCenter, bruch(f.gefaerbteSpalten, f.spalten));
+        schreibe(QRectF(q.right() + e_ * 0.4, q.top(), e_ * 4, std::max(zeilen.height(), e_)),
+                 Qt::AlignLeft | Qt::AlignVCenter, bruch(f.gefaerbteZeilen, f.zeilen));
     }
 
     // Labels of the marks over the line, lifted a level where they would

@@ -255,6 +255,7 @@ void TstRechenwegBild::formGemerkt() {
         QCOMPARE(f.vorgelesen(), beschreibungDesSchritts(geloest(EinHalbPlusEinDrittelAufgabe), -1,
                                                          Rechenweg::Bildform::Kreis));
         QCOMPARE(f.bild().bild().form, Rechenweg::Bildform::Kreis);
+        f.speichereBild(QStringLiteral("kreis"));
     }
     MitBild f;
     f.oeffne(EinHalbPlusEinDrittel);
@@ -297,6 +298,7 @@ void TstRechenwegBild::falscheAntwortImVergleich() {
     // The whole picture is in view.
     QTRY_VERIFY(f.bild().visibleRegion().boundingRect().height() >=
                 f.bild().heightForWidth(f.bild().width()));
+    f.speichereBild(QStringLiteral("falsche-antwort"));
 
     // A click on a step leaves the comparison; another answer ends it.
     f.klickeSchritt(0);
@@ -325,6 +327,7 @@ void TstRechenwegBild::breitesteWerte() {
         f.klickeSchritt(schritt);
         QVERIFY(!f.vorgelesen().isEmpty());
         QCOMPARE(f.rechenweg().width(), breite);
+        f.speichereBild(QStringLiteral("breiteste-werte-%1").arg(schritt + 1));
     }
 }
 
