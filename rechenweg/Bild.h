@@ -117,6 +117,9 @@ inline constexpr Gross maxSeiteFlaeche = 12;
 inline constexpr Gross maxGanzeExakt = 10;
 // Beyond this many wholes no picture is drawn.
 inline constexpr Gross maxGanzeProportional = 100;
+// A number line marks up to this many different values of a row; beyond,
+// only the row's own value, with a note.
+inline constexpr std::size_t maxMarken = 20;
 
 // The picture of step `schritt` of the solution; past the last step, the
 // task's picture.

@@ -1,5 +1,6 @@
 #include "rechenweg/Schrittbild.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "rechenweg/Bildstreifen.h"
 #include "rechenweg/Bildwerte.h"
 #include "rechenweg/Bruchrechnung.h"
+#include "rechenweg/Termbild.h"
 
 namespace Rechenweg {
 namespace {
@@ -55,8 +57,6 @@ Bild wertVorher(const Loesung& loesung, std::size_t schritt, Bildform form) {
     if (!wert) return keinBild(OhneBild);
     return wertebild({*wert}, form, Bildfarbe::Ergebnis);
 }
-
-bool gleich(Bruch a, Bruch b) { return a.z * b.n == b.z * a.n; }
 
 Gross teilerOderEins(Gross gross, Gross klein) {
     return klein > 0 && gross % klein == 0 ? gross / klein : 1;
@@ -162,43 +162,6 @@ Bild messbild(const Schritt& schritt, Bildform form) {
         streifenVon(aufNenner(a, teilung), werte[0].text, Bildfarbe::Erster, teilung / a.n)};
     const Gross rest = qz - spruenge * qn;
     bild.messung = {b, spruenge, rest == 0 ? Bruch{0, 1} : gekuerzt({rest, qn})};
-    vollende(bild, form);
-    return bild;
-}
-
-// The values standing in a row of a term on the number line, the row's
-// own value emphasised: the value after its last "=" when the row is one
-// operation with its result, else the value of the whole term, which every
-// rewritten row keeps.
-Bild termbild(const Loesung& loesung, const Zeile& zeile, Bildform form) {
-    const std::vector<Zeilenwert> werte = alleWerteDerZeile(zeile);
-    if (hatNennerNull(werte)) return keinBild(NennerNull);
-    std::optional<Zeilenwert> zeilenwert;
-    const bool ganzerTerm = !hatZeichen(zeile, Zeichen::Gleich) ||
-                            std::holds_alternative<Zeichen>(zeile.front().inhalt);
-    if (!ganzerTerm) {
-        zeilenwert = werte.back();
-    } else if (loesung.hatErgebnis && loesung.ergebnis.size() == 2) {
-        const Bruch w = vorzeichenVorn({loesung.ergebnis[0], loesung.ergebnis[1]});
-        zeilenwert = Zeilenwert{w, bruchText(w)};
-    }
-    Bild bild;
-    bild.art = Bildart::Zahlenstrahl;
-    for (const Zeilenwert& w : werte) {
-        bool schonDa = false;
-        for (const Marke& m : bild.marken) schonDa = schonDa || gleich(m.wert, w.wert);
-        if (!schonDa) bild.marken.push_back({w.wert, w.text, false});
-    }
-    if (zeilenwert) {
-        bool gefunden = false;
-        for (Marke& m : bild.marken) {
-            if (!gleich(m.wert, zeilenwert->wert)) continue;
-            m.betont = true;
-            gefunden = true;
-        }
-        if (!gefunden) bild.marken.push_back({zeilenwert->wert, zeilenwert->text, true});
-    }
-    if (bild.marken.empty()) return keinBild(OhneBild);
     vollende(bild, form);
     return bild;
 }

@@ -334,6 +334,22 @@ TEST(Bild, GrenzenUndFormen) {
     });
 }
 
+// 1/2 + 1/3 + … + 1/(k+1): k different values in the task's row.
+TEST(Bild, ZahlenstrahlMarktHoechstensMaxMarkenWerte) {
+    for (const std::size_t anzahl : {maxMarken, maxMarken + 1}) {
+        std::string term = "1/2";
+        for (std::size_t k = 3; k <= anzahl + 1; ++k) term += "+1/" + std::to_string(k);
+        const Loesung loesung = geloest(Panel::Term, {term});
+        const Bild bild = bildDesSchritts(loesung, 0, Bildform::Balken);
+        ASSERT_EQ(bild.art, Bildart::Zahlenstrahl) << bild.hinweis;
+        const bool zuViele = anzahl > maxMarken;
+        EXPECT_EQ(bild.marken.size(), zuViele ? 1 : anzahl + 1) << term;
+        EXPECT_TRUE(bild.marken.back().betont);
+        EXPECT_EQ(bild.hinweis,
+                  zuViele ? "zu viele Zahlen zum Zeichnen: mehr als 20 verschiedene" : "");
+    }
+}
+
 TEST(Bild, AufgabeUndVergleich) {
     EXPECT_EQ(
         daten(bildDerAufgabe(geloest(Panel::Addieren, {"1", "2", "1", "3"}), Bildform::Balken)),
