@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Bildpruefung.h"
 #include "rechenweg/Bild.h"
 #include "rechenweg/Klartext.h"
 #include "rechenweg/Loeser.h"
@@ -65,8 +66,9 @@ void pruefeSchritte(const std::vector<Fall>& faelle) {
         std::size_t i = 0;
         while (i < loesung.schritte.size() && loesung.schritte[i].art != fall.art) ++i;
         ASSERT_LT(i, loesung.schritte.size()) << loesungAlsText(loesung);
-        EXPECT_EQ(daten(bildDesSchritts(loesung, i, fall.form)), fall.erwartet)
-            << schrittAlsText(loesung.schritte[i]);
+        const Bild bild = bildDesSchritts(loesung, i, fall.form);
+        EXPECT_EQ(daten(bild), fall.erwartet) << schrittAlsText(loesung.schritte[i]);
+        EXPECT_EQ(Pruefhilfe::bildfehler(bild), "") << schrittAlsText(loesung.schritte[i]);
     }
 }
 
