@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -83,16 +84,22 @@ struct Bildfall {
     Bildform form;
 };
 
-// The step whose picture takes longest, by a rough timing of every step.
+// The step whose picture takes longest, each step timed by the best of a
+// few rounds so that other work on the machine does not pick it.
 std::size_t LangsamsterSchritt(const Loesung& loesung, Bildform form) {
+    using Uhr = std::chrono::steady_clock;
     std::size_t langsamster = 0;
-    auto laengste = std::chrono::nanoseconds::zero();
+    Uhr::duration laengste = Uhr::duration::zero();
     for (std::size_t i = 0; i < loesung.schritte.size(); ++i) {
-        const auto anfang = std::chrono::steady_clock::now();
-        for (int k = 0; k < 200; ++k) benchmark::DoNotOptimize(bildDesSchritts(loesung, i, form));
-        const auto dauer = std::chrono::steady_clock::now() - anfang;
-        if (dauer > laengste) {
-            laengste = dauer;
+        Uhr::duration beste = Uhr::duration::max();
+        for (int runde = 0; runde < 5; ++runde) {
+            const Uhr::time_point anfang = Uhr::now();
+            for (int k = 0; k < 100; ++k)
+                benchmark::DoNotOptimize(bildDesSchritts(loesung, i, form));
+            beste = std::min(beste, Uhr::now() - anfang);
+        }
+        if (beste > laengste) {
+            laengste = beste;
             langsamster = i;
         }
     }
