@@ -10,7 +10,8 @@
 namespace Rechenweg {
 
 // The shape a pupil chose for values drawn as parts of wholes. A picture
-// uses it where it fits and otherwise the bar (see Bild::form).
+// uses it where it fits and otherwise the bar; negative values always go
+// on the number line (see Bild::form).
 enum class Bildform {
     Balken,
     Kreis,
@@ -95,7 +96,11 @@ struct Marke {
 // -`ganzeLinks` to `ganzeRechts` wholes.
 struct Bild {
     Bildart art = Bildart::Keins;
-    Bildform form = Bildform::Balken;  // the shape used, which may differ from the one chosen
+    // The shape used, which may differ from the one chosen: the bar where a
+    // circle does not fit (more than maxTeileKreis parts or maxGanzeExakt
+    // wholes), the number line for negative values, for jumps and for marks;
+    // Balken for the area model.
+    Bildform form = Bildform::Balken;
     Gross ganzeLinks = 0;
     Gross ganzeRechts = 1;
     std::vector<Streifen> streifen;
