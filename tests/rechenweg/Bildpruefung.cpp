@@ -1,13 +1,12 @@
 #include "Bildpruefung.h"
 
+#include "rechenweg/Bruchrechnung.h"
 #include "rechenweg/Zahltext.h"
 
 namespace Pruefhilfe {
 namespace {
 
 using namespace Rechenweg;
-
-Gross betrag(Gross v) { return v < 0 ? -v : v; }
 
 std::string streifenfehler(const Bild& bild, const Streifen& s) {
     const Gross spanne = bild.ganzeLinks + bild.ganzeRechts;
@@ -39,10 +38,15 @@ std::string messfehler(const Bild& bild) {
     if (a.z < 0 || m.sprung.z <= 0 || m.sprung.n <= 0) return "Messen mit negativem Wert";
     if (m.ganzeSpruenge > maxTeileBalken) return "zu viele Sprünge";
     if (m.rest.n <= 0 || m.rest.z < 0 || m.rest.z >= m.rest.n) return "Rest kein echter Bruch";
-    // (ganzeSpruenge + rest) · sprung = a
-    const Gross z = (m.ganzeSpruenge * m.rest.n + m.rest.z) * m.sprung.z;
-    const Gross n = m.rest.n * m.sprung.n;
-    if (z * a.n != a.z * n) return "Sprünge ergeben nicht den Dividenden";
+    // ganzeSpruenge + rest = a : sprung, both sides in lowest terms; the
+    // fields stay below 2^70, where a cross product could leave Gross.
+    const Gross g = ggt(m.rest.z, m.rest.n);
+    const Bruch spruenge{m.ganzeSpruenge * (m.rest.n / g) + m.rest.z / g, m.rest.n / g};
+    const Bruch teiler = gekuerzt({a.z, a.n});
+    const Gross qz = teiler.z * m.sprung.n;
+    const Gross qn = teiler.n * m.sprung.z;
+    const Gross h = ggt(qz, qn);
+    if (spruenge.z != qz / h || spruenge.n != qn / h) return "Sprünge ergeben nicht den Dividenden";
     return {};
 }
 
