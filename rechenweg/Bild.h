@@ -10,7 +10,8 @@
 namespace Rechenweg {
 
 // The shape a pupil chose for values drawn as parts of wholes. A picture
-// uses it where it fits and otherwise the bar (see Bild::form).
+// uses it where it fits and otherwise the bar; negative values always go
+// on the number line (see Bild::form).
 enum class Bildform {
     Balken,
     Kreis,
@@ -95,7 +96,11 @@ struct Marke {
 // -`ganzeLinks` to `ganzeRechts` wholes.
 struct Bild {
     Bildart art = Bildart::Keins;
-    Bildform form = Bildform::Balken;  // the shape used, which may differ from the one chosen
+    // The shape used, which may differ from the one chosen: the bar where a
+    // circle does not fit (more than maxTeileKreis parts or maxGanzeExakt
+    // wholes), the number line for negative values, for jumps and for marks;
+    // Balken for the area model.
+    Bildform form = Bildform::Balken;
     Gross ganzeLinks = 0;
     Gross ganzeRechts = 1;
     std::vector<Streifen> streifen;
@@ -117,6 +122,9 @@ inline constexpr Gross maxSeiteFlaeche = 12;
 inline constexpr Gross maxGanzeExakt = 10;
 // Beyond this many wholes no picture is drawn.
 inline constexpr Gross maxGanzeProportional = 100;
+// A number line marks up to this many different values of a row; beyond,
+// only the row's own value, with a note.
+inline constexpr std::size_t maxMarken = 20;
 
 // The picture of step `schritt` of the solution; past the last step, the
 // task's picture.

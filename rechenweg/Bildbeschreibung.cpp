@@ -34,19 +34,18 @@ std::string nennerWort(Gross n) {
     return wort;
 }
 
-// "3 Viertel", "1 Halbes", "5 Ganze"; beyond 100ths "3/840".
+// The parts of a strip that draws them, whose denominators are at most
+// maxTeileBalken: "3 Viertel", "1 Halbes", "5 Ganze".
 std::string anteil(Gross z, Gross n) {
-    if (n > 100) return zahlAlsText(z) + "/" + zahlAlsText(n);
     if (n == 1) return zahlAlsText(z) + (z == 1 ? " Ganzes" : " Ganze");
     if (n == 2) return zahlAlsText(z) + (z == 1 ? " Halbes" : " Halbe");
     return zahlAlsText(z) + " " + nennerWort(n);
 }
 
-// "jedes Viertel", "jede Hälfte", "jedes Ganze".
+// "jedes Viertel", "jede Hälfte", "jedes Ganze", as anteil.
 std::string jederTeil(Gross n) {
     if (n == 1) return "jedes Ganze";
     if (n == 2) return "jede Hälfte";
-    if (n > 100) return "jeder Teil 1/" + zahlAlsText(n);
     return "jedes " + nennerWort(n);
 }
 
@@ -85,20 +84,21 @@ std::string teile(Gross anzahl) { return zahlAlsText(anzahl) + (anzahl == 1 ? " 
 // "3 davon gefärbt", "3 davon in der Farbe des ersten Bruchs und 2 in der
 // Farbe des zweiten Bruchs gefärbt"; with several wholes "11 Teile gefärbt".
 std::string gefaerbtText(const Streifen& streifen, bool davon, const std::string& ort = "") {
-    const std::vector<Faerbung>& runs = streifen.faerbungen;
-    if (runs.empty()) return davon ? "keiner davon gefärbt" : "kein Teil" + ort + " gefärbt";
+    const std::vector<Faerbung>& laeufe = streifen.faerbungen;
+    if (laeufe.empty()) return davon ? "keiner davon gefärbt" : "kein Teil" + ort + " gefärbt";
     std::string text;
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        if (i > 0) text += i + 1 == runs.size() ? " und " : ", ";
+    for (std::size_t i = 0; i < laeufe.size(); ++i) {
+        if (i > 0) text += i + 1 == laeufe.size() ? " und " : ", ";
         if (i > 0 || davon)
-            text += zahlAlsText(runs[i].anzahl) + (i == 0 ? " davon" : "");
+            text += zahlAlsText(laeufe[i].anzahl) + (i == 0 ? " davon" : "");
         else
-            text += teile(runs[i].anzahl);
-        if (runs.size() > 1) text += std::string(" ") + farbname(runs[i].farbe);
+            text += teile(laeufe[i].anzahl);
+        if (laeufe.size() > 1) text += std::string(" ") + farbname(laeufe[i].farbe);
     }
     return text + ort + " gefärbt";
 }
 
+// Only for a strip that draws its parts.
 std::string gruppenText(const Streifen& streifen, Gruppierung gruppierung) {
     if (streifen.teileJeGanzes == 0 || streifen.gruppe <= 1) return "";
     switch (gruppierung) {
@@ -138,17 +138,17 @@ std::string streifenText(const Streifen& streifen, Bildform form, Gruppierung gr
                    (streifen.teileJeGanzes == 1 ? ", " : ", jedes Ganze" + geteilt) +
                    gefaerbtText(streifen, false, links) + minus;
             break;
-        case Bildform::Kreis:
-            text = ganze == 1 ? "Kreis" + geteilt + gefaerbtText(streifen, true)
-                              : zahlAlsText(ganze) + " Kreise" +
-                                    (streifen.teileJeGanzes == 1 ? ", " : ", jeder" + geteilt) +
-                                    gefaerbtText(streifen, streifen.teileJeGanzes == 1);
-            break;
-        default:
-            text = ganze == 1 ? "Balken" + geteilt + gefaerbtText(streifen, true)
-                              : zahlAlsText(ganze) + " Balken" +
-                                    (streifen.teileJeGanzes == 1 ? ", " : ", jeder" + geteilt) +
-                                    gefaerbtText(streifen, streifen.teileJeGanzes == 1);
+        default: {
+            const bool kreis = form == Bildform::Kreis;
+            const std::string eines = kreis ? "Kreis" : "Balken";
+            if (ganze == 1) {
+                text = eines + geteilt + gefaerbtText(streifen, true);
+                break;
+            }
+            const bool ganzeTeile = streifen.teileJeGanzes == 1;
+            text = zahlAlsText(ganze) + (kreis ? " Kreise" : " Balken") +
+                   (ganzeTeile ? ", " : ", jeder" + geteilt) + gefaerbtText(streifen, ganzeTeile);
+        }
     }
     return text + gruppenText(streifen, gruppierung);
 }

@@ -7,22 +7,14 @@
 namespace Rechenweg {
 namespace {
 
-std::optional<Bruch> exakterWert(const Element& element) {
-    if (const auto* z = std::get_if<Zahl>(&element.inhalt)) return Bruch{z->wert, 1};
-    if (const auto* b = std::get_if<Bruch>(&element.inhalt)) return vorzeichenVorn(*b);
-    if (const auto* g = std::get_if<GemischteZahl>(&element.inhalt))
-        return vorzeichenVorn(alsBruch(*g));
-    return std::nullopt;
-}
-
-void sammle(const Zeile& zeile, bool inBruchtermen, std::vector<Zeilenwert>& werte) {
+void sammle(const Zeile& zeile, std::vector<const Element*>& elemente) {
     for (const Element& element : zeile) {
-        if (const auto wert = exakterWert(element)) {
-            werte.push_back({*wert, zeileAlsText({element})});
-        } else if (const auto* t = std::get_if<Bruchterm>(&element.inhalt);
-                   t != nullptr && inBruchtermen) {
-            sammle(t->zaehler, true, werte);
-            sammle(t->nenner, true, werte);
+        if (const auto* t = std::get_if<Bruchterm>(&element.inhalt)) {
+            sammle(t->zaehler, elemente);
+            sammle(t->nenner, elemente);
+        } else if (!std::holds_alternative<Zeichen>(element.inhalt) &&
+                   !std::holds_alternative<Text>(element.inhalt)) {
+            elemente.push_back(&element);
         }
     }
 }
@@ -44,16 +36,26 @@ bool schreibtWertUm(const Schritt& schritt) {
 
 }  // namespace
 
+std::optional<Bruch> exakterWert(const Element& element) {
+    if (const auto* z = std::get_if<Zahl>(&element.inhalt)) return Bruch{z->wert, 1};
+    if (const auto* b = std::get_if<Bruch>(&element.inhalt)) return vorzeichenVorn(*b);
+    if (const auto* g = std::get_if<GemischteZahl>(&element.inhalt))
+        return vorzeichenVorn(alsBruch(*g));
+    return std::nullopt;
+}
+
 std::vector<Zeilenwert> werteDerZeile(const Zeile& zeile) {
     std::vector<Zeilenwert> werte;
-    sammle(zeile, false, werte);
+    for (const Element& element : zeile)
+        if (const auto wert = exakterWert(element))
+            werte.push_back({*wert, zeileAlsText({element})});
     return werte;
 }
 
-std::vector<Zeilenwert> alleWerteDerZeile(const Zeile& zeile) {
-    std::vector<Zeilenwert> werte;
-    sammle(zeile, true, werte);
-    return werte;
+std::vector<const Element*> alleWertelemente(const Zeile& zeile) {
+    std::vector<const Element*> elemente;
+    sammle(zeile, elemente);
+    return elemente;
 }
 
 bool hatZeichen(const Zeile& zeile, Zeichen gesucht) {

@@ -19,8 +19,13 @@ struct Zeilenwert {
 // those inside stacked quotients.
 std::vector<Zeilenwert> werteDerZeile(const Zeile& zeile);
 
-// The same with the values inside stacked quotients, in reading order.
-std::vector<Zeilenwert> alleWerteDerZeile(const Zeile& zeile);
+// The number, fraction and mixed number items of the row with those inside
+// stacked quotients, in reading order; they point into the row.
+std::vector<const Element*> alleWertelemente(const Zeile& zeile);
+
+// The exact value of a number, fraction or mixed number, sign in front;
+// nothing for any other item.
+std::optional<Bruch> exakterWert(const Element& element);
 
 bool hatZeichen(const Zeile& zeile, Zeichen zeichen);
 bool hatText(const Zeile& zeile, std::string_view text);

@@ -1,5 +1,6 @@
 #include "rechenweg/Schrittbild.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "rechenweg/Bildstreifen.h"
 #include "rechenweg/Bildwerte.h"
 #include "rechenweg/Bruchrechnung.h"
+#include "rechenweg/Termbild.h"
 
 namespace Rechenweg {
 namespace {
@@ -50,13 +52,18 @@ Bild wertebild(const std::vector<Zeilenwert>& werte, Bildform form,
     return anteilsbild(std::move(streifen), form);
 }
 
+// The first values of the row, at most `anzahl`.
+std::vector<Zeilenwert> ersteWerte(const Zeile& zeile, std::size_t anzahl) {
+    std::vector<Zeilenwert> werte = werteDerZeile(zeile);
+    werte.resize(std::min(werte.size(), anzahl));
+    return werte;
+}
+
 Bild wertVorher(const Loesung& loesung, std::size_t schritt, Bildform form) {
     const std::optional<Zeilenwert> wert = letzterWertVor(loesung, schritt);
     if (!wert) return keinBild(OhneBild);
     return wertebild({*wert}, form, Bildfarbe::Ergebnis);
 }
-
-bool gleich(Bruch a, Bruch b) { return a.z * b.n == b.z * a.n; }
 
 Gross teilerOderEins(Gross gross, Gross klein) {
     return klein > 0 && gross % klein == 0 ? gross / klein : 1;
@@ -103,10 +110,11 @@ Bild zusammenfassungsbild(const Loesung& loesung, const Schritt& schritt, Bildfo
     if (loesung.aufgabe.panel != Panel::Addieren || a.wert.z < 0 || b.wert.z < 0)
         return wertebild({a, b, ergebnis}, form);
     Streifen summe = streifenVon(ergebnis.wert, a.text + " + " + b.text + " = " + ergebnis.text,
-                                 Bildfarbe::Erster);
-    summe.faerbungen.clear();
-    if (a.wert.z > 0) summe.faerbungen.push_back({0, a.wert.z, Bildfarbe::Erster});
-    if (b.wert.z > 0) summe.faerbungen.push_back({a.wert.z, b.wert.z, Bildfarbe::Zweiter});
+                                 Bildfarbe::Ergebnis);
+    summe.faerbungen = {};
+    for (const Faerbung lauf : {Faerbung{0, a.wert.z, Bildfarbe::Erster},
+                                Faerbung{a.wert.z, b.wert.z, Bildfarbe::Zweiter}})
+        if (lauf.anzahl > 0) summe.faerbungen.push_back(lauf);
     return anteilsbild({std::move(summe)}, form);
 }
 
@@ -116,11 +124,7 @@ Bild vorschau(const Loesung& loesung, std::size_t schritt, Bildform form) {
     for (std::size_t j = schritt + 1; j < loesung.schritte.size(); ++j) {
         const Schritt& s = loesung.schritte[j];
         if (s.art == Schrittart::Erweitern) return erweiterungsbild(s, form);
-        if (s.art == Schrittart::Zusammenfassen) {
-            std::vector<Zeilenwert> werte = werteDerZeile(s.zeile);
-            werte.resize(std::min<std::size_t>(werte.size(), 2));
-            return wertebild(werte, form);
-        }
+        if (s.art == Schrittart::Zusammenfassen) return wertebild(ersteWerte(s.zeile, 2), form);
         if (s.art == Schrittart::Fehler) break;
     }
     return wertVorher(loesung, schritt, form);
@@ -145,8 +149,7 @@ Bild produktbild(const Schritt& schritt, Bildform form) {
 // How often the divisor fits into the dividend, for a dividend that is not
 // negative and a positive divisor that fits at most maxTeileBalken times.
 Bild messbild(const Schritt& schritt, Bildform form) {
-    std::vector<Zeilenwert> werte = werteDerZeile(schritt.zeile);
-    werte.resize(std::min<std::size_t>(werte.size(), 2));
+    const std::vector<Zeilenwert> werte = ersteWerte(schritt.zeile, 2);
     if (werte.size() < 2 || hatNennerNull(werte)) return wertebild(werte, form);
     const Bruch a = werte[0].wert;
     const Bruch b = werte[1].wert;
@@ -162,43 +165,6 @@ Bild messbild(const Schritt& schritt, Bildform form) {
         streifenVon(aufNenner(a, teilung), werte[0].text, Bildfarbe::Erster, teilung / a.n)};
     const Gross rest = qz - spruenge * qn;
     bild.messung = {b, spruenge, rest == 0 ? Bruch{0, 1} : gekuerzt({rest, qn})};
-    vollende(bild, form);
-    return bild;
-}
-
-// The values standing in a row of a term on the number line, the row's
-// own value emphasised: the value after its last "=" when the row is one
-// operation with its result, else the value of the whole term, which every
-// rewritten row keeps.
-Bild termbild(const Loesung& loesung, const Zeile& zeile, Bildform form) {
-    const std::vector<Zeilenwert> werte = alleWerteDerZeile(zeile);
-    if (hatNennerNull(werte)) return keinBild(NennerNull);
-    std::optional<Zeilenwert> zeilenwert;
-    const bool ganzerTerm = !hatZeichen(zeile, Zeichen::Gleich) ||
-                            std::holds_alternative<Zeichen>(zeile.front().inhalt);
-    if (!ganzerTerm) {
-        zeilenwert = werte.back();
-    } else if (loesung.hatErgebnis && loesung.ergebnis.size() == 2) {
-        const Bruch w = vorzeichenVorn({loesung.ergebnis[0], loesung.ergebnis[1]});
-        zeilenwert = Zeilenwert{w, bruchText(w)};
-    }
-    Bild bild;
-    bild.art = Bildart::Zahlenstrahl;
-    for (const Zeilenwert& w : werte) {
-        bool schonDa = false;
-        for (const Marke& m : bild.marken) schonDa = schonDa || gleich(m.wert, w.wert);
-        if (!schonDa) bild.marken.push_back({w.wert, w.text, false});
-    }
-    if (zeilenwert) {
-        bool gefunden = false;
-        for (Marke& m : bild.marken) {
-            if (!gleich(m.wert, zeilenwert->wert)) continue;
-            m.betont = true;
-            gefunden = true;
-        }
-        if (!gefunden) bild.marken.push_back({zeilenwert->wert, zeilenwert->text, true});
-    }
-    if (bild.marken.empty()) return keinBild(OhneBild);
     vollende(bild, form);
     return bild;
 }
@@ -225,6 +191,14 @@ Bild umwandlungsbild(const Schritt& schritt, Bildform form) {
     return wertebild({werte.back()}, form, Bildfarbe::Ergebnis);
 }
 
+// "-6/4" for "6/-4 = -6/4"; a sign step without values (a negative new
+// denominator) shows the fraction it is about.
+Bild vorzeichenbild(const Loesung& loesung, std::size_t schritt, Bildform form) {
+    const std::vector<Zeilenwert> werte = werteDerZeile(loesung.schritte[schritt].zeile);
+    if (werte.empty()) return wertVorher(loesung, schritt, form);
+    return wertebild({werte.back()}, form, Bildfarbe::Ergebnis);
+}
+
 Bild aufgabenbild(const Loesung& loesung, const Schritt& schritt, Bildform form) {
     if (loesung.aufgabe.panel == Panel::Term) return termbild(loesung, schritt.zeile, form);
     const std::vector<Zeilenwert> werte = werteDerZeile(schritt.zeile);
@@ -245,8 +219,7 @@ Bild schrittbild(const Loesung& loesung, std::size_t i, Bildform form) {
         case Schrittart::Aufgabe:
             return aufgabenbild(loesung, schritt, form);
         case Schrittart::Vorzeichen:
-            if (werteDerZeile(schritt.zeile).empty()) return wertVorher(loesung, i, form);
-            return wertebild({werteDerZeile(schritt.zeile).back()}, form, Bildfarbe::Ergebnis);
+            return vorzeichenbild(loesung, i, form);
         case Schrittart::Ggt:
             return wertVorher(loesung, i, form);
         case Schrittart::Kuerzen:
@@ -260,11 +233,8 @@ Bild schrittbild(const Loesung& loesung, std::size_t i, Bildform form) {
             return zusammenfassungsbild(loesung, schritt, form);
         case Schrittart::Kehrwert:
             return messbild(schritt, form);
-        case Schrittart::Kreuzkuerzen: {
-            std::vector<Zeilenwert> werte = werteDerZeile(schritt.zeile);
-            werte.resize(std::min<std::size_t>(werte.size(), 2));
-            return wertebild(werte, form);
-        }
+        case Schrittart::Kreuzkuerzen:
+            return wertebild(ersteWerte(schritt.zeile, 2), form);
         case Schrittart::Multiplizieren:
             return produktbild(schritt, form);
         case Schrittart::Umwandeln:

@@ -101,6 +101,10 @@ INSTANTIATE_TEST_SUITE_P(FaultyTerms, CompileTest, testing::Values(
     TermRow{"", "Stop", 6, 1},
     TermRow{"(2+", "Push 2, Add, Stop", 5, 4},
     TermRow{"2 +3", "Push 2, Stop", 2, 2},
+    // A blank after a number is error 2 even behind an earlier error, whose
+    // position stays.
+    TermRow{"Q+2 ", "Push 2, Add, Stop", 2, 2},
+    TermRow{"Q*2 +1", "Push 2, Mult, Stop", 2, 2},
     TermRow{"2)", "Push 2, Stop", 8, 2},
     TermRow{"x*", "LoadVar1, Mult, Stop", 6, 3},
     TermRow{"ABS5", "Push 5, Abs, Stop", 3, 4},

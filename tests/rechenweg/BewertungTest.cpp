@@ -283,6 +283,20 @@ TEST_F(BewertungTest, TextNamesTheMistakeWithTheNumbersOfTheTask) {
          "Leider falsch. Zähler nicht erweitert: 1/2 + 1/3 ist nicht 2/6. Erweitere auch die "
          "Zähler: 1/2 = 3/6 und 1/3 = 2/6."
          " Schau dir den markierten Schritt 5 im Rechenweg an."},
+        // The denominators share a factor: the hints name their kgV 12, not
+        // their product 24.
+        {Panel::Addieren,
+         {"1", "4", "1", "6"},
+         {"2", "10"},
+         "Leider falsch. Zähler und Nenner einzeln gerechnet: 1/4 + 1/6 ist nicht 2/10. Bring "
+         "die Brüche zuerst auf den Hauptnenner 12."
+         " Schau dir den markierten Schritt 2 im Rechenweg an."},
+        {Panel::Addieren,
+         {"1", "4", "1", "6"},
+         {"2", "12"},
+         "Leider falsch. Zähler nicht erweitert: 1/4 + 1/6 ist nicht 2/12. Erweitere auch die "
+         "Zähler: 1/4 = 3/12 und 1/6 = 2/12."
+         " Schau dir den markierten Schritt 5 im Rechenweg an."},
         {Panel::Addieren, {"1", "2", "1", "3"}, {"5", "6"}, "Richtig! 1/2 + 1/3 = 5/6."},
         {Panel::Subtrahieren,
          {"3", "4", "1", "4"},

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Bildpruefung.h"
 #include "rechenweg/Bild.h"
 #include "rechenweg/Klartext.h"
 #include "rechenweg/Loeser.h"
@@ -65,8 +66,9 @@ void pruefeSchritte(const std::vector<Fall>& faelle) {
         std::size_t i = 0;
         while (i < loesung.schritte.size() && loesung.schritte[i].art != fall.art) ++i;
         ASSERT_LT(i, loesung.schritte.size()) << loesungAlsText(loesung);
-        EXPECT_EQ(daten(bildDesSchritts(loesung, i, fall.form)), fall.erwartet)
-            << schrittAlsText(loesung.schritte[i]);
+        const Bild bild = bildDesSchritts(loesung, i, fall.form);
+        EXPECT_EQ(daten(bild), fall.erwartet) << schrittAlsText(loesung.schritte[i]);
+        EXPECT_EQ(Pruefhilfe::bildfehler(bild), "") << schrittAlsText(loesung.schritte[i]);
     }
 }
 
@@ -332,6 +334,22 @@ TEST(Bild, GrenzenUndFormen) {
          "Flaeche Balken -0..1 | 2 von 3 mal 4 von 5",
          Bildform::Kreis},
     });
+}
+
+// 1/2 + 1/3 + … + 1/(k+1): k different values in the task's row.
+TEST(Bild, ZahlenstrahlMarktHoechstensMaxMarkenWerte) {
+    for (const std::size_t anzahl : {maxMarken, maxMarken + 1}) {
+        std::string term = "1/2";
+        for (std::size_t k = 3; k <= anzahl + 1; ++k) term += "+1/" + std::to_string(k);
+        const Loesung loesung = geloest(Panel::Term, {term});
+        const Bild bild = bildDesSchritts(loesung, 0, Bildform::Balken);
+        ASSERT_EQ(bild.art, Bildart::Zahlenstrahl) << bild.hinweis;
+        const bool zuViele = anzahl > maxMarken;
+        EXPECT_EQ(bild.marken.size(), zuViele ? 1 : anzahl + 1) << term;
+        EXPECT_TRUE(bild.marken.back().betont);
+        EXPECT_EQ(bild.hinweis,
+                  zuViele ? "zu viele Zahlen zum Zeichnen: mehr als 20 verschiedene" : "");
+    }
 }
 
 TEST(Bild, AufgabeUndVergleich) {

@@ -24,12 +24,18 @@ QString ursache(const QString& pfad, QFileDevice::FileError fehler) {
 
 QString schreibeDatei(const QString& pfad, const QByteArray& inhalt) {
     QSaveFile datei(pfad);
-    if (datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size() &&
-        datei.commit()) {
-        return {};
+    QFileDevice::FileError fehler = QFileDevice::NoError;
+    if (datei.open(QIODevice::WriteOnly)) {
+        // commit() sends what is still buffered itself, but ignores a failure
+        // there and puts the shortened file in place of the old one; sent
+        // here, a disk that fills cancels the file before commit().
+        if (datei.write(inhalt) != inhalt.size() || !datei.flush()) {
+            fehler = datei.error();
+            datei.cancelWriting();
+        }
+        if (datei.commit()) return {};
     }
-    const QFileDevice::FileError fehler = datei.error();
-    datei.cancelWriting();
+    if (fehler == QFileDevice::NoError) fehler = datei.error();
     return QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden. %2")
         .arg(QDir::toNativeSeparators(pfad), ursache(pfad, fehler));
 }

@@ -16,6 +16,7 @@ private slots:
     void zuLangerTextEndetMitAuslassung();
     void panelsSindVorlesbar();
     void abgeschnittenerTextAlsHinweis();
+    void umEinZweiPixelZuLang();
 };
 
 namespace {
@@ -111,6 +112,52 @@ void TstStatusLeiste::abgeschnittenerTextAlsHinweis() {
     QTRY_VERIFY(!QToolTip::isVisible());
     frage(0);
     QVERIFY(!QToolTip::isVisible());
+}
+
+// A text wider than the room beside the indent, though not wider than the
+// panel, is cut as well and shown whole as a tooltip.
+void TstStatusLeiste::umEinZweiPixelZuLang() {
+    StatusLeiste leiste;
+    leiste.resize(690, StatusLeiste::Hoehe);
+    leiste.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&leiste));
+    QLabel* panel = panelLabel(leiste, 1);
+    const int breite = panel->contentsRect().width();
+    const int platz = breite - panel->indent();
+    QVERIFY(platz < breite);
+
+    const QString satz = QStringLiteral("Konstante, Variable oder Funktion erwartet");
+    QString knapp;
+    for (qsizetype laenge = 1; laenge <= satz.size() && knapp.isEmpty(); ++laenge) {
+        for (const QChar schluss : QStringLiteral(".,;:!|'il1")) {
+            const QString probe = satz.left(laenge) + schluss;
+            const int weite = panel->fontMetrics().horizontalAdvance(probe);
+            if (weite > platz && weite <= breite) {
+                knapp = probe;
+                break;
+            }
+        }
+    }
+    QVERIFY2(!knapp.isEmpty(), "no text as wide as the panel but wider than its room");
+
+    auto bild = [&](const QString& text) {
+        leiste.setzeText(Panel::Meldung, text);
+        return panel->grab().toImage();
+    };
+    const QImage gezeigt = bild(knapp);
+    bool gekuerzt = false;
+    for (qsizetype laenge = 1; laenge < knapp.size() && !gekuerzt; ++laenge) {
+        const QString anfang = knapp.left(laenge);
+        gekuerzt = bild(anfang + QChar(0x2026)) == gezeigt && bild(anfang) != gezeigt;
+    }
+    QVERIFY2(gekuerzt, qPrintable(knapp));
+
+    leiste.setzeText(Panel::Meldung, knapp);
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    QHelpEvent hilfe(QEvent::ToolTip, QPoint(4, 4), panel->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(panel, &hilfe);
+    QTRY_COMPARE(QToolTip::text(), knapp);
 }
 
 QTEST_MAIN(TstStatusLeiste)

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -9,6 +10,7 @@
 #include "rechenweg/Loeser.h"
 #include "rechenweg/Zahltext.h"
 #include "tests/ui/PdfText.h"
+#include "tests/ui/teilen/Dateigrenze.h"
 #include "ui/teilen/Arbeitsblatt.h"
 
 using namespace Rechenweg;
@@ -83,6 +85,7 @@ private slots:
     void ohneErgebnisKeineLoesungsseite();
     void nichtSchreibbar_data();
     void nichtSchreibbar();
+    void platteVoll();
 
 private:
     QTemporaryDir ordner_;
@@ -212,6 +215,30 @@ void TestArbeitsblatt::nichtSchreibbar() {
     QVERIFY(QFileInfo(ordner.filePath(QStringLiteral("ordner"))).isDir());
     QCOMPARE(QDir(ordner.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
              QStringList{QStringLiteral("ordner")});
+}
+
+// The disk fills after the first kilobyte: the message comes, and the sheet
+// saved there before stays as it was.
+void TestArbeitsblatt::platteVoll() {
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("Arbeitsblatt.pdf"));
+    QVERIFY(QFile::copy(pfad_, pfad));
+
+    QString meldung;
+    {
+        const Dateigrenze platte(1024);
+        QVERIFY(platte.gesetzt());
+        meldung = speichereArbeitsblattAlsPdf(geloest({divisionDurchNull}), datum, pfad);
+    }
+    QVERIFY2(meldung.startsWith(QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden. ")
+                                    .arg(QDir::toNativeSeparators(pfad))),
+             qPrintable(meldung));
+    QFile vorher(pfad_);
+    QFile danach(pfad);
+    QVERIFY(vorher.open(QIODevice::ReadOnly) && danach.open(QIODevice::ReadOnly));
+    QCOMPARE(danach.readAll(), vorher.readAll());
+    QCOMPARE(QDir(ordner.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList{QStringLiteral("Arbeitsblatt.pdf")});
 }
 
 QTEST_MAIN(TestArbeitsblatt)

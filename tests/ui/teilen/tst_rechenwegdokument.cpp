@@ -10,6 +10,7 @@
 #include "rechenweg/Klartext.h"
 #include "rechenweg/Loeser.h"
 #include "tests/ui/PdfText.h"
+#include "tests/ui/teilen/Dateigrenze.h"
 #include "ui/teilen/DateiSchreiben.h"
 #include "ui/teilen/RechenwegDokument.h"
 
@@ -35,6 +36,7 @@ private slots:
     void nichtSchreibbar_data();
     void nichtSchreibbar();
     void bilderAlsVektoren();
+    void platteVoll();
 };
 
 void TestRechenwegDokument::textImPdf_data() {
@@ -192,6 +194,33 @@ void TestRechenwegDokument::bilderAlsVektoren() {
         }
         QVERIFY2(punkte > 50, qPrintable(soll.name()));
     }
+}
+
+// The disk fills after the first kilobyte: the message comes, and the PDF
+// saved there before stays as it was.
+void TestRechenwegDokument::platteVoll() {
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("r.pdf"));
+    const Loesung loesung = geloest(Panel::Addieren, {"3", "4", "5", "6"});
+    QCOMPARE(speichereRechenwegAlsPdf(geloest(Panel::Kuerzen, {"12", "18"}), pfad), QString());
+    QFile vorher(pfad);
+    QVERIFY(vorher.open(QIODevice::ReadOnly));
+    const QByteArray alt = vorher.readAll();
+    vorher.close();
+
+    QString meldung;
+    {
+        const Dateigrenze platte(1024);
+        QVERIFY(platte.gesetzt());
+        meldung = speichereRechenwegAlsPdf(loesung, pfad);
+    }
+    QVERIFY2(meldung.startsWith(QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden.")
+                                    .arg(QDir::toNativeSeparators(pfad))),
+             qPrintable(meldung));
+    QVERIFY(vorher.open(QIODevice::ReadOnly));
+    QCOMPARE(vorher.readAll(), alt);
+    QCOMPARE(QDir(ordner.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList{QStringLiteral("r.pdf")});
 }
 
 QTEST_MAIN(TestRechenwegDokument)
