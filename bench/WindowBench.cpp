@@ -137,17 +137,19 @@ std::vector<KeystrokeCase> Cases() {
 // "Rechenweg" window open beside it when asked.
 struct Window {
     // Each window starts as at a first run: whether the "Rechenweg" window
-    // was open at the end of the last one is forgotten.
-    bool firstRun = [] {
-        QSettings().clear();
-        return true;
-    }();
+    // was open at the end of the last one is forgotten; its pictures are
+    // shown or not as asked.
+    bool firstRun;
     MeinParserXY_Math::TermEngine engine;
     TForm1 form{engine, [] {}};
     bool exposed = false;
 
-    explicit Window(bool rechenweg = false, bool bilder = false) {
-        QSettings().setValue(QStringLiteral("Rechenweg/bilderZeigen"), bilder);
+    explicit Window(bool rechenweg = false, bool bilder = false)
+        : firstRun([bilder] {
+              QSettings().clear();
+              QSettings().setValue(QStringLiteral("Rechenweg/bilderZeigen"), bilder);
+              return true;
+          }()) {
         form.show();
         exposed = QTest::qWaitForWindowExposed(&form);
         if (rechenweg) {
@@ -227,9 +229,10 @@ bool CheckCase(const KeystrokeCase& c, bool rechenweg, bool bilder = false) {
     if (!typed || !deleted)
         std::fprintf(stderr, "%s: the result fields do not show the expected result\n",
                      c.name.c_str());
-    const bool bild = !bilder || window.form.rechenwegFenster().bildteil().ansicht().isVisible();
-    if (!bild) std::fprintf(stderr, "%s: no picture shown\n", c.name.c_str());
-    return typed && deleted && bild;
+    const bool bild = rechenweg && window.form.rechenwegFenster().bildteil().ansicht().isVisible();
+    if (rechenweg && bild != bilder)
+        std::fprintf(stderr, "%s: the picture is %s\n", c.name.c_str(), bild ? "shown" : "missing");
+    return typed && deleted && (!rechenweg || bild == bilder);
 }
 
 // With paint, the events that the change left queued (the repaint of the
