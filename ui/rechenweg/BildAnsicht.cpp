@@ -5,12 +5,14 @@
 
 #include "ui/gemeinsam/Bildmaler.h"
 #include "ui/gemeinsam/Schriften.h"
+#include "ui/rechenweg/RechenwegZugang.h"
 
 namespace {
 constexpr int SchriftPixel = 13;
 }  // namespace
 
 BildAnsicht::BildAnsicht(QWidget* parent) : QWidget(parent) {
+    richteRechenwegZugangEin();
     setFont(Schrift::sansSerif(SchriftPixel));
     setAttribute(Qt::WA_OpaquePaintEvent);
     QSizePolicy politik(QSizePolicy::Preferred, QSizePolicy::Preferred);

@@ -5,8 +5,8 @@
 #include "rechenweg/Bild.h"
 
 // The picture of a step, drawn by Bildmaler in the palette's colours and as
-// high as it needs at the width it is given. To a screen reader its name is
-// what the picture shows in words, with its note.
+// high as it needs at the width it is given. To a screen reader it is a
+// graphic whose name is what the picture shows in words, with its note.
 class BildAnsicht : public QWidget {
     Q_OBJECT
 public:

@@ -53,7 +53,7 @@ struct MitBild : Fenster {
     // What a screen reader hears of the picture.
     QString vorgelesen() {
         QAccessibleInterface* schnittstelle = QAccessible::queryAccessibleInterface(&bild());
-        QTEST_ASSERT(schnittstelle != nullptr);
+        QTEST_ASSERT(schnittstelle != nullptr && schnittstelle->role() == QAccessible::Graphic);
         return schnittstelle->text(QAccessible::Name);
     }
 
