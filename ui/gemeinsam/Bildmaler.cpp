@@ -385,6 +385,11 @@ private:
         }
         maler_->setPen(QPen(farben_.tinte, stark() * 0.8));
         maler_->drawLine(QPointF(links_, linie), QPointF(rechts_, linie));
+        // The wholes, longer than the ticks of the parts.
+        maler_->setPen(QPen(farben_.tinte, stark()));
+        for (Gross g = -bild_.ganzeLinks; g <= bild_.ganzeRechts; ++g)
+            maler_->drawLine(QPointF(x(zahl(g)), linie - e_ * 0.45),
+                             QPointF(x(zahl(g)), linie + e_ * 0.45));
         const Gross ganze = std::max<Gross>(1, s.ganze);
         if (s.teileJeGanzes > 1) {
             const Gross gruppe = std::max<Gross>(1, s.gruppe);
@@ -410,9 +415,9 @@ private:
         maler_->drawEllipse(punkt, e_ * 0.16, e_ * 0.16);
         maler_->setBrush(Qt::NoBrush);
         if (s.wert.z < 0) {
-            maler_->setPen(QPen(farben_.tinte, e_ * 0.14, Qt::SolidLine, Qt::FlatCap));
-            maler_->drawLine(punkt + QPointF(-e_ * 0.3, -e_ * 0.55),
-                             punkt + QPointF(e_ * 0.3, -e_ * 0.55));
+            maler_->setPen(QPen(farben_.tinte, e_ * 0.2, Qt::SolidLine, Qt::FlatCap));
+            maler_->drawLine(punkt + QPointF(-e_ * 0.45, -e_ * 0.8),
+                             punkt + QPointF(e_ * 0.45, -e_ * 0.8));
         }
     }
 
