@@ -101,8 +101,9 @@ public:
         if (beschriftung_ > 0)
             beschriftung_ = std::min(beschriftung_ + e_ * 0.6, innen_.width() * 0.4);
         ganze_ = std::max<Gross>(1, bild.ganzeLinks + bild.ganzeRechts);
-        linksMinus_ = bild.ganzeLinks > 0 ? e_ * 1.3 : 0;
-        links_ = innen_.left() + beschriftung_ + linksMinus_;
+        // Room for the minus mark left of a negative strip.
+        const qreal linksMinus = bild.ganzeLinks > 0 ? e_ * 1.3 : 0;
+        links_ = innen_.left() + beschriftung_ + linksMinus;
         rechts_ = std::max(links_ + e_, innen_.right() - e_ * 0.4);
         const bool strahl = bild.form == Bildform::Zahlenstrahl || bild.art == Bildart::Messen ||
                             bild.art == Bildart::Zahlenstrahl;
@@ -577,7 +578,6 @@ private:
     bool hatStreifen_ = false;
     qreal beschriftung_ = 0;
     Gross ganze_ = 1;
-    qreal linksMinus_ = 0;
     qreal links_ = 0;
     qreal rechts_ = 0;
     qreal luecke_ = 0;

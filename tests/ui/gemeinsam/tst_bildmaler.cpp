@@ -198,6 +198,11 @@ void TstBildmaler::farbigeTeile_data() {
     QTest::newRow("12/18 gekürzt: 18 feine Teile in Gruppen zu 6")
         << balken({streifen({12, 18}, 1, 18, 6, {{0, 12, Bildfarbe::Erster}})}, 1) << false << 12
         << 0 << 0 << 4;
+    // Beyond the limits: one coloured stretch of the right length, no part
+    // lines inside the outline.
+    QTest::newRow("proportional: 1/2 als 420/840 ohne Teilstriche")
+        << balken({streifen({420, 840}, 1, 0, 1, {{0, 420, Bildfarbe::Ergebnis}})}, 1) << false << 0
+        << 0 << 1 << 2;
 }
 
 void TstBildmaler::farbigeTeile() {
