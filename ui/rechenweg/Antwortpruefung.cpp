@@ -8,11 +8,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QVBoxLayout>
-#include <optional>
-#include <utility>
 
-#include "rechenweg/Antwortfeld.h"
-#include "rechenweg/Bruchrechnung.h"
 #include "ui/gemeinsam/Bruchstrich.h"
 #include "ui/rechenweg/RechenwegAnsicht.h"
 #include "ui/rechenweg/RechenwegFenster.h"
@@ -45,32 +41,6 @@ Aussehen aussehenVon(Urteil urteil) {
             break;
     }
     return {QColor(232, 232, 232), QColor(0, 0, 0), QString()};
-}
-
-// The panel's result and the pupil's answer as fractions, the sign in
-// front, for the picture of both on one scale; nothing while the answer has
-// no value (a denominator of 0).
-std::optional<std::pair<Rechenweg::Bruch, Rechenweg::Bruch>> werteImVergleich(
-    const Rechenweg::Loesung& loesung, const std::vector<Zahlenfeld*>& felder) {
-    using namespace Rechenweg;
-    const auto& e = loesung.ergebnis;
-    const Panel panel = loesung.aufgabe.panel;
-    if (!loesung.hatErgebnis || e.size() < 2) return std::nullopt;
-    const Bruch richtig = panel == Panel::BruchZuGemischt && e.size() == 3
-                              ? alsBruch(GemischteZahl{e[0], e[1], e[2]})
-                              : Bruch{e[0], e[1]};
-    const std::vector<std::string> namen = antwortfelder(panel);
-    std::vector<Gross> werte;
-    for (std::size_t i = 0; i < namen.size() && i < felder.size(); ++i) {
-        const Antwortfeld feld = liesAntwortfeld(felder[i]->text().toStdString(), namen[i]);
-        if (!feld.fehler.empty()) return std::nullopt;
-        werte.push_back(feld.leer ? (namen[i] == "Nenner" ? 1 : 0) : feld.wert);
-    }
-    const Bruch schueler = panel == Panel::Erweitern
-                               ? Bruch{werte.empty() ? 0 : werte[0], e[1]}
-                               : alsBruch(GemischteZahl{werte.at(0), werte.at(1), werte.at(2)});
-    if (richtig.n == 0 || schueler.n == 0) return std::nullopt;
-    return std::pair{vorzeichenVorn(richtig), vorzeichenVorn(schueler)};
 }
 
 }  // namespace
@@ -170,10 +140,8 @@ void Antwortpruefung::pruefe() {
     }
     geprueft_ = true;
     schritt_ = bewertung.schritt;
-    const auto werte =
-        bewertung.urteil == Urteil::Falsch ? werteImVergleich(loesung_, felder_) : std::nullopt;
-    if (werte) {
-        fenster_.zeigeVergleich(werte->first, werte->second);
+    if (bewertung.richtigerBruch && bewertung.schuelerBruch) {
+        fenster_.zeigeVergleich(*bewertung.richtigerBruch, *bewertung.schuelerBruch);
     } else {
         fenster_.vergissVergleich();
     }
