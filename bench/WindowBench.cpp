@@ -5,8 +5,10 @@
 // typing one character and deleting it again, so each iteration is one
 // keystroke and the field moves between two known states.
 // KeystrokeWithRechenweg/ does the same with the "Rechenweg" window open on
-// the typed panel: the call returns once that window shows and has painted
-// the new worked solution.
+// the typed panel, its pictures switched off: the call returns once that
+// window shows and has painted the new worked solution.
+// KeystrokeWithPicture/ has the window's picture of the task and its result
+// shown as well, in the shape named by the case.
 
 #include <benchmark/benchmark.h>
 
@@ -29,6 +31,8 @@
 #include "engine/ByteCode.h"
 #include "rechenweg/Klartext.h"
 #include "rechenweg/Loeser.h"
+#include "ui/rechenweg/BildAnsicht.h"
+#include "ui/rechenweg/Bildteil.h"
 #include "ui/rechenweg/RechenwegAnsicht.h"
 #include "ui/rechenweg/RechenwegFenster.h"
 #include "ui/hauptfenster/TForm1.h"
@@ -39,6 +43,7 @@ using Texts = std::vector<std::pair<QString, QString>>;  // field name, text
 
 struct KeystrokeCase {
     std::string name;
+    bool atLimit;   // the largest term, or a picture with the most parts drawn
     Texts start;    // field texts set before the keystrokes
     QString field;  // the field typed into
     int cursor;     // where the character goes in
@@ -65,6 +70,7 @@ std::vector<KeystrokeCase> Cases() {
     const QString fullField = QStringLiteral("1+") + Joined(QStringLiteral("x"), 509);
     return {
         {"TermPanel/short",
+         false,
          {{"eTerm", "1"}},
          "eTerm",
          1,
@@ -74,6 +80,7 @@ std::vector<KeystrokeCase> Cases() {
         // A leading zero before the innermost 1 keeps the term's value and
         // code size: the whole 1020-byte code is compiled and run each time.
         {"TermPanel/maximal",
+         true,
          {{"eTerm", mixedDeep}},
          "eTerm",
          static_cast<int>(mixedDeep.indexOf(QLatin1Char('1'))),
@@ -82,6 +89,7 @@ std::vector<KeystrokeCase> Cases() {
          {{"e4TZ", "1"}, {"e4TN", "1"}}},
         // Deleting the 2 leaves "1+": the error path with its caret.
         {"TermPanel/errorAndBack",
+         false,
          {{"eTerm", "1+"}},
          "eTerm",
          2,
@@ -89,6 +97,7 @@ std::vector<KeystrokeCase> Cases() {
          {{"e4TZ", "3"}, {"e4TN", "1"}},
          {{"e4TZ", "3"}, {"e4TN", "1"}}},
         {"AddPanel/short",
+         false,
          {{"eAZ1", "1"}, {"eAN1", "2"}, {"eAZ2", "1"}, {"eAN2", "3"}},
          "eAZ1",
          1,
@@ -96,6 +105,7 @@ std::vector<KeystrokeCase> Cases() {
          {{"eAZ3", "19"}, {"eAN3", "3"}},
          {{"eAZ3", "5"}, {"eAN3", "6"}}},
         {"AddPanel/large",
+         false,
          {{"eAZ1", "214748364"}, {"eAN1", "2147483646"}, {"eAZ2", "1"}, {"eAN2", "2147483646"}},
          "eAZ1",
          9,
@@ -103,12 +113,23 @@ std::vector<KeystrokeCase> Cases() {
          {{"eAZ3", "1073741824"}, {"eAN3", "1073741823"}},
          {{"eAZ3", "214748365"}, {"eAN3", "2147483646"}}},
         {"AddPanel/maximal",
+         true,
          {{"eAZ1", fullField}, {"eAN1", "7"}, {"eAZ2", "1"}, {"eAN2", "7"}},
          "eAZ1",
          1,
          '0',
          {{"eAZ3", "11"}, {"eAN3", "7"}},
          {{"eAZ3", "2"}, {"eAN3", "7"}}},
+        // 99/10 + 1/100 = 991/100: ten bars of 100 parts each, every part
+        // line drawn; back to 99/10 + 1/10 = 10.
+        {"AddPanel/pictureLimit",
+         true,
+         {{"eAZ1", "99"}, {"eAN1", "10"}, {"eAZ2", "1"}, {"eAN2", "10"}},
+         "eAN2",
+         2,
+         '0',
+         {{"eAZ3", "991"}, {"eAN3", "100"}},
+         {{"eAZ3", "10"}, {"eAN3", "1"}}},
     };
 }
 
@@ -116,16 +137,19 @@ std::vector<KeystrokeCase> Cases() {
 // "Rechenweg" window open beside it when asked.
 struct Window {
     // Each window starts as at a first run: whether the "Rechenweg" window
-    // was open at the end of the last one is forgotten.
-    bool firstRun = [] {
-        QSettings().clear();
-        return true;
-    }();
+    // was open at the end of the last one is forgotten; its pictures are
+    // shown or not as asked.
+    bool firstRun;
     MeinParserXY_Math::TermEngine engine;
     TForm1 form{engine, [] {}};
     bool exposed = false;
 
-    explicit Window(bool rechenweg = false) {
+    explicit Window(bool rechenweg = false, bool bilder = false)
+        : firstRun([bilder] {
+              QSettings().clear();
+              QSettings().setValue(QStringLiteral("Rechenweg/bilderZeigen"), bilder);
+              return true;
+          }()) {
         form.show();
         exposed = QTest::qWaitForWindowExposed(&form);
         if (rechenweg) {
@@ -190,8 +214,8 @@ void TypeOnce(QLineEdit* field, const KeystrokeCase& c, bool insert) {
 
 // Refuses to measure a case whose keystrokes do not reach the result fields
 // (and the "Rechenweg" window, when it is open).
-bool CheckCase(const KeystrokeCase& c, bool rechenweg) {
-    Window window(rechenweg);
+bool CheckCase(const KeystrokeCase& c, bool rechenweg, bool bilder = false) {
+    Window window(rechenweg, bilder);
     if (!window.exposed) {
         std::fprintf(stderr, "%s: the window was not shown\n", c.name.c_str());
         return false;
@@ -205,13 +229,17 @@ bool CheckCase(const KeystrokeCase& c, bool rechenweg) {
     if (!typed || !deleted)
         std::fprintf(stderr, "%s: the result fields do not show the expected result\n",
                      c.name.c_str());
-    return typed && deleted;
+    const bool bild = rechenweg && window.form.rechenwegFenster().bildteil().ansicht().isVisible();
+    if (rechenweg && bild != bilder)
+        std::fprintf(stderr, "%s: the picture is %s\n", c.name.c_str(), bild ? "shown" : "missing");
+    return typed && deleted && (!rechenweg || bild == bilder);
 }
 
 // With paint, the events that the change left queued (the repaint of the
 // changed fields into the offscreen backing store) are processed too.
-void Keystroke(benchmark::State& state, const KeystrokeCase& c, bool paint, bool rechenweg) {
-    Window window(rechenweg);
+void Keystroke(benchmark::State& state, const KeystrokeCase& c, bool paint, bool rechenweg,
+               bool bilder) {
+    Window window(rechenweg, bilder);
     QLineEdit* field = window.Prepare(c);
     QCoreApplication::processEvents();
     bool insert = true;
@@ -232,15 +260,18 @@ int main(int argc, char** argv) {
     return QuotanoBench::RunInQtApplication(argc, argv, [] {
         const std::vector<KeystrokeCase> cases = Cases();
         for (const KeystrokeCase& c : cases) {
-            if (!CheckCase(c, false) || !CheckCase(c, true)) return 1;
+            if (!CheckCase(c, false) || !CheckCase(c, true) || !CheckCase(c, true, true)) return 1;
             benchmark::RegisterBenchmark(("Keystroke/" + c.name).c_str(), Keystroke, c, false,
-                                         false)
+                                         false, false)
                 ->Unit(benchmark::kMicrosecond);
             benchmark::RegisterBenchmark(("KeystrokeAndPaint/" + c.name).c_str(), Keystroke, c,
-                                         true, false)
+                                         true, false, false)
                 ->Unit(benchmark::kMicrosecond);
             benchmark::RegisterBenchmark(("KeystrokeWithRechenweg/" + c.name).c_str(), Keystroke, c,
-                                         true, true)
+                                         true, true, false)
+                ->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark(("KeystrokeWithPicture/" + c.name).c_str(), Keystroke, c,
+                                         true, true, true)
                 ->Unit(benchmark::kMicrosecond);
         }
 
@@ -253,10 +284,12 @@ int main(int argc, char** argv) {
                                                reporter.Of("Keystroke/" + c.name), 1e6);
             QuotanoBench::PrintTimeGoal("KeystrokeAndPaint/" + c.name,
                                         reporter.Of("KeystrokeAndPaint/" + c.name), 1e6);
-            const bool maximal = c.name.find("maximal") != std::string::npos;
             met &= QuotanoBench::PrintTimeGoal("KeystrokeWithRechenweg/" + c.name,
                                                reporter.Of("KeystrokeWithRechenweg/" + c.name),
-                                               maximal ? 30e6 : 5e6);
+                                               c.atLimit ? 30e6 : 5e6);
+            met &= QuotanoBench::PrintTimeGoal("KeystrokeWithPicture/" + c.name,
+                                               reporter.Of("KeystrokeWithPicture/" + c.name),
+                                               c.atLimit ? 50e6 : 16e6);
         }
         benchmark::Shutdown();
         return met ? 0 : 1;

@@ -155,8 +155,14 @@ Bewertung bewerte(const Loesung& loesung, const Antwort& antwort, mp::TermEngine
 
     if (v.schueler != v.richtig) {
         const std::vector<Fehlerart> fehler = fehlerbilder(v, engine);
-        return urteil(Urteil::Falsch, fehler, falschText(v, fehler),
-                      falschSchritt(loesung, v, fehler, engine));
+        Bewertung bewertung = urteil(Urteil::Falsch, fehler, falschText(v, fehler),
+                                     falschSchritt(loesung, v, fehler, engine));
+        if (v.schueler) {
+            bewertung.richtigerBruch = vorzeichenVorn(
+                panel == Panel::BruchZuGemischt ? alsBruch({e[0], e[1], e[2]}) : Bruch{e[0], e[1]});
+            bewertung.schuelerBruch = vorzeichenVorn(alsBruch({a.ganz, a.z, a.n}));
+        }
+        return bewertung;
     }
     const std::vector<Fehlerart> fehler = formfehler(v);
     if (fehler.empty()) return urteil(Urteil::Richtig, {}, richtigText(v), -1);

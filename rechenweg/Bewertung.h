@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/ByteCode.h"
 #include "rechenweg/Aufgabe.h"
+#include "rechenweg/Element.h"
 #include "rechenweg/Loesung.h"
 
 namespace Rechenweg {
@@ -41,6 +43,11 @@ struct Bewertung {
     std::int32_t position = 0;
     // NichtPruefbar: why the task has no result.
     std::string grund;
+    // Falsch: the panel's result and the pupil's answer as fractions with the
+    // sign in front, each as written (15/20 and 4/10 stay so), so that both
+    // can be drawn on one scale; none while the answer has no value.
+    std::optional<Bruch> richtigerBruch;
+    std::optional<Bruch> schuelerBruch;
 };
 
 // The names of the answer fields: "ganze Zahl", "Zähler", "Nenner"; the

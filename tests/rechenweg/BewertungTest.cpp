@@ -539,3 +539,40 @@ TEST(Antwortfelder, FollowThePanelsResultFields) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string alsText(const std::optional<Rechenweg::Bruch>& bruch) {
+    if (!bruch) return "-";
+    return std::to_string(static_cast<long long>(bruch->z)) + "/" +
+           std::to_string(static_cast<long long>(bruch->n));
+}
+
+// A wrong answer carries both values for the picture, each as written, the
+// sign in front; a right one carries none.
+TEST_F(BewertungTest, FalscheAntwortBringtBeideWerteMit) {
+    struct Wertefall {
+        Panel panel;
+        std::vector<std::string> aufgabe;
+        std::vector<std::string> antwort;
+        std::string richtig;
+        std::string schueler;
+    };
+    const std::vector<Wertefall> faelle = {
+        {Panel::Addieren, {"1", "2", "1", "3"}, {"2", "5"}, "5/6", "2/5"},
+        {Panel::Addieren, {"1", "2", "1", "3"}, {"4", "10"}, "5/6", "4/10"},
+        {Panel::Erweitern, {"3", "4", "20"}, {"14"}, "15/20", "14/20"},
+        {Panel::Kuerzen, {"6", "-4"}, {"3", "2"}, "-3/2", "3/2"},
+        {Panel::BruchZuGemischt, {"-11", "4"}, {"-2", "1", "4"}, "-11/4", "-9/4"},
+        {Panel::Subtrahieren, {"1", "4", "3", "4"}, {"1", "-2"}, "-", "-"},
+        {Panel::Addieren, {"1", "2", "1", "3"}, {"5", "6"}, "-", "-"},
+    };
+    for (const Wertefall& fall : faelle) {
+        SCOPED_TRACE(fall.richtig + " / " + fall.schueler);
+        const Bewertung bewertung = pruefe(fall.panel, fall.aufgabe, fall.antwort);
+        EXPECT_EQ(alsText(bewertung.richtigerBruch), fall.richtig) << bewertung.text;
+        EXPECT_EQ(alsText(bewertung.schuelerBruch), fall.schueler) << bewertung.text;
+    }
+}
+
+}  // namespace

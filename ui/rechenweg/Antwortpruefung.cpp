@@ -140,6 +140,11 @@ void Antwortpruefung::pruefe() {
     }
     geprueft_ = true;
     schritt_ = bewertung.schritt;
+    if (bewertung.richtigerBruch && bewertung.schuelerBruch) {
+        fenster_.zeigeVergleich(*bewertung.richtigerBruch, *bewertung.schuelerBruch);
+    } else {
+        fenster_.vergissVergleich();
+    }
     deckeAuf();
     urteil_->setFocus(Qt::OtherFocusReason);
 }
@@ -211,6 +216,7 @@ void Antwortpruefung::ordneTabfolge() {
 }
 
 void Antwortpruefung::setzeUrteil(const Rechenweg::Bewertung* bewertung) {
+    if (bewertung == nullptr) fenster_.vergissVergleich();
     if (bewertung == nullptr) {
         urteil_->clear();
         urteil_->setAccessibleDescription(QString());

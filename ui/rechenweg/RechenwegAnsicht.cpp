@@ -1,6 +1,8 @@
 #include "ui/rechenweg/RechenwegAnsicht.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPolygonF>
@@ -213,6 +215,32 @@ void RechenwegAnsicht::hebeHervor(int schritt) {
     meldeHervorhebung();
     meldeAuswahl(*this, vorher, neu);
     update();
+    emit hervorhebungGeaendert(neu);
+}
+
+void RechenwegAnsicht::mousePressEvent(QMouseEvent* ereignis) {
+    QWidget::mousePressEvent(ereignis);
+    if (ereignis->button() != Qt::LeftButton) return;
+    const qreal y = ereignis->position().y();
+    const auto getroffen = std::find_if(schritte_.begin(), schritte_.end(), [y](const Block& b) {
+        return y >= b.rechteck.top() && y < b.rechteck.bottom();
+    });
+    hebeHervor(getroffen == schritte_.end() ? -1 : static_cast<int>(getroffen - schritte_.begin()));
+}
+
+// From no mark, Down goes to the first step and Up to the last.
+void RechenwegAnsicht::keyPressEvent(QKeyEvent* ereignis) {
+    const int letzter = static_cast<int>(schritte_.size()) - 1;
+    if (letzter < 0 || (ereignis->key() != Qt::Key_Up && ereignis->key() != Qt::Key_Down) ||
+        ereignis->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(ereignis);
+        return;
+    }
+    if (ereignis->key() == Qt::Key_Down) {
+        hebeHervor(hervorgehoben_ < 0 ? 0 : std::min(hervorgehoben_ + 1, letzter));
+    } else {
+        hebeHervor(hervorgehoben_ < 0 ? letzter : std::max(hervorgehoben_ - 1, 0));
+    }
 }
 
 void RechenwegAnsicht::meldeHervorhebung() {

@@ -29,7 +29,9 @@ public:
     bool verdeckt() const { return verdeckt_; }
 
     // Marks step `schritt` (an index into the solution's steps) with a
-    // background, a frame and an arrow in the margin; -1 marks none.
+    // background, a frame and an arrow in the margin; -1 marks none. A click
+    // on a step marks it, a click elsewhere marks none; the arrow keys Up
+    // and Down move the mark from step to step.
     void hebeHervor(int schritt);
     int hervorgehoben() const { return hervorgehoben_; }
 
@@ -58,11 +60,15 @@ public:
 signals:
     // The solution was covered by a hint (true) or shown again (false).
     void verdecktGeaendert(bool verdeckt);
+    // Another step (-1: none) is marked, by hebeHervor() or by the user.
+    void hervorhebungGeaendert(int schritt);
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
     void focusInEvent(QFocusEvent* ereignis) override;
     void focusOutEvent(QFocusEvent* ereignis) override;
+    void mousePressEvent(QMouseEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
     void setzeVerdeckt(bool verdeckt);

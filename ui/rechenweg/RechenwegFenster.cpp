@@ -9,8 +9,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "rechenweg/Bild.h"
 #include "rechenweg/Klartext.h"
 #include "ui/rechenweg/Antwortpruefung.h"
+#include "ui/rechenweg/Bildteil.h"
 #include "ui/rechenweg/Fensterplatz.h"
 #include "ui/rechenweg/RechenwegAnsicht.h"
 #include "ui/rechenweg/RechenwegRolle.h"
@@ -38,7 +40,8 @@ RechenwegFenster::RechenwegFenster(QWidget* hauptfenster, MeinParserXY_Math::Ter
       hauptfenster_(*hauptfenster),
       ansicht_(new RechenwegAnsicht),
       pruefung_(new Antwortpruefung(*this, engine)),
-      teilen_(new RechenwegTeilen(this)) {
+      teilen_(new RechenwegTeilen(this)),
+      bildteil_(new Bildteil(this)) {
     setObjectName(QStringLiteral("Rechenweg"));
     setWindowTitle(QStringLiteral("Rechenweg"));
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -53,13 +56,22 @@ RechenwegFenster::RechenwegFenster(QWidget* hauptfenster, MeinParserXY_Math::Ter
     anordnung->setSpacing(0);
     anordnung->addWidget(pruefung_);
     anordnung->addWidget(rolle_, 1);
+    anordnung->addWidget(bildteil_);
     anordnung->addWidget(teilen_);
     std::vector<QWidget*> danach{ansicht_};
+    for (QWidget* einstellung : bildteil_->einstellungen()) danach.push_back(einstellung);
     for (QPushButton* knopf : teilen_->findChildren<QPushButton*>()) danach.push_back(knopf);
     pruefung_->setzeTabfolgeDanach(std::move(danach));
     // Covered steps stay covered: nothing of them is copied, printed or saved.
-    connect(ansicht_, &RechenwegAnsicht::verdecktGeaendert, teilen_,
-            [this](bool verdeckt) { teilen_->setEnabled(!verdeckt); });
+    connect(ansicht_, &RechenwegAnsicht::verdecktGeaendert, teilen_, [this](bool verdeckt) {
+        teilen_->setEnabled(!verdeckt);
+        aktualisiereBild();
+    });
+    connect(ansicht_, &RechenwegAnsicht::hervorhebungGeaendert, this, [this](int schritt) {
+        rolle_->zeigeSchritt(schritt);
+        aktualisiereBild();
+    });
+    connect(bildteil_, &Bildteil::einstellungGeaendert, this, &RechenwegFenster::aktualisiereBild);
 
     auto* schliessen = new QAction(this);
     schliessen->setShortcut(Qt::Key_Escape);
@@ -77,9 +89,42 @@ RechenwegFenster::~RechenwegFenster() {
 void RechenwegFenster::zeige(const Rechenweg::Loesung& loesung) {
     setWindowTitle(QStringLiteral("Rechenweg – ") +
                    QString::fromStdString(Rechenweg::panelTitel(loesung.aufgabe.panel)));
+    loesung_ = loesung;
     teilen_->zeige(loesung);
     ansicht_->zeige(loesung);
     pruefung_->zeige(loesung);
+    aktualisiereBild();
+}
+
+void RechenwegFenster::zeigeVergleich(const Rechenweg::Bruch& richtig,
+                                      const Rechenweg::Bruch& schueler) {
+    vergleich_ = Vergleich{richtig, schueler};
+    aktualisiereBild();
+}
+
+void RechenwegFenster::vergissVergleich() {
+    if (!vergleich_) return;
+    vergleich_.reset();
+    aktualisiereBild();
+}
+
+// While the steps are covered, so is the picture, which would show the
+// result.
+void RechenwegFenster::aktualisiereBild() {
+    if (!bildteil_->bilderAn()) return;
+    const Rechenweg::Bildform form = bildteil_->form();
+    const int schritt = ansicht_->hervorgehoben();
+    if (ansicht_->verdeckt()) {
+        bildteil_->zeige({});
+    } else if (vergleich_) {
+        bildteil_->zeige(
+            Rechenweg::bildDesVergleichs(vergleich_->richtig, vergleich_->schueler, form));
+    } else if (schritt >= 0) {
+        bildteil_->zeige(
+            Rechenweg::bildDesSchritts(loesung_, static_cast<std::size_t>(schritt), form));
+    } else {
+        bildteil_->zeige(Rechenweg::bildDerAufgabe(loesung_, form));
+    }
 }
 
 void RechenwegFenster::hebeHervor(int schritt) {

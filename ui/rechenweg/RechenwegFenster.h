@@ -1,16 +1,22 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
 #include "engine/ByteCode.h"
+#include "rechenweg/Element.h"
 #include "rechenweg/Loesung.h"
 
 class Antwortpruefung;
+class Bildteil;
 class RechenwegAnsicht;
 class RechenwegRolle;
 class RechenwegTeilen;
 
-// The non-modal window with the worked solution of one panel. It stands
+// The non-modal window with the worked solution of one panel and, below
+// the steps, the picture of the marked step, of the task and its result
+// while none is marked, or of the right value beside the pupil's after a
+// wrong answer. It stands
 // beside the main window (its parent) without covering it and remembers in
 // the application's settings whether it is open and where it stands; when
 // it was open at the end of the last run, it opens again with the main
@@ -31,7 +37,13 @@ public:
     // window; when it is open already, raises it and gives it the focus.
     void oeffne();
 
+    // Until forgotten, the picture shows the right value and the pupil's
+    // on one scale.
+    void zeigeVergleich(const Rechenweg::Bruch& richtig, const Rechenweg::Bruch& schueler);
+    void vergissVergleich();
+
     RechenwegAnsicht& ansicht() { return *ansicht_; }
+    Bildteil& bildteil() { return *bildteil_; }
 
 signals:
     void geoeffnet();
@@ -48,12 +60,21 @@ private:
     void merke(bool offen);
     void merkeOrt();
     void richteTastenEin();
+    void aktualisiereBild();
+
+    struct Vergleich {
+        Rechenweg::Bruch richtig;
+        Rechenweg::Bruch schueler;
+    };
 
     QWidget& hauptfenster_;
     RechenwegRolle* rolle_;
     RechenwegAnsicht* ansicht_;
     Antwortpruefung* pruefung_;
     RechenwegTeilen* teilen_;
+    Bildteil* bildteil_;
+    Rechenweg::Loesung loesung_;
+    std::optional<Vergleich> vergleich_;
     bool hingestellt_ = false;
     bool gestartet_ = false;
     // Closed in the current pass of the event loop.

@@ -161,6 +161,8 @@ QAccessibleInterface* fabrik(const QString& klasse, QObject* objekt) {
         return new UrteilZugang(static_cast<QLabel*>(objekt));
     if (klasse == QLatin1String("RechenwegAnsicht"))
         return new SchritteZugang(static_cast<RechenwegAnsicht*>(objekt));
+    if (klasse == QLatin1String("BildAnsicht"))
+        return new QAccessibleWidget(static_cast<QWidget*>(objekt), QAccessible::Graphic);
     if (klasse == QLatin1String("RechenwegFenster"))
         return new QAccessibleWidget(static_cast<QWidget*>(objekt), QAccessible::Window);
     return nullptr;

@@ -7,6 +7,7 @@
 
 #include "rechenweg/Ergebnis.h"
 #include "rechenweg/Klartext.h"
+#include "ui/teilen/BildImDokument.h"
 #include "ui/teilen/DateiSchreiben.h"
 #include "ui/teilen/Dateiname.h"
 #include "ui/teilen/PdfDialog.h"
@@ -46,12 +47,23 @@ QString aufgabeHtml(int nummer, const Loesung& loesung) {
            zeileMitAntwortfeldAlsHtml(zeile);
 }
 
-QString loesungHtml(int nummer, const Loesung& loesung) {
+QString loesungHtml(int nummer, const Loesung& loesung, int erstesBild) {
     return QStringLiteral("<h3 style=\"margin-top: 18px;\">%1. %2 (%3)</h3>")
                .arg(nummer)
                .arg(text(Rechenweg::aufgabeAlsText(loesung)),
                     text(Rechenweg::panelTitel(loesung.aufgabe.panel))) +
-           schritteAlsHtml(loesung);
+           schritteAlsHtml(loesung, erstesBild);
+}
+
+// The pictures of the solutions' steps, in the order of the solutions part.
+std::vector<Rechenweg::Bild> bilderDerLoesungen(const std::vector<Loesung>& loesungen) {
+    std::vector<Rechenweg::Bild> bilder;
+    for (const Loesung& loesung : loesungen) {
+        if (!loesung.hatErgebnis) continue;
+        std::vector<Rechenweg::Bild> dazu = BildImDokument::bilderDerSchritte(loesung);
+        bilder.insert(bilder.end(), dazu.begin(), dazu.end());
+    }
+    return bilder;
 }
 
 QString auslassungHtml(const Loesung& loesung) {
@@ -69,6 +81,7 @@ QString arbeitsblattHtml(const std::vector<Loesung>& loesungen, const QDate& dat
     QString ausgelassen;
     QString loesungsteil;
     int nummer = 0;
+    int bilder = 0;
     for (const Loesung& loesung : loesungen) {
         if (!loesung.hatErgebnis) {
             ausgelassen += auslassungHtml(loesung);
@@ -76,7 +89,8 @@ QString arbeitsblattHtml(const std::vector<Loesung>& loesungen, const QDate& dat
         }
         ++nummer;
         aufgaben += aufgabeHtml(nummer, loesung);
-        loesungsteil += loesungHtml(nummer, loesung);
+        loesungsteil += loesungHtml(nummer, loesung, bilder);
+        bilder += static_cast<int>(loesung.schritte.size());
     }
     QString html =
         QStringLiteral("<html><body><p style=\"font-size: 10pt; margin-bottom: 0px;\">") +
@@ -94,7 +108,9 @@ QString arbeitsblattHtml(const std::vector<Loesung>& loesungen, const QDate& dat
 
 std::unique_ptr<QTextDocument> arbeitsblattDokument(const std::vector<Loesung>& loesungen,
                                                     const QDate& datum) {
-    return druckDokument(arbeitsblattHtml(loesungen, datum));
+    std::unique_ptr<QTextDocument> dokument = druckDokument(arbeitsblattHtml(loesungen, datum));
+    BildImDokument::richteEin(*dokument, bilderDerLoesungen(loesungen));
+    return dokument;
 }
 
 QString speichereArbeitsblattAlsPdf(const std::vector<Loesung>& loesungen, const QDate& datum,

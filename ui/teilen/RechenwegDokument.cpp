@@ -8,6 +8,7 @@
 #include <QTextDocument>
 
 #include "rechenweg/Klartext.h"
+#include "ui/teilen/BildImDokument.h"
 #include "ui/teilen/DateiSchreiben.h"
 #include "ui/teilen/Dateiname.h"
 #include "ui/teilen/PdfDialog.h"
@@ -29,8 +30,11 @@ std::unique_ptr<QTextDocument> rechenwegDokument(const Rechenweg::Loesung& loesu
         QStringLiteral("</h2><p style=\"font-size: 14pt; margin-top: 0px;\"><b>Aufgabe: ") +
         QString::fromStdString(Rechenweg::aufgabeAlsText(loesung)).toHtmlEscaped() +
         QStringLiteral("</b></p>");
-    return druckDokument(QStringLiteral("<html><body>") + kopf + schritteAlsHtml(loesung) +
-                         QStringLiteral("</body></html>"));
+    std::unique_ptr<QTextDocument> dokument =
+        druckDokument(QStringLiteral("<html><body>") + kopf + schritteAlsHtml(loesung, 0) +
+                      QStringLiteral("</body></html>"));
+    BildImDokument::richteEin(*dokument, BildImDokument::bilderDerSchritte(loesung));
+    return dokument;
 }
 
 QString speichereRechenwegAlsPdf(const Rechenweg::Loesung& loesung, const QString& pfad) {

@@ -8,6 +8,7 @@
 #include "rechenweg/Ergebnis.h"
 #include "rechenweg/Klartext.h"
 #include "rechenweg/Zahltext.h"
+#include "ui/teilen/BildImDokument.h"
 
 namespace {
 
@@ -216,12 +217,20 @@ QString ergebnisAlsHtml(const Loesung& loesung) {
                    zelle(zeileAlsHtml(ergebnisZeile(loesung), {}, 0)));
 }
 
-QString schritteAlsHtml(const Loesung& loesung) {
+QString schritteAlsHtml(const Loesung& loesung, int erstesBild) {
     QString html;
-    for (const Schritt& schritt : loesung.schritte) {
+    for (std::size_t i = 0; i < loesung.schritte.size(); ++i) {
+        const Schritt& schritt = loesung.schritte[i];
         html += QStringLiteral("<p style=\"margin-top: 10px; margin-bottom: 2px;\"><i>") +
                 QString::fromStdString(schritt.satz).toHtmlEscaped() + QStringLiteral("</i></p>");
-        html += zeileAlsHtml(schritt.zeile);
+        const QString bild =
+            erstesBild < 0
+                ? QString()
+                : zelle(
+                      QStringLiteral("<img src=\"%1\">")
+                          .arg(BildImDokument::bildname(static_cast<std::size_t>(erstesBild) + i)),
+                      QStringLiteral("2px 0px 2px 24px"));
+        html += zeileAlsHtml(schritt.zeile, bild, 0);
     }
     html += QStringLiteral("<p style=\"margin-top: 14px; margin-bottom: 2px;\"></p>");
     html += ergebnisAlsHtml(loesung);

@@ -16,7 +16,10 @@ QString zeileAlsHtml(const Rechenweg::Zeile& zeile);
 QString zeileMitAntwortfeldAlsHtml(const Rechenweg::Zeile& aufgabe);
 
 // The steps, each its sentence above its row, then the "Ergebnis:" line.
-QString schritteAlsHtml(const Rechenweg::Loesung& loesung);
+// From `erstesBild` on (none when negative), each row has beside it the
+// image named BildImDokument::bildname(erstesBild + step), for a document
+// that draws the steps' pictures.
+QString schritteAlsHtml(const Rechenweg::Loesung& loesung, int erstesBild = -1);
 
 // "Ergebnis: " and the panel's result stacked, or "Kein Ergebnis: " and the
 // reason.

@@ -1,6 +1,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QClipboard>
 #include <QDir>
 #include <QLabel>
@@ -280,6 +281,8 @@ void TstRechenwegBedienung::tabfolgeVonObenNachUnten() {
                                f.urteil(),
                                f.rechenweg().findChild<QCheckBox*>("erstNachPruefen"),
                                &f.ansicht(),
+                               f.rechenweg().findChild<QCheckBox*>("bilderZeigen"),
+                               f.rechenweg().findChild<QComboBox*>("bildform"),
                                f.rechenweg().findChild<QPushButton*>("bKopieren"),
                                f.rechenweg().findChild<QPushButton*>("bDrucken"),
                                f.rechenweg().findChild<QPushButton*>("bAlsPdf"),

@@ -1,4 +1,7 @@
 #include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,6 +35,7 @@ private slots:
     void tiefeBruchtermeInEinerZeile();
     void nichtSchreibbar_data();
     void nichtSchreibbar();
+    void bilderAlsVektoren();
     void platteVoll();
 };
 
@@ -147,6 +151,49 @@ void TestRechenwegDokument::nichtSchreibbar() {
     QVERIFY2(meldung.contains(ursache), qPrintable(meldung));
     QVERIFY(QFileInfo(ordner.filePath(QStringLiteral("ordner"))).isDir());
     QCOMPARE(QFileInfo(datei.fileName()).size(), 0);
+}
+
+// Each step's picture is in the PDF, drawn in its colours, and as lines
+// and areas: the PDF holds no image.
+void TestRechenwegDokument::bilderAlsVektoren() {
+    const Loesung loesung = geloest(Panel::Addieren, {"1", "2", "1", "3"});
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("bild.pdf"));
+    QCOMPARE(speichereRechenwegAlsPdf(loesung, pfad), QString());
+    const QString bilder = qEnvironmentVariable("QUOTANO_BILDER");
+    if (!bilder.isEmpty()) QFile::copy(pfad, bilder + QStringLiteral("/rechenweg.pdf"));
+
+    const QString pdfimages = QStandardPaths::findExecutable(QStringLiteral("pdfimages"));
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    QVERIFY2(!pdfimages.isEmpty() && !pdftoppm.isEmpty(), "poppler-utils are missing");
+    QProcess liste;
+    liste.start(pdfimages, {QStringLiteral("-list"), pfad});
+    QVERIFY(liste.waitForFinished(30000) && liste.exitCode() == 0);
+    // The header of two lines and no image below it.
+    const QStringList zeilen =
+        QString::fromUtf8(liste.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(zeilen.size(), 2);
+
+    QProcess seite;
+    seite.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
+                           QStringLiteral("-singlefile"), pfad, ordner.filePath("seite")});
+    QVERIFY(seite.waitForFinished(30000) && seite.exitCode() == 0);
+    const QImage bild(ordner.filePath(QStringLiteral("seite.png")));
+    QVERIFY(!bild.isNull());
+    // The first fraction's orange, the second's sky blue, the sum's green.
+    for (const QColor soll :
+         {QColor(0xE6, 0x9F, 0x00), QColor(0x56, 0xB4, 0xE9), QColor(0x00, 0x9E, 0x73)}) {
+        int punkte = 0;
+        for (int y = 0; y < bild.height(); ++y) {
+            for (int x = 0; x < bild.width(); ++x) {
+                const QColor c = bild.pixelColor(x, y);
+                punkte += std::abs(c.red() - soll.red()) + std::abs(c.green() - soll.green()) +
+                              std::abs(c.blue() - soll.blue()) <
+                          30;
+            }
+        }
+        QVERIFY2(punkte > 50, qPrintable(soll.name()));
+    }
 }
 
 // The disk fills after the first kilobyte: the message comes, and the PDF

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRectF>
+#include <QString>
+
+#include "rechenweg/Bild.h"
+
+class QPainter;
+class QPaintDevice;
+class QPalette;
+
+// Draws the picture of a step with a QPainter, as vector lines, areas and
+// text, the same for the window, the printer and PDF. Every size is a
+// multiple of the height of a line of `schrift` on the painter's device, so
+// a picture keeps its proportions on screen, at any scaling, and on paper.
+// Each colour is told apart in greyscale by a hatching of its own.
+namespace Bildmaler {
+
+// The lines and text in the ink colour on the paper colour: on screen the
+// palette's text and base colours, on paper black on white.
+struct Farben {
+    QColor tinte = Qt::black;
+    QColor papier = Qt::white;
+};
+Farben farbenVon(const QPalette& palette);
+
+// The fill of a colour of the picture, from the Okabe–Ito palette.
+QColor fuellung(Rechenweg::Bildfarbe farbe);
+
+// The height the picture needs at the width `breite`, in the device's
+// units for `schrift` on `geraet`.
+qreal hoehe(const Rechenweg::Bild& bild, qreal breite, const QFont& schrift,
+            const QPaintDevice* geraet);
+
+// The width at which the picture reads well: 24 lines of text.
+qreal bevorzugteBreite(const QFont& schrift, const QPaintDevice* geraet);
+
+// The numbers and labels inside a picture: as text on screen; in a
+// printed document as the outlines of their letters, so that the text taken
+// from the document is the worked solution alone, not the scales beside it.
+// The note below a picture is text in both.
+enum class Beschriftung { AlsText, AlsLinien };
+
+void zeichne(QPainter& maler, const QRectF& rechteck, const Rechenweg::Bild& bild,
+             const QFont& schrift, const Farben& farben,
+             Beschriftung beschriftung = Beschriftung::AlsText);
+
+// What the picture shows in words, with its note: for screen readers.
+QString beschreibung(const Rechenweg::Bild& bild);
+
+}  // namespace Bildmaler
