@@ -12,9 +12,7 @@ class RechenwegTeilen;
 
 // The non-modal window with the worked solution of one panel. It stands
 // beside the main window (its parent) without covering it and remembers in
-// the application's settings whether it is open and where it stands; when
-// it was open at the end of the last run, it opens again with the main
-// window.
+// the application's settings whether it is open and where it stands.
 class RechenwegFenster : public QWidget {
     Q_OBJECT
 public:
@@ -30,6 +28,9 @@ public:
     // Shows the window without taking the keyboard focus from the main
     // window; when it is open already, raises it and gives it the focus.
     void oeffne();
+
+    // Whether the window was open at the end of the last run.
+    static bool warOffen();
 
     RechenwegAnsicht& ansicht() { return *ansicht_; }
 
@@ -55,7 +56,6 @@ private:
     Antwortpruefung* pruefung_;
     RechenwegTeilen* teilen_;
     bool hingestellt_ = false;
-    bool gestartet_ = false;
     // Closed in the current pass of the event loop.
     bool geradeGeschlossen_ = false;
 };
