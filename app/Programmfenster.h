@@ -5,9 +5,10 @@
 #include "engine/ByteCode.h"
 #include "ui/hauptfenster/TForm1.h"
 
-// The program's three windows, created once in start-up order: the main
-// window, which computes its panels while it is built, then the quick guide
-// and the info window, both hidden until the main window's menu shows them.
+// The program's three windows: the main window, which computes its panels
+// while it is built, then the quick guide and the info window, both hidden
+// until the main window's menu shows them. Those two are built when first
+// asked for, once, and then only shown and hidden.
 class Programmfenster {
 public:
     explicit Programmfenster(MeinParserXY_Math::TermEngine& engine);
@@ -16,11 +17,12 @@ public:
     void zeige();
 
     TForm1& form1() { return form1_; }
-    TfKurzanleitung& kurzanleitung() { return fKurzanleitung_; }
-    TAboutBox& aboutBox() { return aboutBox_; }
+    TfKurzanleitung& kurzanleitung();
+    TAboutBox& aboutBox();
 
 private:
     TForm1 form1_;
-    TfKurzanleitung fKurzanleitung_;
-    TAboutBox aboutBox_;
+    // Children of the main window, which deletes them.
+    TfKurzanleitung* fKurzanleitung_ = nullptr;
+    TAboutBox* aboutBox_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "app/Anwendung.h"
 #include "app/Bildschirmpruefung.h"
 #include "app/Programmfenster.h"
+#include "app/Startmarke.h"
 #include "app/Uebersetzung.h"
 #include "engine/ByteCode.h"
 
@@ -22,6 +23,7 @@ int main(int argc, char* argv[]) {
 
     MeinParserXY_Math::TermEngine engine;
     Programmfenster fenster(engine);
+    meldeErstesBild(fenster.form1());
     fenster.zeige();
     return anwendung.exec();
 }

@@ -9,10 +9,13 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <string_view>
+
 #include "Modal.h"
 #include "Symbolpunkte.h"
 #include "app/Programmfenster.h"
 #include "engine/ByteCode.h"
+#include "ui/rechenweg/RechenwegFenster.h"
 
 namespace {
 
@@ -41,6 +44,7 @@ class TstProgrammstart : public QObject {
     Q_OBJECT
 private slots:
     void nurHauptfensterSichtbarMitErgebnissen();
+    void nebenfensterEntstehenMitIhremBefehl();
     void programmsymbolInAllenFenstern();
     void kurzanleitungUeberDasMenue();
     void infoUeberDasMenue();
@@ -62,6 +66,35 @@ void TstProgrammstart::nurHauptfensterSichtbarMitErgebnissen() {
     QCOMPARE(sichtbareFenster(), QList<QWidget*>{&fenster.form1()});
     QVERIFY(!fenster.kurzanleitung().isVisible());
     QVERIFY(!fenster.aboutBox().isVisible());
+}
+
+// The quick guide, the info window and the "Rechenweg" window are built when
+// first called for, not with the main window; each command then shows the
+// same window again.
+void TstProgrammstart::nebenfensterEntstehenMitIhremBefehl() {
+    Programmfenster fenster(engine);
+    TForm1& form = fenster.form1();
+    fenster.zeige();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::qWait(20);
+    QVERIFY(form.findChildren<TfKurzanleitung*>().isEmpty());
+    QVERIFY(form.findChildren<TAboutBox*>().isEmpty());
+    QVERIFY(form.findChildren<RechenwegFenster*>().isEmpty());
+
+    for (const char* befehl : {"Kurzanleitung1", "Info1", "Kurzanleitung1", "Info1"}) {
+        QWidget* modal = nullptr;
+        QTimer::singleShot(0, &form, [&] {
+            modal = QApplication::activeModalWidget();
+            if (modal != nullptr) modal->close();
+        });
+        klickeMenue(form, befehl);
+        QVERIFY(modal != nullptr);
+        QCOMPARE(modal->objectName(), std::string_view(befehl) == "Info1"
+                                          ? QStringLiteral("AboutBox")
+                                          : QStringLiteral("fKurzanleitung"));
+    }
+    QCOMPARE(form.findChildren<TfKurzanleitung*>().size(), 1);
+    QCOMPARE(form.findChildren<TAboutBox*>().size(), 1);
 }
 
 void TstProgrammstart::programmsymbolInAllenFenstern() {

@@ -79,6 +79,9 @@ private slots:
 };
 
 void TstRessourcen::hintergrundNurZweiFarben() {
+    // One bit a pixel, which the main window decodes at every start several
+    // times faster than 24.
+    QCOMPARE(QImage(QStringLiteral(":/background.png")).format(), QImage::Format_Mono);
     const QImage bild = lade(":/background.png");
     QCOMPARE(bild.size(), QSize(690, 441));
     QCOMPARE(farben(bild), (QSet<QRgb>{Feld, Wasserzeichen}));

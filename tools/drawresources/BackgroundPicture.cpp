@@ -72,5 +72,6 @@ QImage drawBackgroundPicture(const QPainterPath& exercise) {
             for (int x = box.left(); x <= box.right(); ++x)
                 if (mask.pixel(x, y) != qRgb(255, 255, 255)) picture.setPixel(x, y, kWatermark);
     }
-    return picture;
+    // One bit a pixel: the main window reads the picture at every start.
+    return picture.convertToFormat(QImage::Format_Mono, {kField, kWatermark}, Qt::ThresholdDither);
 }

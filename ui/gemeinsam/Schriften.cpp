@@ -1,8 +1,17 @@
 #include "ui/gemeinsam/Schriften.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace {
+// The design family followed by its Liberation face, or the Liberation face
+// alone where the design family is not installed: Qt would search fallbacks
+// for it in every font made of it, a good part of the program's start.
+QStringList verfuegbar(const QString& entwurf, const QString& liberation) {
+    if (QFontDatabase::hasFamily(entwurf)) return {entwurf, liberation};
+    return {liberation};
+}
+
 QFont mitFamilien(const QStringList& familien, int pixel, bool fett) {
     QFont schrift;
     schrift.setFamilies(familien);
@@ -15,17 +24,21 @@ QFont mitFamilien(const QStringList& familien, int pixel, bool fett) {
 namespace Schrift {
 
 QFont sansSerif(int pixel, bool fett) {
-    return mitFamilien({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")}, pixel,
-                       fett);
+    static const QStringList familien =
+        verfuegbar(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    return mitFamilien(familien, pixel, fett);
 }
 
 QFont arial(int pixel) {
-    return mitFamilien({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, pixel, false);
+    static const QStringList familien =
+        verfuegbar(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    return mitFamilien(familien, pixel, false);
 }
 
 QFont courierNew(int pixel) {
-    QFont schrift = mitFamilien({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")},
-                                pixel, false);
+    static const QStringList familien =
+        verfuegbar(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    QFont schrift = mitFamilien(familien, pixel, false);
     schrift.setStyleHint(QFont::Monospace);
     schrift.setFixedPitch(true);
     return schrift;

@@ -1,7 +1,9 @@
 #include "ui/hauptfenster/TForm1.h"
 
 #include <QApplication>
+#include <QBitmap>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPalette>
@@ -19,13 +21,33 @@ constexpr int BildBreite = 690;
 constexpr int BildHoehe = 441;
 const QColor Fensterfarbe(225, 230, 230);
 
+// Black, whatever the palette; set through the palette, since a style sheet
+// for each bar would cost the start noticeably.
 void richteBruchstricheEin(Ui::TForm1& ui) {
+    QPalette schwarz;
+    schwarz.setColor(QPalette::Window, Qt::black);
     for (QFrame* strich :
          {ui.Panel1, ui.Panel2, ui.Panel3, ui.Panel4, ui.Panel5, ui.Panel6, ui.Panel7, ui.Panel8,
           ui.Panel9, ui.Panel10, ui.Panel11, ui.Panel12, ui.Panel13, ui.Panel14, ui.Panel15,
           ui.Panel16, ui.Panel17, ui.Panel18, ui.Panel19}) {
         richteBruchstrichEin(*strich);
+        strich->setPalette(schwarz);
+        strich->setAutoFillBackground(true);
     }
+}
+
+// The background picture has two colours: the field, which the label fills
+// in as its background, and the watermark, which it draws as a bitmap in its
+// text colour. So the picture is neither expanded to full colour nor
+// converted at the start.
+void zeigeHintergrund(QLabel& bild) {
+    const QImage datei(QStringLiteral(":/background.png"));
+    QPalette farben;
+    farben.setColor(QPalette::Window, datei.color(0));
+    farben.setColor(QPalette::WindowText, datei.color(1));
+    bild.setPalette(farben);
+    bild.setAutoFillBackground(true);
+    bild.setPixmap(QBitmap::fromImage(datei));
 }
 
 // Dark writing on light paper, whatever colours the desktop uses: the
@@ -53,7 +75,11 @@ TForm1::TForm1(MeinParserXY_Math::TermEngine& engine, Warnton warnton, QWidget* 
       ui(std::make_unique<Ui::TForm1>()),
       engine_(engine),
       warnton_(warnton ? std::move(warnton) : Warnton(&QApplication::beep)) {
+    // Set before the children exist, so that they start in it instead of
+    // laying out their texts a second time.
+    setFont(Schrift::sansSerif(11));
     ui->setupUi(this);
+    zeigeHintergrund(*ui->Image1);
     setzeSchriften();
     richteBruchstricheEin(*ui);
     knoepfeAufEingabetaste(*ui);
@@ -77,13 +103,12 @@ TForm1::~TForm1() {
     for (QObject* kind : findChildren<QObject*>()) disconnect(kind, nullptr, this, nullptr);
 }
 
-void TForm1::setzeNebenfenster(QDialog* kurzanleitung, QDialog* aboutBox) {
-    kurzanleitung_ = kurzanleitung;
-    aboutBox_ = aboutBox;
+void TForm1::setzeNebenfenster(Nebenfenster kurzanleitung, Nebenfenster aboutBox) {
+    kurzanleitung_ = std::move(kurzanleitung);
+    aboutBox_ = std::move(aboutBox);
 }
 
 void TForm1::setzeSchriften() {
-    setFont(Schrift::sansSerif(11));
     ui->eG->setFont(Schrift::sansSerif(24));
     ui->bNachRechts->setFont(Schrift::sansSerif(11, true));
     ui->bNachLinks->setFont(Schrift::sansSerif(11, true));
@@ -142,14 +167,14 @@ void TForm1::FormCreate() {
 void TForm1::Beenden1Click() { close(); }
 
 void TForm1::Kurzanleitung1Click() {
-    if (kurzanleitung_ != nullptr) {
-        kurzanleitung_->exec();
+    if (kurzanleitung_) {
+        kurzanleitung_().exec();
     }
 }
 
 void TForm1::Info1Click() {
-    if (aboutBox_ != nullptr) {
-        aboutBox_->exec();
+    if (aboutBox_) {
+        aboutBox_().exec();
     }
 }
 

@@ -36,15 +36,21 @@ public:
     TForm1(MeinParserXY_Math::TermEngine& engine, Warnton warnton, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The windows that "Kurzanleitung" and "Info" show modally.
-    void setzeNebenfenster(QDialog* kurzanleitung, QDialog* aboutBox);
+    // The windows that "Kurzanleitung" and "Info" show modally, each
+    // fetched when its command is first given.
+    using Nebenfenster = std::function<QDialog&()>;
+    void setzeNebenfenster(Nebenfenster kurzanleitung, Nebenfenster aboutBox);
 
     // The panel's task from its fields as they stand now.
     Rechenweg::Aufgabe aufgabe(Rechenweg::Panel panel) const;
     // The panel the "Rechenweg" window follows: the one whose field has or
     // last had the focus, or the last button pressed in "Gemischte Zahlen".
     Rechenweg::Panel rechenwegPanel() const { return rechenwegPanel_; }
-    RechenwegFenster& rechenwegFenster() { return *rechenweg_; }
+    // Built when first asked for.
+    RechenwegFenster& rechenwegFenster();
+
+protected:
+    bool event(QEvent* ereignis) override;
 
 private:
     // The four fields and two result fields of a two-fraction panel.
@@ -87,6 +93,7 @@ private:
     void Arbeitsblatt1Click();
 
     void richteRechenwegEin();
+    bool rechenwegOffen() const;
     std::vector<QLineEdit*> eingaben(Rechenweg::Panel panel) const;
     void folgeFokus(QWidget* jetzt);
     void waehleRechenwegPanel(Rechenweg::Panel panel);
@@ -110,9 +117,10 @@ private:
     std::unique_ptr<Ui::TForm1> ui;
     MeinParserXY_Math::TermEngine& engine_;
     Warnton warnton_;
-    QDialog* kurzanleitung_ = nullptr;
-    QDialog* aboutBox_ = nullptr;
+    Nebenfenster kurzanleitung_;
+    Nebenfenster aboutBox_;
     RechenwegFenster* rechenweg_ = nullptr;
+    bool gemalt_ = false;
     Rechenweg::Panel rechenwegPanel_ = Rechenweg::Panel::Kuerzen;
     // The direction of the last pressed button in "Gemischte Zahlen".
     Rechenweg::Panel gemischteRichtung_ = Rechenweg::Panel::GemischtZuBruch;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "rechenweg/Loeser.h"
 #include "ui/hauptfenster/FeldText.h"
@@ -21,13 +22,11 @@ constexpr Panel AllePanels[] = {Panel::Kuerzen,         Panel::Erweitern,  Panel
 // Connected after the panels' own handlers, so the solution is computed
 // once the panel shows its new result.
 void TForm1::richteRechenwegEin() {
-    rechenweg_ = new RechenwegFenster(this, engine_);
-    connect(rechenweg_, &RechenwegFenster::geoeffnet, this, &TForm1::aktualisiereRechenweg);
-    connect(ui->Rechenweg1, &QAction::triggered, rechenweg_, &RechenwegFenster::oeffne);
+    connect(ui->Rechenweg1, &QAction::triggered, this, [this] { rechenwegFenster().oeffne(); });
     for (const Panel panel : AllePanels) {
         for (QLineEdit* feld : eingaben(panel)) {
             connect(feld, &QLineEdit::textChanged, this, [this, panel] {
-                if (panel == rechenwegPanel_ && rechenweg_->isVisible()) aktualisiereRechenweg();
+                if (panel == rechenwegPanel_ && rechenwegOffen()) aktualisiereRechenweg();
             });
         }
     }
@@ -37,6 +36,29 @@ void TForm1::richteRechenwegEin() {
             [this] { waehleRechenwegPanel(Panel::BruchZuGemischt); });
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* jetzt) { folgeFokus(jetzt); });
+}
+
+RechenwegFenster& TForm1::rechenwegFenster() {
+    if (rechenweg_ == nullptr) {
+        rechenweg_ = new RechenwegFenster(this, engine_);
+        connect(rechenweg_, &RechenwegFenster::geoeffnet, this, &TForm1::aktualisiereRechenweg);
+    }
+    return *rechenweg_;
+}
+
+bool TForm1::rechenwegOffen() const { return rechenweg_ != nullptr && rechenweg_->isVisible(); }
+
+// A window left open in the last run opens again once this one has painted
+// itself for the first time, so that building it does not hold up the start.
+bool TForm1::event(QEvent* ereignis) {
+    if (ereignis->type() == QEvent::Paint && !gemalt_) {
+        gemalt_ = true;
+        if (RechenwegFenster::warOffen())
+            QTimer::singleShot(0, this, [this] {
+                if (!rechenwegOffen()) rechenwegFenster().oeffne();
+            });
+    }
+    return QMainWindow::event(ereignis);
 }
 
 std::vector<QLineEdit*> TForm1::eingaben(Panel panel) const {
@@ -83,7 +105,7 @@ void TForm1::folgeFokus(QWidget* jetzt) {
 
 void TForm1::waehleRechenwegPanel(Panel panel) {
     rechenwegPanel_ = panel;
-    if (rechenweg_->isVisible()) aktualisiereRechenweg();
+    if (rechenwegOffen()) aktualisiereRechenweg();
 }
 
 void TForm1::aktualisiereRechenweg() {

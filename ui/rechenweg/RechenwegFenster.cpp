@@ -144,6 +144,8 @@ void RechenwegFenster::oeffne() {
     emit geoeffnet();
 }
 
+bool RechenwegFenster::warOffen() { return QSettings().value(SchluesselOffen, false).toBool(); }
+
 // Closed by the user, the window is remembered as closed. The program's end
 // closes the windows in no fixed order: when this one goes first, the main
 // window follows within the same pass of the event loop and marks it open
@@ -161,10 +163,7 @@ void RechenwegFenster::closeEvent(QCloseEvent* ereignis) {
 
 bool RechenwegFenster::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (objekt == &hauptfenster_) {
-        if (ereignis->type() == QEvent::Show && !gestartet_) {
-            gestartet_ = true;
-            if (QSettings().value(SchluesselOffen, false).toBool()) oeffne();
-        } else if (ereignis->type() == QEvent::Close && (isVisible() || geradeGeschlossen_)) {
+        if (ereignis->type() == QEvent::Close && (isVisible() || geradeGeschlossen_)) {
             merke(true);
         }
     }

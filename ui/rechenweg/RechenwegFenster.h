@@ -16,11 +16,9 @@ class RechenwegTeilen;
 // The non-modal window with the worked solution of one panel and, below
 // the steps, the picture of the marked step, of the task and its result
 // while none is marked, or of the right value beside the pupil's after a
-// wrong answer. It stands
-// beside the main window (its parent) without covering it and remembers in
-// the application's settings whether it is open and where it stands; when
-// it was open at the end of the last run, it opens again with the main
-// window.
+// wrong answer. It stands beside the main window (its parent) without
+// covering it and remembers in the application's settings whether it is open
+// and where it stands.
 class RechenwegFenster : public QWidget {
     Q_OBJECT
 public:
@@ -41,6 +39,9 @@ public:
     // on one scale.
     void zeigeVergleich(const Rechenweg::Bruch& richtig, const Rechenweg::Bruch& schueler);
     void vergissVergleich();
+
+    // Whether the window was open at the end of the last run.
+    static bool warOffen();
 
     RechenwegAnsicht& ansicht() { return *ansicht_; }
     Bildteil& bildteil() { return *bildteil_; }
@@ -76,7 +77,6 @@ private:
     Rechenweg::Loesung loesung_;
     std::optional<Vergleich> vergleich_;
     bool hingestellt_ = false;
-    bool gestartet_ = false;
     // Closed in the current pass of the event loop.
     bool geradeGeschlossen_ = false;
 };
