@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "rechenweg/Loeser.h"
-#include "rechenweg/Termvarianten.h"
 #include "rechenweg/Wert.h"
 
 namespace Blatt {
@@ -133,6 +132,9 @@ std::optional<Aufgabe> term(Zufall& zufall, const Rahmen& r, mp::TermEngine& eng
     const Bruch b = operand(zufall, positiv);
     const Bruch c = operand(zufall, positiv);
     if (r.negativ && zufall.einsAus(3)) a.z = -a.z;
+    // No operand is a whole number, so the wrong order never gives the
+    // right value: (a ± b) · c = a ± b · c would need c = 1, and
+    // a · b ± c = a · (b ± c) would need a = 1.
     const std::string plusMinus = zufall.einsAus(2) ? "+" : "-";
     std::string ausdruck;
     if (!r.klammern)
@@ -148,9 +150,6 @@ std::optional<Aufgabe> term(Zufall& zufall, const Rahmen& r, mp::TermEngine& eng
     const auto wert = Rechenweg::wertVon(loesung.ergebnis[0], loesung.ergebnis[1]);
     if (!wert || Rechenweg::istGanz(*wert) || (!r.negativ && wert->z < 0)) return std::nullopt;
     if (wert->n > 2 * r.nenner) return std::nullopt;
-    const auto falsch = r.klammern ? Rechenweg::ohneKlammern(engine, ausdruck)
-                                   : Rechenweg::linksNachRechts(ausdruck);
-    if (falsch == wert) return std::nullopt;
     return aufgabe;
 }
 
