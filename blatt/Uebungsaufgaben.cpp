@@ -104,8 +104,9 @@ std::optional<Aufgabe> summe(Panel panel, Zufall& zufall, const Rahmen& r) {
     const std::int64_t hauptnenner = std::lcm(a.n, b.n);
     const std::int64_t ea = a.z * (hauptnenner / a.n);
     const std::int64_t eb = b.z * (hauptnenner / b.n);
+    // Never 0: fractions in lowest terms with different denominators differ.
     const std::int64_t zaehler = panel == Panel::Addieren ? ea + eb : ea - eb;
-    if (zaehler == 0 || (!r.negativ && zaehler < 0)) return std::nullopt;
+    if (!r.negativ && zaehler < 0) return std::nullopt;
     // A sum that needs no reducing is kept in one of three draws only.
     if (ggt(zaehler, hauptnenner) == 1 && !zufall.einsAus(3)) return std::nullopt;
     return zweiBrueche(panel, a, b);
