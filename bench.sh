@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the benchmarks (build-bench/) and runs
 # them: worst-case reduction against the trial-division search, compile and
-# evaluation of the largest terms, the judgement of a pupil's answer, and
+# evaluation of the largest terms, the judgement of a pupil's answer, the
+# sheet (generated, checked, saved and opened), and
 # one keystroke on the real window and the worksheet PDF (offscreen). Prints medians, ratios and
 # whether each goal is met; fails when one is missed.
 set -euo pipefail
@@ -18,6 +19,7 @@ status=0
 build-bench/bench/quotano_engine_bench || status=1
 build-bench/bench/quotano_rechenweg_bench || status=1
 build-bench/bench/quotano_bewertung_bench || status=1
+build-bench/bench/quotano_blatt_bench || status=1
 QT_QPA_PLATFORM=offscreen build-bench/bench/quotano_window_bench || status=1
 QT_QPA_PLATFORM=offscreen build-bench/bench/quotano_arbeitsblatt_bench || status=1
 exit $status
