@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the benchmarks (build-bench/) and runs
 # them: worst-case reduction against the trial-division search, compile and
-# evaluation of the largest terms, the judgement of a pupil's answer, the
-# sheet (generated, checked, saved and opened), and
+# evaluation of the largest terms, the picture data of a step, the judgement
+# of a pupil's answer, the sheet (generated, checked, saved and opened), and
 # one keystroke on the real window and the worksheet PDF (offscreen). Prints medians, ratios and
 # whether each goal is met; fails when one is missed.
 set -euo pipefail

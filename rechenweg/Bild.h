@@ -10,7 +10,8 @@
 namespace Rechenweg {
 
 // The shape a pupil chose for values drawn as parts of wholes. A picture
-// uses it where it fits and otherwise the bar (see Bild::form).
+// uses it where it fits and otherwise the bar; negative values always go
+// on the number line (see Bild::form).
 enum class Bildform {
     Balken,
     Kreis,
@@ -50,6 +51,10 @@ struct Faerbung {
 // parts (12/18 reduced to 2/3: 18 fine parts, a strong line every 6; 3/4
 // expanded to 15/20: 20 fine parts, a strong line every 5). With
 // `teileJeGanzes` 0 the strip is proportional and draws no part lines.
+// `wert` is written over the picture's fine parts (1/2 on the common
+// denominator 6 is 3/6), and the faerbungen count parts of 1/wert.n of a
+// whole: `teileJeGanzes` is wert.n, or 0 beyond the limits, where the same
+// runs give the coloured lengths.
 struct Streifen {
     std::string beschriftung;  // "3/4", "3/6 + 2/6", "Richtig", "Dein Ergebnis"
     Bruch wert;                // the exact value, sign in front, denominator > 0
@@ -91,7 +96,11 @@ struct Marke {
 // -`ganzeLinks` to `ganzeRechts` wholes.
 struct Bild {
     Bildart art = Bildart::Keins;
-    Bildform form = Bildform::Balken;  // the shape used, which may differ from the one chosen
+    // The shape used, which may differ from the one chosen: the bar where a
+    // circle does not fit (more than maxTeileKreis parts or maxGanzeExakt
+    // wholes), the number line for negative values, for jumps and for marks;
+    // Balken for the area model.
+    Bildform form = Bildform::Balken;
     Gross ganzeLinks = 0;
     Gross ganzeRechts = 1;
     std::vector<Streifen> streifen;
@@ -113,8 +122,12 @@ inline constexpr Gross maxSeiteFlaeche = 12;
 inline constexpr Gross maxGanzeExakt = 10;
 // Beyond this many wholes no picture is drawn.
 inline constexpr Gross maxGanzeProportional = 100;
+// A number line marks up to this many different values of a row; beyond,
+// only the row's own value, with a note.
+inline constexpr std::size_t maxMarken = 20;
 
-// The picture of step `schritt` of the solution.
+// The picture of step `schritt` of the solution; past the last step, the
+// task's picture.
 Bild bildDesSchritts(const Loesung& loesung, std::size_t schritt, Bildform form);
 
 // The picture without a selected step: the task's values and its result.

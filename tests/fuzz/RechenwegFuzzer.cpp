@@ -4,9 +4,10 @@
 // a few dozen bytes (a term to 256) so that each input stays fast.
 //
 // The solution must end at what the panel computes with the engine, its own
-// result typed as the answer must be judged "Richtig!", and any answer must
-// be judged without a crash, an input error naming a field and a character
-// that exist.
+// result typed as the answer must be judged "Richtig!", any answer must be
+// judged without a crash, an input error naming a field and a character
+// that exist, and the picture of every step, of the task and of the answer
+// beside the result must keep the rules of tests/rechenweg/Bildpruefung.h.
 
 #include <iterator>
 #include <cstddef>
@@ -18,9 +19,12 @@
 #include <vector>
 
 #include "engine/ByteCode.h"
+#include "engine/IntegerText.h"
 #include "rechenweg/Bewertung.h"
+#include "rechenweg/Bild.h"
 #include "rechenweg/Loeser.h"
 #include "tests/fuzz/FuzzCheck.h"
+#include "tests/rechenweg/Bildpruefung.h"
 #include "tests/rechenweg/Panelwert.h"
 
 namespace {
@@ -142,6 +146,21 @@ void checkAnyAnswer(const Loesung& loesung, const Antwort& antwort, mp::TermEngi
     FUZZ_REQUIRE(!bewertung.meldung.empty());
 }
 
+// The shape follows the input's length, so that every shape is reached;
+// the answer's first two numbers stand for the pupil's fraction.
+void checkPictures(const Loesung& loesung, const Antwort& antwort, std::size_t size) {
+    const auto form = static_cast<Bildform>(size % 3);
+    for (std::size_t i = 0; i < loesung.schritte.size(); ++i)
+        FUZZ_REQUIRE(Pruefhilfe::bildfehler(bildDesSchritts(loesung, i, form)).empty());
+    FUZZ_REQUIRE(Pruefhilfe::bildfehler(bildDerAufgabe(loesung, form)).empty());
+    if (!loesung.hatErgebnis || loesung.ergebnis.size() != 2 || antwort.felder.size() < 2) return;
+    std::int32_t z = 0;
+    std::int32_t n = 0;
+    if (mp::LiesZahl(antwort.felder[0], z) || mp::LiesZahl(antwort.felder[1], n)) return;
+    const Bruch richtig{loesung.ergebnis[0], loesung.ergebnis[1]};
+    FUZZ_REQUIRE(Pruefhilfe::bildfehler(bildDesVergleichs(richtig, {z, n}, form)).empty());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -156,5 +175,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkSolution(loesung, expected, engine);
     if (loesung.hatErgebnis) checkOwnResultIsRight(loesung, engine);
     checkAnyAnswer(loesung, input.antwort, engine);
+    checkPictures(loesung, input.antwort, size);
     return 0;
 }

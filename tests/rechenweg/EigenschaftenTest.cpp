@@ -1,5 +1,6 @@
 // Random tasks of every panel and random terms: the solution ends at what
-// the panel computes with the engine, and every row with "=" holds.
+// the panel computes with the engine, every row with "=" holds, and the
+// picture of every step and of the task keeps its rules in every shape.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "Bildpruefung.h"
 #include "Panelwert.h"
 #include "Zeilenwert.h"
+#include "rechenweg/Bild.h"
 #include "rechenweg/Ergebnis.h"
 #include "rechenweg/Klartext.h"
 #include "rechenweg/Loeser.h"
@@ -163,6 +166,12 @@ void pruefe(const Aufgabe& aufgabe, mp::TermEngine& engine) {
     ASSERT_FALSE(loesung.schritte.empty());
     EXPECT_EQ(loesung.schritte.back().art == Schrittart::Fehler, !erwartet.ok);
     EXPECT_EQ(Pruefhilfe::falscheGleichung(loesung), "");
+    for (const Bildform form : {Bildform::Balken, Bildform::Kreis, Bildform::Zahlenstrahl}) {
+        EXPECT_EQ(Pruefhilfe::bildfehler(bildDerAufgabe(loesung, form)), "") << "Aufgabe";
+        for (std::size_t i = 0; i < loesung.schritte.size(); ++i)
+            EXPECT_EQ(Pruefhilfe::bildfehler(bildDesSchritts(loesung, i, form)), "")
+                << schrittAlsText(loesung.schritte[i]);
+    }
 }
 
 TEST(Eigenschaften, JedesPanelEndetBeimPanelergebnis) {

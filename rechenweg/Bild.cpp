@@ -1,0 +1,89 @@
+#include "rechenweg/Bild.h"
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "rechenweg/Bildrahmen.h"
+#include "rechenweg/Bildstreifen.h"
+#include "rechenweg/Bildwerte.h"
+#include "rechenweg/Bruchrechnung.h"
+#include "rechenweg/Klartext.h"
+#include "rechenweg/Schrittbild.h"
+#include "rechenweg/Zeilenbau.h"
+
+namespace Rechenweg {
+namespace {
+
+// The panel's result as a value with its text: "2/3", "2 3/4".
+std::optional<Zeilenwert> ergebniswert(const Loesung& loesung) {
+    const std::vector<std::int32_t>& e = loesung.ergebnis;
+    if (!loesung.hatErgebnis) return std::nullopt;
+    if (e.size() == 3) {
+        const Bruch wert = vorzeichenVorn(alsBruch({e[0], e[1], e[2]}));
+        return Zeilenwert{wert,
+                          e[0] == 0 ? bruchText(wert) : zeileAlsText({gemischt(e[0], e[1], e[2])})};
+    }
+    if (e.size() != 2 || e[1] == 0) return std::nullopt;
+    const Bruch wert = vorzeichenVorn({e[0], e[1]});
+    return Zeilenwert{wert, bruchText(wert)};
+}
+
+const Schritt* aufgabenschritt(const Loesung& loesung) {
+    for (const Schritt& s : loesung.schritte)
+        if (s.art == Schrittart::Aufgabe) return &s;
+    return nullptr;
+}
+
+std::string grundOder(const Loesung& loesung, const char* sonst) {
+    return loesung.grund.empty() ? sonst : loesung.grund;
+}
+
+}  // namespace
+
+Bild bildDesSchritts(const Loesung& loesung, std::size_t schritt, Bildform form) {
+    if (schritt >= loesung.schritte.size()) return bildDerAufgabe(loesung, form);
+    return schrittbild(loesung, schritt, form);
+}
+
+Bild bildDerAufgabe(const Loesung& loesung, Bildform form) {
+    constexpr const char* OhneBild = "Zu dieser Aufgabe gibt es kein Bild";
+    const std::optional<Zeilenwert> ergebnis = ergebniswert(loesung);
+    Bild bild;
+    if (loesung.aufgabe.panel == Panel::Term) {
+        if (!ergebnis) return keinBild(grundOder(loesung, OhneBild));
+        bild.art = Bildart::Zahlenstrahl;
+        bild.marken = {{ergebnis->wert, ergebnis->text, true}};
+        vollende(bild, form);
+        return bild;
+    }
+    const Schritt* aufgabe = aufgabenschritt(loesung);
+    if (aufgabe == nullptr) return keinBild(grundOder(loesung, OhneBild));
+    const std::vector<Zeilenwert> werte = werteDerZeile(aufgabe->zeile);
+    if (werte.empty()) return keinBild(grundOder(loesung, OhneBild));
+    for (const Zeilenwert& w : werte)
+        if (w.wert.n == 0) return keinBild(grundOder(loesung, OhneBild));
+    bild.art = Bildart::Anteile;
+    for (std::size_t i = 0; i < werte.size(); ++i)
+        bild.streifen.push_back(streifenVon(werte[i].wert, werte[i].text,
+                                            i == 0 ? Bildfarbe::Erster : Bildfarbe::Zweiter));
+    if (ergebnis)
+        bild.streifen.push_back(streifenVon(ergebnis->wert, ergebnis->text, Bildfarbe::Ergebnis));
+    else
+        bild.hinweis = grundOder(loesung, "");
+    vollende(bild, form);
+    return bild;
+}
+
+Bild bildDesVergleichs(const Bruch& richtig, const Bruch& schueler, Bildform form) {
+    if (richtig.n == 0 || schueler.n == 0)
+        return keinBild("Ein Nenner ist 0, durch 0 kann man nicht teilen: dazu gibt es kein Bild");
+    Bild bild;
+    bild.art = Bildart::Anteile;
+    bild.streifen = {streifenVon(vorzeichenVorn(richtig), "Richtig", Bildfarbe::Ergebnis),
+                     streifenVon(vorzeichenVorn(schueler), "Dein Ergebnis", Bildfarbe::Schueler)};
+    vollende(bild, form);
+    return bild;
+}
+
+}  // namespace Rechenweg

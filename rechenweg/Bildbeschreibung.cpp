@@ -1,0 +1,222 @@
+#include "rechenweg/Bildbeschreibung.h"
+
+#include <cctype>
+#include <vector>
+
+#include "rechenweg/Bildwerte.h"
+#include "rechenweg/Bruchrechnung.h"
+#include "rechenweg/Zahltext.h"
+
+namespace Rechenweg {
+namespace {
+
+// "Drittel", "Zwanzigstel", "Einundsiebzigstel" for 3 to 100.
+std::string nennerWort(Gross n) {
+    static const char* const bisNeunzehn[] = {
+        "",         "",         "",         "drit",     "vier",     "fünf",    "sechs",
+        "sieb",     "ach",      "neun",     "zehn",     "elf",      "zwölf",   "dreizehn",
+        "vierzehn", "fünfzehn", "sechzehn", "siebzehn", "achtzehn", "neunzehn"};
+    static const char* const einer[] = {"",     "ein",   "zwei",   "drei", "vier",
+                                        "fünf", "sechs", "sieben", "acht", "neun"};
+    static const char* const zehner[] = {"",        "",        "zwanzig", "dreißig", "vierzig",
+                                         "fünfzig", "sechzig", "siebzig", "achtzig", "neunzig"};
+    std::string wort;
+    if (n < 20) {
+        wort = std::string(bisNeunzehn[static_cast<int>(n)]) + "tel";
+    } else if (n == 100) {
+        wort = "hundertstel";
+    } else {
+        const int e = static_cast<int>(n % 10);
+        if (e != 0) wort = std::string(einer[e]) + "und";
+        wort += std::string(zehner[static_cast<int>(n / 10)]) + "stel";
+    }
+    wort[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(wort[0])));
+    return wort;
+}
+
+// The parts of a strip that draws them, whose denominators are at most
+// maxTeileBalken: "3 Viertel", "1 Halbes", "5 Ganze".
+std::string anteil(Gross z, Gross n) {
+    if (n == 1) return zahlAlsText(z) + (z == 1 ? " Ganzes" : " Ganze");
+    if (n == 2) return zahlAlsText(z) + (z == 1 ? " Halbes" : " Halbe");
+    return zahlAlsText(z) + " " + nennerWort(n);
+}
+
+// "jedes Viertel", "jede Hälfte", "jedes Ganze", as anteil.
+std::string jederTeil(Gross n) {
+    if (n == 1) return "jedes Ganze";
+    if (n == 2) return "jede Hälfte";
+    return "jedes " + nennerWort(n);
+}
+
+const char* farbname(Bildfarbe farbe) {
+    switch (farbe) {
+        case Bildfarbe::Erster:
+            return "in der Farbe des ersten Bruchs";
+        case Bildfarbe::Zweiter:
+            return "in der Farbe des zweiten Bruchs";
+        case Bildfarbe::Schueler:
+            return "in der Farbe deines Ergebnisses";
+        default:
+            return "in der Farbe des Ergebnisses";
+    }
+}
+
+std::string zusammenfassung(const Streifen& streifen) {
+    const Bruch alt = streifen.wert;
+    const Gross g = streifen.gruppe;
+    return "je " + zahlAlsText(g) + " Teile werden zu einem zusammengefasst, " +
+           anteil(betrag(alt.z), alt.n) + (betrag(alt.z) == 1 ? " ist " : " sind ") +
+           anteil(betrag(alt.z) / g, alt.n / g);
+}
+
+std::string verfeinerung(const Streifen& streifen) {
+    const Bruch neu = streifen.wert;
+    const Gross k = streifen.gruppe;
+    const Gross altZ = betrag(neu.z) / k;
+    return jederTeil(neu.n / k) + " wird in " + zahlAlsText(k) + " Teile geteilt, " +
+           anteil(altZ, neu.n / k) + (altZ == 1 ? " ist " : " sind ") +
+           anteil(betrag(neu.z), neu.n);
+}
+
+std::string teile(Gross anzahl) { return zahlAlsText(anzahl) + (anzahl == 1 ? " Teil" : " Teile"); }
+
+// "3 davon gefärbt", "3 davon in der Farbe des ersten Bruchs und 2 in der
+// Farbe des zweiten Bruchs gefärbt"; with several wholes "11 Teile gefärbt".
+std::string gefaerbtText(const Streifen& streifen, bool davon, const std::string& ort = "") {
+    const std::vector<Faerbung>& laeufe = streifen.faerbungen;
+    if (laeufe.empty()) return davon ? "keiner davon gefärbt" : "kein Teil" + ort + " gefärbt";
+    std::string text;
+    for (std::size_t i = 0; i < laeufe.size(); ++i) {
+        if (i > 0) text += i + 1 == laeufe.size() ? " und " : ", ";
+        if (i > 0 || davon)
+            text += zahlAlsText(laeufe[i].anzahl) + (i == 0 ? " davon" : "");
+        else
+            text += teile(laeufe[i].anzahl);
+        if (laeufe.size() > 1) text += std::string(" ") + farbname(laeufe[i].farbe);
+    }
+    return text + ort + " gefärbt";
+}
+
+// Only for a strip that draws its parts.
+std::string gruppenText(const Streifen& streifen, Gruppierung gruppierung) {
+    if (streifen.teileJeGanzes == 0 || streifen.gruppe <= 1) return "";
+    switch (gruppierung) {
+        case Gruppierung::Zusammenfassen:
+            return "; " + zusammenfassung(streifen);
+        case Gruppierung::Verfeinern:
+            return "; " + verfeinerung(streifen);
+        default:
+            return "";
+    }
+}
+
+std::string streifenText(const Streifen& streifen, Bildform form, Gruppierung gruppierung) {
+    const bool negativ = streifen.wert.z < 0;
+    const Gross ganze = streifen.ganze;
+    const std::string links = negativ ? " links von 0" : "";
+    const std::string minus = negativ ? ", der Wert ist negativ" : "";
+    if (streifen.teileJeGanzes == 0) {
+        const std::string wert = bruchText({betrag(streifen.wert.z), streifen.wert.n});
+        if (form == Bildform::Zahlenstrahl)
+            return "Strecke ohne Teilstriche auf dem Zahlenstrahl, " + wert +
+                   (negativ ? links + minus : " rechts von 0");
+        if (ganze == 1) return "Balken ohne Teilstriche, " + wert + " davon gefärbt";
+        return "Balken über " + zahlAlsText(ganze) + " Ganze ohne Teilstriche, " + wert +
+               " Ganze gefärbt";
+    }
+    const std::string geteilt =
+        streifen.teileJeGanzes == 1
+            ? ", "
+            : " in " + zahlAlsText(streifen.teileJeGanzes) + " gleiche Teile geteilt, ";
+    std::string text;
+    switch (form) {
+        case Bildform::Zahlenstrahl:
+            text = "Zahlenstrahl " +
+                   (negativ ? "von -" + zahlAlsText(ganze) + " bis 0"
+                            : "von 0 bis " + zahlAlsText(ganze)) +
+                   (streifen.teileJeGanzes == 1 ? ", " : ", jedes Ganze" + geteilt) +
+                   gefaerbtText(streifen, false, links) + minus;
+            break;
+        default: {
+            const bool kreis = form == Bildform::Kreis;
+            const std::string eines = kreis ? "Kreis" : "Balken";
+            if (ganze == 1) {
+                text = eines + geteilt + gefaerbtText(streifen, true);
+                break;
+            }
+            const bool ganzeTeile = streifen.teileJeGanzes == 1;
+            text = zahlAlsText(ganze) + (kreis ? " Kreise" : " Balken") +
+                   (ganzeTeile ? ", " : ", jeder" + geteilt) + gefaerbtText(streifen, ganzeTeile);
+        }
+    }
+    return text + gruppenText(streifen, gruppierung);
+}
+
+std::string anteileText(const Bild& bild, Gruppierung gruppierung) {
+    std::string text;
+    for (const Streifen& streifen : bild.streifen) {
+        if (!text.empty()) text += ". ";
+        if (bild.streifen.size() > 1) text += streifen.beschriftung + ": ";
+        text += streifenText(streifen, bild.form, gruppierung);
+    }
+    return text;
+}
+
+std::string flaechenText(const Flaechenmodell& f) {
+    return "Quadrat in " + zahlAlsText(f.spalten) + " Spalten und " + zahlAlsText(f.zeilen) +
+           " Zeilen geteilt, " + zahlAlsText(f.gefaerbteSpalten) + " Spalten und " +
+           zahlAlsText(f.gefaerbteZeilen) + " Zeilen gefärbt, " +
+           zahlAlsText(f.gefaerbteSpalten * f.gefaerbteZeilen) + " von " +
+           zahlAlsText(f.spalten * f.zeilen) + " Feldern doppelt gefärbt";
+}
+
+std::string messenText(const Bild& bild) {
+    const Messung& m = bild.messung;
+    std::string text = bild.streifen.front().beschriftung +
+                       " auf dem Zahlenstrahl, gemessen mit Sprüngen der Länge " +
+                       bruchText(m.sprung) + ": " + zahlAlsText(m.ganzeSpruenge) +
+                       (m.ganzeSpruenge == 1 ? " ganzer Sprung" : " ganze Sprünge");
+    if (m.rest.z != 0) text += " und " + bruchText(m.rest) + " Sprung";
+    return text;
+}
+
+std::string markenText(const Bild& bild) {
+    std::string text = "Zahlenstrahl von " + zahlAlsText(-bild.ganzeLinks) + " bis " +
+                       zahlAlsText(bild.ganzeRechts) + " mit ";
+    std::string betont;
+    for (std::size_t i = 0; i < bild.marken.size(); ++i) {
+        const Marke& marke = bild.marken[i];
+        if (i > 0) text += i + 1 == bild.marken.size() ? " und " : ", ";
+        text += marke.beschriftung;
+        if (marke.betont) betont = marke.beschriftung;
+    }
+    if (!betont.empty()) text += ", hervorgehoben " + betont;
+    return text;
+}
+
+}  // namespace
+
+std::string beschreibe(const Bild& bild, Gruppierung gruppierung) {
+    std::string text;
+    switch (bild.art) {
+        case Bildart::Keins:
+            return "Kein Bild: " + bild.hinweis;
+        case Bildart::Anteile:
+            text = anteileText(bild, gruppierung);
+            break;
+        case Bildart::Flaeche:
+            text = flaechenText(bild.flaeche);
+            break;
+        case Bildart::Messen:
+            text = messenText(bild);
+            break;
+        case Bildart::Zahlenstrahl:
+            text = markenText(bild);
+            break;
+    }
+    if (!bild.hinweis.empty()) text += " (" + bild.hinweis + ")";
+    return text;
+}
+
+}  // namespace Rechenweg
