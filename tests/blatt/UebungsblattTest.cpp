@@ -108,6 +108,10 @@ public:
           nenner_(stufe == 1   ? 10
                   : stufe == 2 ? 30
                                : 100),
+          faktor_(stufe == 1 ? 5 : 10),
+          ganze_(stufe == 1   ? 3
+                 : stufe == 2 ? 9
+                              : 12),
           engine_(engine) {}
 
     void pruefe(const Aufgabe& aufgabe) {
@@ -126,18 +130,19 @@ public:
             case Panel::Kuerzen: {
                 const std::int64_t k = std::gcd(w[0], w[1]);
                 EXPECT_GE(k, 2) << "nothing to reduce";
-                EXPECT_LE(k, 10);
+                EXPECT_LE(k, faktor_);
                 bruchImRahmen(w[0] / k, w[1] / k);
                 break;
             }
             case Panel::Erweitern:
                 EXPECT_EQ(w[2] % w[1], 0);
                 EXPECT_GE(w[2] / w[1], 2);
-                EXPECT_LE(w[2] / w[1], 10);
+                EXPECT_LE(w[2] / w[1], faktor_);
                 bruchImRahmen(w[0], w[1]);
                 break;
             case Panel::GemischtZuBruch:
                 EXPECT_NE(w[0], 0);
+                EXPECT_LE(std::abs(w[0]), ganze_);
                 EXPECT_GT(w[1], 0);
                 EXPECT_LT(w[1], w[2]);
                 EXPECT_LE(w[2], nenner_);
@@ -145,6 +150,7 @@ public:
             case Panel::BruchZuGemischt:
                 EXPECT_GT(std::abs(w[0]), w[1]);
                 EXPECT_NE(w[0] % w[1], 0) << "a whole number";
+                EXPECT_LE(std::abs(w[0]) / w[1], ganze_);
                 EXPECT_LE(w[1], nenner_);
                 break;
             case Panel::Addieren:
@@ -204,6 +210,8 @@ private:
 
     int stufe_;
     std::int64_t nenner_;
+    std::int64_t faktor_;
+    std::int64_t ganze_;
     MeinParserXY_Math::TermEngine& engine_;
     bool negativ_ = false;
     bool klammer_ = false;
