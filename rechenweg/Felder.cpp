@@ -8,6 +8,34 @@
 
 namespace Rechenweg {
 
+std::span<const Feld> aufgabenfelder(Panel panel) {
+    static constexpr Feld bruch[] = {{"Zähler", false}, {"Nenner", false}};
+    static constexpr Feld erweitern[] = {
+        {"Zähler", true}, {"Nenner", true}, {"Neuer Nenner", true}};
+    static constexpr Feld gemischt[] = {{"Ganze", true}, {"Zähler", false}, {"Nenner", false}};
+    static constexpr Feld zweiBrueche[] = {{"Zähler des ersten Bruchs", false},
+                                           {"Nenner des ersten Bruchs", false},
+                                           {"Zähler des zweiten Bruchs", false},
+                                           {"Nenner des zweiten Bruchs", false}};
+    switch (panel) {
+        case Panel::Kuerzen:
+        case Panel::BruchZuGemischt:
+            return bruch;
+        case Panel::Erweitern:
+            return erweitern;
+        case Panel::GemischtZuBruch:
+            return gemischt;
+        case Panel::Addieren:
+        case Panel::Subtrahieren:
+        case Panel::Multiplizieren:
+        case Panel::Dividieren:
+            return zweiBrueche;
+        case Panel::Term:
+            break;
+    }
+    return {};
+}
+
 std::string feldtext(const Aufgabe& aufgabe, std::size_t i) {
     return i < aufgabe.felder.size() ? aufgabe.felder[i] : std::string();
 }

@@ -17,6 +17,11 @@ struct Feld {
     bool nurGanzzahl;       // read as a whole integer text, not as a term
 };
 
+// The fields of the panel's task as the panel reads them, in the order of
+// Aufgabe::felder; none for the term panel, whose one field is compiled as
+// a whole term.
+std::span<const Feld> aufgabenfelder(Panel panel);
+
 // The text of field i of the task; empty when the task has fewer fields.
 std::string feldtext(const Aufgabe& aufgabe, std::size_t i);
 

@@ -32,8 +32,7 @@ GemischteZahl vorzeichenDerGanzen(Loesung& loesung, GemischteZahl g) {
 }  // namespace
 
 void loeseGemischtZuBruch(Loesung& loesung, MeinParserXY_Math::TermEngine& engine) {
-    static constexpr Feld felder[] = {{"Ganze", true}, {"Zähler", false}, {"Nenner", false}};
-    const auto werte = liesFelder(loesung, engine, felder);
+    const auto werte = liesFelder(loesung, engine, aufgabenfelder(loesung.aufgabe.panel));
     if (!werte) return;
     const GemischteZahl gegeben{(*werte)[0], (*werte)[1], (*werte)[2]};
     schritt(loesung, Schrittart::Aufgabe, {gemischt(gegeben.ganz, gegeben.z, gegeben.n)},
@@ -69,8 +68,7 @@ void loeseGemischtZuBruch(Loesung& loesung, MeinParserXY_Math::TermEngine& engin
 }
 
 void loeseBruchZuGemischt(Loesung& loesung, MeinParserXY_Math::TermEngine& engine) {
-    static constexpr Feld felder[] = {{"Zähler", false}, {"Nenner", false}};
-    const auto werte = liesFelder(loesung, engine, felder);
+    const auto werte = liesFelder(loesung, engine, aufgabenfelder(loesung.aufgabe.panel));
     if (!werte) return;
     const Bruch gegeben{(*werte)[0], (*werte)[1]};
     schritt(loesung, Schrittart::Aufgabe, {bruch(gegeben)},

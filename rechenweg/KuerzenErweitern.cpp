@@ -60,8 +60,7 @@ std::string vielfachenVorschlag(Gross neu, Gross alt) {
 }  // namespace
 
 void loeseKuerzen(Loesung& loesung, MeinParserXY_Math::TermEngine& engine) {
-    static constexpr Feld felder[] = {{"Zähler", false}, {"Nenner", false}};
-    const auto werte = liesFelder(loesung, engine, felder);
+    const auto werte = liesFelder(loesung, engine, aufgabenfelder(loesung.aufgabe.panel));
     if (!werte) return;
     const Bruch gegeben{(*werte)[0], (*werte)[1]};
     schritt(loesung, Schrittart::Aufgabe, {bruch(gegeben)}, "Den Bruch kürzen");
@@ -77,8 +76,7 @@ void loeseKuerzen(Loesung& loesung, MeinParserXY_Math::TermEngine& engine) {
 }
 
 void loeseErweitern(Loesung& loesung, MeinParserXY_Math::TermEngine& engine) {
-    static constexpr Feld felder[] = {{"Zähler", true}, {"Nenner", true}, {"Neuer Nenner", true}};
-    const auto werte = liesFelder(loesung, engine, felder);
+    const auto werte = liesFelder(loesung, engine, aufgabenfelder(loesung.aufgabe.panel));
     if (!werte) return;
     const Bruch gegeben{(*werte)[0], (*werte)[1]};
     const Gross neu = (*werte)[2];

@@ -143,11 +143,7 @@ void gemischtSchritt(Loesung& loesung, Bruch b) {
 }  // namespace
 
 void loeseZweiBrueche(Loesung& loesung, MeinParserXY_Math::TermEngine& engine) {
-    static constexpr Feld felder[] = {{"Zähler des ersten Bruchs", false},
-                                      {"Nenner des ersten Bruchs", false},
-                                      {"Zähler des zweiten Bruchs", false},
-                                      {"Nenner des zweiten Bruchs", false}};
-    const auto werte = liesFelder(loesung, engine, felder);
+    const auto werte = liesFelder(loesung, engine, aufgabenfelder(loesung.aufgabe.panel));
     if (!werte) return;
     const Panel panel = loesung.aufgabe.panel;
     const Zeichen op = rechenzeichen(panel);

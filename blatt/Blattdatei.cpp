@@ -1,0 +1,260 @@
+#include "blatt/Blattdatei.h"
+
+#include <array>
+#include <nlohmann/json.hpp>
+#include <utility>
+#include <vector>
+
+#include "blatt/Feldpruefung.h"
+#include "rechenweg/Bewertung.h"
+#include "rechenweg/Felder.h"
+
+namespace Blatt {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Rechenweg::Panel;
+
+constexpr const char* Kennung = "Quotano-Aufgabenblatt";
+// A sheet nests four levels deep: the sheet, its list of tasks, a task,
+// its fields. Deeper files are refused while they are parsed, and so are
+// files with many more values than the largest sheet has.
+constexpr int GroessteTiefe = 4;
+constexpr std::size_t GroessteWertezahl = 32 * GroessteZeilenzahl + 64;
+
+constexpr std::array<std::pair<Panel, const char*>, 9> Panelnamen{{
+    {Panel::Kuerzen, "Kuerzen"},
+    {Panel::Erweitern, "Erweitern"},
+    {Panel::GemischtZuBruch, "GemischtZuBruch"},
+    {Panel::BruchZuGemischt, "BruchZuGemischt"},
+    {Panel::Addieren, "Addieren"},
+    {Panel::Subtrahieren, "Subtrahieren"},
+    {Panel::Multiplizieren, "Multiplizieren"},
+    {Panel::Dividieren, "Dividieren"},
+    {Panel::Term, "Term"},
+}};
+
+const char* panelname(Panel panel) {
+    for (const auto& [p, name] : Panelnamen)
+        if (p == panel) return name;
+    return "";
+}
+
+std::optional<Panel> panelVon(const Json& wert) {
+    if (!wert.is_string()) return std::nullopt;
+    for (const auto& [p, name] : Panelnamen)
+        if (wert.get_ref<const std::string&>() == name) return p;
+    return std::nullopt;
+}
+
+// What keeps a file from being read, thrown inside this file only.
+struct Dateifehler {
+    std::string meldung;
+};
+
+// The length in UTF-16 units, as a line edit counts it, of valid UTF-8.
+std::size_t einheiten(const std::string& utf8) {
+    std::size_t anzahl = 0;
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80) ++anzahl;
+        if (byte >= 0xF0) ++anzahl;
+    }
+    return anzahl;
+}
+
+// Typed text as the panels pass it to the engine (one byte per UTF-16
+// unit: ASCII, "·" and "×" as their Latin-1 bytes, every other unit a byte
+// the engine rejects), from valid UTF-8.
+std::string engineText(const std::string& utf8) {
+    std::string text;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        const std::size_t laenge = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        char32_t zeichen = laenge == 1 ? byte : byte & (0x7F >> laenge);
+        for (std::size_t j = 1; j < laenge && i + j < utf8.size(); ++j)
+            zeichen = (zeichen << 6) | (static_cast<unsigned char>(utf8[i + j]) & 0x3F);
+        if (zeichen < 0x80 || zeichen == 0xB7 || zeichen == 0xD7)
+            text += static_cast<char>(zeichen);
+        else
+            text.append(zeichen > 0xFFFF ? 2 : 1, static_cast<char>(0x80));
+        i += laenge;
+    }
+    return text;
+}
+
+std::optional<std::int64_t> ganzzahl(const Json& wert) {
+    if (wert.is_number_unsigned()) {
+        const auto zahl = wert.get<std::uint64_t>();
+        if (zahl > static_cast<std::uint64_t>(INT64_MAX)) return std::nullopt;
+        return static_cast<std::int64_t>(zahl);
+    }
+    if (wert.is_number_integer()) return wert.get<std::int64_t>();
+    return std::nullopt;
+}
+
+const Json* eintrag(const Json& objekt, const char* schluessel) {
+    const auto stelle = objekt.find(schluessel);
+    return stelle == objekt.end() ? nullptr : &*stelle;
+}
+
+std::vector<std::string> texte(const Json* liste, const std::string& was) {
+    if (!liste || !liste->is_array()) throw Dateifehler{was + " fehlen"};
+    std::vector<std::string> ergebnis;
+    for (const Json& wert : *liste) {
+        if (!wert.is_string()) throw Dateifehler{was + " sind keine Texte"};
+        const auto& text = wert.get_ref<const std::string&>();
+        if (einheiten(text) > GroessteFeldlaenge)
+            throw Dateifehler{was + ": ein Feld ist länger als " +
+                              std::to_string(GroessteFeldlaenge) + " Zeichen"};
+        ergebnis.push_back(text);
+    }
+    return ergebnis;
+}
+
+Uebungsvorgabe liesVorgabe(const Json& objekt) {
+    const Dateifehler fehler{"Die Angaben zum Übungsblatt sind ungültig"};
+    if (!objekt.is_object()) throw fehler;
+    const auto zahl = [&](const char* schluessel) {
+        const Json* wert = eintrag(objekt, schluessel);
+        const auto gelesen = wert ? ganzzahl(*wert) : std::nullopt;
+        if (!gelesen || *gelesen < 0 || *gelesen > GroessteBlattnummer) throw fehler;
+        return *gelesen;
+    };
+    Uebungsvorgabe vorgabe;
+    vorgabe.blattnummer = static_cast<std::uint32_t>(zahl("blattnummer"));
+    vorgabe.stufe = static_cast<int>(zahl("stufe"));
+    vorgabe.anzahl = static_cast<int>(zahl("anzahl"));
+    const Json* arten = eintrag(objekt, "arten");
+    if (!arten || !arten->is_array()) throw fehler;
+    for (const Json& art : *arten) {
+        const auto panel = panelVon(art);
+        if (!panel) throw fehler;
+        vorgabe.arten.push_back(*panel);
+    }
+    if (!istGueltig(vorgabe)) throw fehler;
+    return vorgabe;
+}
+
+void liesAufgabe(Aufgabenblatt& blatt, const Json& objekt, std::size_t nummer,
+                 MeinParserXY_Math::TermEngine& engine) {
+    const std::string aufgabe = "Aufgabe " + std::to_string(nummer);
+    if (!objekt.is_object()) throw Dateifehler{aufgabe + " ist kein Eintrag mit Feldern"};
+    const Json* art = eintrag(objekt, "panel");
+    const auto panel = art ? panelVon(*art) : std::nullopt;
+    if (!panel) throw Dateifehler{aufgabe + ": Die Aufgabenart ist unbekannt"};
+
+    std::vector<std::string> felder = texte(eintrag(objekt, "felder"), aufgabe + ": Die Felder");
+    const std::size_t soll = Rechenweg::feldanzahl(*panel);
+    if (felder.size() != soll)
+        throw Dateifehler{aufgabe + ": " + std::to_string(felder.size()) + " Felder statt " +
+                          std::to_string(soll)};
+    for (std::string& feld : felder) feld = engineText(feld);
+    Rechenweg::Aufgabe gelesen{*panel, std::move(felder)};
+    if (const auto fehler = feldfehler(gelesen, engine))
+        throw Dateifehler{aufgabe + ": " + *fehler};
+
+    Rechenweg::Antwort antwort;
+    if (const Json* liste = eintrag(objekt, "antwort"))
+        antwort.felder = texte(liste, aufgabe + ": Die Antworten");
+    if (antwort.felder.size() > Rechenweg::antwortfelder(*panel).size())
+        throw Dateifehler{aufgabe + ": mehr Antworten als Antwortfelder"};
+
+    blatt.fuegeHinzu(std::move(gelesen));
+    blatt.setzeAntwort(blatt.zeilen().size() - 1, std::move(antwort));
+}
+
+Aufgabenblatt liesInhalt(const Json& wurzel, MeinParserXY_Math::TermEngine& engine) {
+    Aufgabenblatt blatt;
+    if (const Json* vorgabe = eintrag(wurzel, "vorgabe"); vorgabe && !vorgabe->is_null())
+        blatt.setzeVorgabe(liesVorgabe(*vorgabe));
+    const Json* aufgaben = eintrag(wurzel, "aufgaben");
+    if (!aufgaben || !aufgaben->is_array()) throw Dateifehler{"Die Liste der Aufgaben fehlt"};
+    if (aufgaben->size() > GroessteZeilenzahl)
+        throw Dateifehler{"Das Blatt hat mehr als " + std::to_string(GroessteZeilenzahl) +
+                          " Aufgaben"};
+    for (std::size_t i = 0; i < aufgaben->size(); ++i)
+        liesAufgabe(blatt, (*aufgaben)[i], i + 1, engine);
+    return blatt;
+}
+
+// Parses with limits on depth and size, so that a hostile file is refused
+// before it takes much memory.
+std::optional<Json> parse(std::string_view text) {
+    std::size_t werte = 0;
+    const Json::parser_callback_t begrenzt = [&werte](int tiefe, Json::parse_event_t, Json&) {
+        if (tiefe > GroessteTiefe || ++werte > GroessteWertezahl)
+            throw Dateifehler{"zu tief verschachtelt oder zu groß"};
+        return true;
+    };
+    try {
+        return Json::parse(text, begrenzt);
+    } catch (const Json::exception&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::string alsJson(const Aufgabenblatt& blatt) {
+    Json wurzel = {{"art", Kennung}, {"format", Dateiformat}};
+    if (const auto& v = blatt.vorgabe()) {
+        Json arten = Json::array();
+        for (const Panel panel : v->arten) arten.push_back(panelname(panel));
+        wurzel["vorgabe"] = {{"blattnummer", v->blattnummer},
+                             {"arten", std::move(arten)},
+                             {"stufe", v->stufe},
+                             {"anzahl", v->anzahl}};
+    }
+    Json aufgaben = Json::array();
+    for (const Aufgabenzeile& zeile : blatt.zeilen()) {
+        Json felder = Json::array();
+        for (const std::string& feld : zeile.aufgabe.felder)
+            felder.push_back(Rechenweg::anzeigetext(feld));
+        aufgaben.push_back({{"panel", panelname(zeile.aufgabe.panel)},
+                            {"felder", std::move(felder)},
+                            {"antwort", zeile.antwort.felder}});
+    }
+    wurzel["aufgaben"] = std::move(aufgaben);
+    return wurzel.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+Leseergebnis liesBlatt(std::string_view text, const std::string& dateiname,
+                       MeinParserXY_Math::TermEngine& engine) {
+    const std::string name = "\xE2\x80\x9E" + dateiname + "\xE2\x80\x9C";
+    const auto keineDatei = [&](const std::string& grund) {
+        return Leseergebnis{std::nullopt, name + " ist keine Aufgabenblatt-Datei (" + grund + ")."};
+    };
+    if (text.size() > GroessteDateigroesse)
+        return {std::nullopt, name + " ist zu groß für ein Aufgabenblatt (mehr als " +
+                                  std::to_string(GroessteDateigroesse / (1024 * 1024)) + " MB)."};
+    std::optional<Json> wurzel;
+    try {
+        wurzel = parse(text);
+    } catch (const Dateifehler& fehler) {
+        return keineDatei(fehler.meldung);
+    }
+    if (!wurzel) return keineDatei("kein gültiges JSON");
+    const Json* kennung = wurzel->is_object() ? eintrag(*wurzel, "art") : nullptr;
+    if (!kennung || *kennung != Kennung)
+        return keineDatei(std::string("die Kennung \xE2\x80\x9E") + Kennung + "\xE2\x80\x9C fehlt");
+    const Json* formatangabe = eintrag(*wurzel, "format");
+    const auto format = formatangabe ? ganzzahl(*formatangabe) : std::nullopt;
+    if (!format || *format < 1) return keineDatei("die Formatangabe fehlt oder ist ungültig");
+    if (*format > Dateiformat)
+        return {std::nullopt, name +
+                                  " wurde mit einer neueren Version von Quotano gespeichert "
+                                  "(Format " +
+                                  std::to_string(*format) + ", dieses Programm liest bis Format " +
+                                  std::to_string(Dateiformat) + ")."};
+    try {
+        return {liesInhalt(*wurzel, engine), {}};
+    } catch (const Dateifehler& fehler) {
+        return {std::nullopt, name + " lässt sich nicht öffnen: " + fehler.meldung + "."};
+    } catch (const Json::exception&) {
+        return {std::nullopt, name + " lässt sich nicht öffnen: Der Inhalt ist beschädigt."};
+    }
+}
+
+}  // namespace Blatt

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "blatt/Aufgabenblatt.h"
+#include "engine/ByteCode.h"
+
+namespace Blatt {
+
+// A sheet kept in a ".quotano" file: JSON in UTF-8,
+//   {"art": "Quotano-Aufgabenblatt", "format": 1,
+//    "vorgabe": {"blattnummer": 4711, "arten": ["Kuerzen", "Addieren"],
+//                "stufe": 2, "anzahl": 10},          (generated sheets only)
+//    "aufgaben": [{"panel": "Addieren", "felder": ["1", "6", "1", "3"],
+//                  "antwort": ["", "1", "2"]}, …]}
+// Field texts are written as the user sees them (anzeigetext) and read as
+// the panels read typed text; verdicts are not kept.
+constexpr std::string_view Dateiendung = ".quotano";
+constexpr int Dateiformat = 1;
+// Larger files are refused before they are parsed; the window can refuse
+// them by their size before reading them.
+constexpr std::size_t GroessteDateigroesse = 8 * 1024 * 1024;
+// Characters of one field, as a line edit holds them.
+constexpr std::size_t GroessteFeldlaenge = 32767;
+
+std::string alsJson(const Aufgabenblatt& blatt);
+
+struct Leseergebnis {
+    std::optional<Aufgabenblatt> blatt;
+    // Without a sheet: what is wrong, naming the file, e.g. "„Blatt.quotano“
+    // ist keine Aufgabenblatt-Datei (kein gültiges JSON)."
+    std::string meldung;
+};
+
+// Reads the file's text; dateiname is only used in the message. Every
+// task's fields must read as its panel reads them (see feldfehler). Never
+// throws.
+Leseergebnis liesBlatt(std::string_view text, const std::string& dateiname,
+                       MeinParserXY_Math::TermEngine& engine);
+
+}  // namespace Blatt

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/ByteCode.h"
+#include "rechenweg/Aufgabe.h"
+
+namespace Blatt {
+
+// Why a field of the task does not read as its panel reads it, e.g. "Das
+// Feld „Nenner“ lässt sich nicht lesen (Division durch Null)"; nothing when
+// every field reads. The term panel's field must compile. A task that reads
+// may still have no result ("Nenner ist Null!"); its row is then not
+// checkable, but it stays on the sheet.
+std::optional<std::string> feldfehler(const Rechenweg::Aufgabe& aufgabe,
+                                      MeinParserXY_Math::TermEngine& engine);
+
+}  // namespace Blatt

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+
+#include "blatt/Aufgabenblatt.h"
+#include "blatt/Uebungsvorgabe.h"
+#include "engine/ByteCode.h"
+
+namespace Blatt {
+
+// "Neues Übungsblatt…": the sheet of the settings, the same on every
+// machine, its tasks without answers, each solved by the engine and none
+// twice (a sum or product with its operands swapped counts as the same).
+// The kinds take turns in an order drawn anew for every round; the order
+// in which they are listed does not matter, the count does not change
+// which tasks come first. Nothing for settings that are not valid.
+std::optional<Aufgabenblatt> erzeugeUebungsblatt(const Uebungsvorgabe& vorgabe,
+                                                 MeinParserXY_Math::TermEngine& engine);
+
+}  // namespace Blatt

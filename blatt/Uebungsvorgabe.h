@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "rechenweg/Aufgabe.h"
+
+namespace Blatt {
+
+constexpr std::uint32_t KleinsteBlattnummer = 1;
+constexpr std::uint32_t GroessteBlattnummer = 999999;
+constexpr int KleinsteAnzahl = 5;
+constexpr int GroessteAnzahl = 30;
+
+// What a practice sheet is made from. The same settings give the same
+// sheet on every machine.
+//   Stufe 1: denominators up to 10, operands below 1, whole parts up to 3,
+//            no negative numbers
+//   Stufe 2: up to 30, operands above 1 too, whole parts up to 9
+//   Stufe 3: up to 100, whole parts up to 12, negative numbers and terms
+//            with brackets
+// The bound holds for fractions in lowest terms: a fraction to reduce, or
+// the new denominator of one to expand, is such a fraction times 2 to 5
+// (Stufe 1) or 2 to 10.
+struct Uebungsvorgabe {
+    std::uint32_t blattnummer = KleinsteBlattnummer;
+    std::vector<Rechenweg::Panel> arten;  // each panel task at most once
+    int stufe = 1;
+    int anzahl = 10;
+
+    friend bool operator==(const Uebungsvorgabe&, const Uebungsvorgabe&) = default;
+};
+
+// Number and count within their limits, Stufe 1 to 3, at least one kind
+// and none twice.
+bool istGueltig(const Uebungsvorgabe& vorgabe);
+
+}  // namespace Blatt

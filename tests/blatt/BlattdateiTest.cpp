@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "blatt/Blattdatei.h"
+#include "blatt/Pruefung.h"
+#include "blatt/Uebungsblatt.h"
+
+namespace {
+
+using namespace Blatt;
+using Rechenweg::Panel;
+
+class BlattdateiTest : public ::testing::Test {
+protected:
+    Leseergebnis lies(const std::string& text) { return liesBlatt(text, "Blatt.quotano", engine_); }
+
+    // The text of a file of format 1 with the given tasks.
+    static std::string datei(const std::string& aufgaben) {
+        return R"({"art": "Quotano-Aufgabenblatt", "format": 1, "aufgaben": [)" + aufgaben + "]}";
+    }
+
+    MeinParserXY_Math::TermEngine engine_;
+};
+
+TEST_F(BlattdateiTest, WasGespeichertIstKommtGleichZurueck) {
+    Aufgabenblatt blatt;
+    const std::vector<std::pair<Rechenweg::Aufgabe, std::vector<std::string>>> zeilen = {
+        {{Panel::Kuerzen, {"12", "2*9"}}, {"", "2", "3"}},
+        {{Panel::Erweitern, {"-3", "4", "12"}}, {"-9"}},
+        {{Panel::GemischtZuBruch, {"2", "3", "4"}}, {"", "11", "4"}},
+        {{Panel::BruchZuGemischt, {"11", "4"}}, {"2", " 3", "4 "}},
+        {{Panel::Addieren, {"1", "2", "1", "3"}}, {"", "", ""}},
+        {{Panel::Subtrahieren, {"1", "2", "-1", "3"}},
+         {"",
+          "\xE2\x88\x92"
+          "5",
+          "6"}},
+        {{Panel::Multiplizieren, {"2", "3", "3", "4"}}, {"", "1", "2"}},
+        {{Panel::Dividieren, {"1", "2", "1", "3"}}, {"1", "1", "2"}},
+        // "·" and "×" as the panels pass them to the engine.
+        {{Panel::Term,
+          {"(1/2+1/3)\xB7"
+           "2\xD7"
+           "3"}},
+         {"", "5", "ä"}},
+    };
+    for (const auto& [aufgabe, antwort] : zeilen) {
+        blatt.fuegeHinzu(aufgabe);
+        blatt.setzeAntwort(blatt.zeilen().size() - 1, {antwort});
+    }
+    blatt.setzeVorgabe(Uebungsvorgabe{4711, {Panel::Term, Panel::Kuerzen}, 3, 12});
+    pruefeAlle(blatt, engine_);
+
+    const std::string text = alsJson(blatt);
+    EXPECT_NE(text.find("\"(1/2+1/3)\xC2\xB7"
+                        "2\xC3\x97"
+                        "3\""),
+              std::string::npos)
+        << "the file holds what the user sees, in UTF-8";
+    const Leseergebnis gelesen = lies(text);
+    ASSERT_TRUE(gelesen.blatt) << gelesen.meldung;
+    EXPECT_TRUE(gleicherInhalt(*gelesen.blatt, blatt));
+    for (const Aufgabenzeile& zeile : gelesen.blatt->zeilen()) EXPECT_FALSE(zeile.bewertung);
+    EXPECT_EQ(alsJson(*gelesen.blatt), text);
+}
+
+TEST_F(BlattdateiTest, EinErzeugtesBlattKommtMitBlattnummerZurueck) {
+    const auto blatt = erzeugeUebungsblatt({815, {Panel::Term, Panel::Dividieren}, 3, 30}, engine_);
+    ASSERT_TRUE(blatt);
+    const Leseergebnis gelesen = lies(alsJson(*blatt));
+    ASSERT_TRUE(gelesen.blatt) << gelesen.meldung;
+    EXPECT_TRUE(gleicherInhalt(*gelesen.blatt, *blatt));
+    EXPECT_EQ(gelesen.blatt->vorgabe()->blattnummer, 815u);
+}
+
+// Typed text is read as the panels read it: "ä" is a character the engine
+// rejects, so its field does not read.
+TEST_F(BlattdateiTest, FeldtexteWerdenWieGetippterTextGelesen) {
+    const Leseergebnis gelesen =
+        lies(datei(R"({"panel": "Term", "felder": ["1/2\u00b73"], "antwort": []})"));
+    ASSERT_TRUE(gelesen.blatt) << gelesen.meldung;
+    EXPECT_EQ(gelesen.blatt->zeilen()[0].aufgabe.felder[0],
+              "1/2\xB7"
+              "3");
+    EXPECT_EQ(gelesen.blatt->zeilen()[0].antwort.felder, (std::vector<std::string>{"", "", ""}));
+
+    EXPECT_EQ(lies(datei(R"({"panel": "Kuerzen", "felder": ["2ä", "4"]})")).meldung,
+              "„Blatt.quotano“ lässt sich nicht öffnen: Aufgabe 1: Das Feld „Zähler“ lässt sich "
+              "nicht lesen (Fehler an Position 2: Operator erwartet).");
+}
+
+TEST_F(BlattdateiTest, FehlerhafteDateienWerdenMitGrundAbgelehnt) {
+    const std::string gut = R"({"panel": "Kuerzen", "felder": ["2", "4"]})";
+    const std::string oeffnen = "„Blatt.quotano“ lässt sich nicht öffnen: ";
+    const std::string keine = "„Blatt.quotano“ ist keine Aufgabenblatt-Datei (";
+    struct Fall {
+        std::string text;
+        std::string meldung;
+    };
+    const std::vector<Fall> faelle = {
+        {"Hausaufgabe vom Montag", keine + "kein gültiges JSON)."},
+        {datei(gut).substr(0, 60), keine + "kein gültiges JSON)."},
+        {"\xEF\xBB\xBF[1, 2", keine + "kein gültiges JSON)."},
+        {"[1, 2]", keine + "die Kennung „Quotano-Aufgabenblatt“ fehlt)."},
+        {R"({"art": "Notizen", "format": 1, "aufgaben": []})",
+         keine + "die Kennung „Quotano-Aufgabenblatt“ fehlt)."},
+        {R"({"art": "Quotano-Aufgabenblatt", "format": "1", "aufgaben": []})",
+         keine + "die Formatangabe fehlt oder ist ungültig)."},
+        {R"({"art": "Quotano-Aufgabenblatt", "format": 3, "aufgaben": [{"neu": true}]})",
+         "„Blatt.quotano“ wurde mit einer neueren Version von Quotano gespeichert (Format 3, "
+         "dieses Programm liest bis Format 1)."},
+        {R"({"art": "Quotano-Aufgabenblatt", "format": 1})",
+         oeffnen + "Die Liste der Aufgaben fehlt."},
+        {datei(gut + R"(, {"panel": "Addieren", "felder": ["1", "2", "1", "1/0"]})"),
+         oeffnen + "Aufgabe 2: Das Feld „Nenner des zweiten Bruchs“ lässt sich nicht lesen "
+                   "(Division durch Null)."},
+        {datei(R"({"panel": "GemischtZuBruch", "felder": ["1+1", "1", "2"]})"),
+         oeffnen + "Aufgabe 1: Das Feld „Ganze“ lässt sich nicht lesen (nur eine ganze Zahl ist "
+                   "erlaubt)."},
+        {datei(R"({"panel": "Term", "felder": ["1/2+*3"]})"),
+         oeffnen + "Aufgabe 1: Der Term lässt sich nicht lesen (Fehler an Position 5: Unbekannte "
+                   "Funktion)."},
+        {datei(R"({"panel": "Term", "felder": [""]})"), oeffnen + "Aufgabe 1: Der Term ist leer."},
+        {datei(R"({"panel": "Wurzel", "felder": ["4"]})"),
+         oeffnen + "Aufgabe 1: Die Aufgabenart ist unbekannt."},
+        {datei(R"({"panel": "Addieren", "felder": ["1", "2", "1"]})"),
+         oeffnen + "Aufgabe 1: 3 Felder statt 4."},
+        {datei(R"({"panel": "Kuerzen", "felder": [2, 4]})"),
+         oeffnen + "Aufgabe 1: Die Felder sind keine Texte."},
+        {datei(R"({"panel": "Kuerzen"})"), oeffnen + "Aufgabe 1: Die Felder fehlen."},
+        {datei(R"({"panel": "Kuerzen", "felder": ["2", "4"], "antwort": ["", "1", "2", "3"]})"),
+         oeffnen + "Aufgabe 1: mehr Antworten als Antwortfelder."},
+        {datei(R"({"panel": "Kuerzen", "felder": ["2", ")" +
+               std::string(GroessteFeldlaenge + 1, '4') + "\"]}"),
+         oeffnen + "Aufgabe 1: Die Felder: ein Feld ist länger als 32767 Zeichen."},
+        {datei("\"Kuerzen 2/4\""), oeffnen + "Aufgabe 1 ist kein Eintrag mit Feldern."},
+        {R"({"art": "Quotano-Aufgabenblatt", "format": 1, "aufgaben": [],
+             "vorgabe": {"blattnummer": 1, "arten": ["Term"], "stufe": 4, "anzahl": 10}})",
+         oeffnen + "Die Angaben zum Übungsblatt sind ungültig."},
+        {R"({"art": "Quotano-Aufgabenblatt", "format": 1, "aufgaben": [[[[["tief"]]]]]})",
+         keine + "zu tief verschachtelt oder zu groß)."},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.text.substr(0, 200));
+        const Leseergebnis gelesen = lies(fall.text);
+        EXPECT_FALSE(gelesen.blatt);
+        EXPECT_EQ(gelesen.meldung, fall.meldung);
+    }
+}
+
+TEST_F(BlattdateiTest, ZuGrosseDateienWerdenAbgelehnt) {
+    std::string aufgaben = R"({"panel": "Kuerzen", "felder": ["2", "4"]})";
+    for (std::size_t i = 1; i <= GroessteZeilenzahl; ++i)
+        aufgaben += R"(, {"panel": "Kuerzen", "felder": ["2", "4"]})";
+    EXPECT_EQ(lies(datei(aufgaben)).meldung,
+              "„Blatt.quotano“ lässt sich nicht öffnen: Das Blatt hat mehr als 1000 Aufgaben.");
+
+    const std::string riesig = datei("") + std::string(GroessteDateigroesse, ' ');
+    EXPECT_EQ(lies(riesig).meldung,
+              "„Blatt.quotano“ ist zu groß für ein Aufgabenblatt (mehr als 8 MB).");
+}
+
+}  // namespace

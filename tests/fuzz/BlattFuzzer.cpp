@@ -1,0 +1,38 @@
+// Feeds arbitrary bytes to the reader of ".quotano" files as the text of a
+// file. Reading must never crash or throw; a file that is refused gets a
+// message; a sheet that reads is checked, and what it writes reads again to
+// the same sheet and the same text.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "blatt/Blattdatei.h"
+#include "blatt/Pruefung.h"
+#include "blatt/Zusammenfassung.h"
+#include "engine/ByteCode.h"
+#include "tests/fuzz/FuzzCheck.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static MeinParserXY_Math::TermEngine engine;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    Blatt::Leseergebnis gelesen = Blatt::liesBlatt(text, "fuzz.quotano", engine);
+    if (!gelesen.blatt) {
+        FUZZ_REQUIRE(!gelesen.meldung.empty());
+        return 0;
+    }
+    FUZZ_REQUIRE(gelesen.meldung.empty());
+    Blatt::Aufgabenblatt& blatt = *gelesen.blatt;
+    Blatt::pruefeAlle(blatt, engine);
+    const Blatt::Zusammenfassung zusammenfassung = Blatt::fasseZusammen(blatt);
+    FUZZ_REQUIRE(zusammenfassung.aufgaben == static_cast<int>(blatt.zeilen().size()));
+    FUZZ_REQUIRE(!Blatt::zusammenfassungstext(zusammenfassung).empty());
+
+    const std::string geschrieben = Blatt::alsJson(blatt);
+    const Blatt::Leseergebnis wieder = Blatt::liesBlatt(geschrieben, "fuzz.quotano", engine);
+    FUZZ_REQUIRE(wieder.blatt.has_value());
+    FUZZ_REQUIRE(Blatt::gleicherInhalt(*wieder.blatt, blatt));
+    FUZZ_REQUIRE(Blatt::alsJson(*wieder.blatt) == geschrieben);
+    return 0;
+}
