@@ -171,8 +171,10 @@ int main(int argc, char** argv) {
         MedianOf(programs[1], &Start::wallNs) / MedianOf(programs[0], &Start::wallNs);
     const double cpuRatio =
         MedianOf(programs[1], &Start::cpuNs) / MedianOf(programs[0], &Start::cpuNs);
-    const bool met = ratio <= Goal;
-    std::printf("Quotano / empty Qt window: %.2f (CPU %.2f), goal at most %.1f: %s\n", ratio,
-                cpuRatio, Goal, met ? "met" : "MISSED");
+    // Both programs wait about as long for the X server as they compute, which
+    // pulls the wall-clock ratio towards 1; the goal holds only in CPU time too.
+    const bool met = ratio <= Goal && cpuRatio <= Goal;
+    std::printf("Quotano / empty Qt window: %.2f (CPU %.2f), goal at most %.1f on both: %s\n",
+                ratio, cpuRatio, Goal, met ? "met" : "MISSED");
     return met ? 0 : 1;
 }
