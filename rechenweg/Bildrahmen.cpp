@@ -71,24 +71,25 @@ Bildform formFuer(const Bild& bild, Bildform gewaehlt) {
 
 void begrenzeTeile(Bild& bild) {
     const Gross ganze = bild.ganzeLinks + bild.ganzeRechts;
-    std::vector<std::string> hinweise;
-    const auto merke = [&](std::string hinweis) {
-        if (std::find(hinweise.begin(), hinweise.end(), hinweis) == hinweise.end())
-            hinweise.push_back(std::move(hinweis));
-    };
+    std::vector<std::string> teile;
     for (Streifen& s : bild.streifen) {
         s.teileJeGanzes = s.wert.n;
         if (ganze <= maxGanzeExakt && s.wert.n <= maxTeileBalken) continue;
         s.teileJeGanzes = 0;
         s.gruppe = 1;
-        merke(ganze > maxGanzeExakt
-                  ? "zu viele Ganze zum Zeichnen: " + zahlAlsText(ganze) + " Ganze ohne Teilstriche"
-                  : "zu viele Teile zum Zeichnen: 1 Teil = 1/" + zahlAlsText(s.wert.n));
+        const std::string teil = "1/" + zahlAlsText(s.wert.n);
+        if (std::find(teile.begin(), teile.end(), teil) == teile.end()) teile.push_back(teil);
     }
-    for (const std::string& hinweis : hinweise) {
-        if (!bild.hinweis.empty()) bild.hinweis += "; ";
-        bild.hinweis += hinweis;
+    if (teile.empty()) return;
+    if (ganze > maxGanzeExakt) {
+        bild.hinweis =
+            "zu viele Ganze zum Zeichnen: " + zahlAlsText(ganze) + " Ganze ohne Teilstriche";
+        return;
     }
+    // One note for all strips: "1 Teil = 1/420, 1/840 bzw. 1/280", in the order drawn.
+    bild.hinweis = "zu viele Teile zum Zeichnen: 1 Teil = " + teile.front();
+    for (std::size_t i = 1; i < teile.size(); ++i)
+        bild.hinweis += (i + 1 == teile.size() ? " bzw. " : ", ") + teile[i];
 }
 
 }  // namespace

@@ -371,6 +371,10 @@ TEST(Bild, AufgabeUndVergleich) {
         "Keins ! Nenner ist Null!");
     EXPECT_EQ(daten(bildDerAufgabe(geloest(Panel::Term, {"1/0"}), Bildform::Balken)),
               "Keins ! Fehler im Term! Art: Division durch Null");
+    // Strips beyond the limit share one note.
+    EXPECT_EQ(bildDerAufgabe(geloest(Panel::Addieren, {"1", "420", "1", "840"}), Bildform::Balken)
+                  .hinweis,
+              "zu viele Teile zum Zeichnen: 1 Teil = 1/420, 1/840 bzw. 1/280");
     const Loesung loesung = geloest(Panel::Kuerzen, {"3", "4"});
     EXPECT_EQ(daten(bildDesSchritts(loesung, loesung.schritte.size(), Bildform::Balken)),
               daten(bildDerAufgabe(loesung, Bildform::Balken)));
