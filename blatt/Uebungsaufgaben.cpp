@@ -40,14 +40,12 @@ struct Bruch {
     std::int64_t n;
 };
 
-std::int64_t ggt(std::int64_t a, std::int64_t b) { return std::gcd(a, b); }
-
 // A proper fraction in lowest terms; 1/n when no other numerator is found.
 Bruch echterBruch(Zufall& zufall, std::int64_t groessterNenner) {
     const std::int64_t n = zufall.zahl(2, groessterNenner);
     for (int versuch = 0; versuch < 8; ++versuch) {
         const std::int64_t z = zufall.zahl(1, n - 1);
-        if (ggt(z, n) == 1) return {z, n};
+        if (std::gcd(z, n) == 1) return {z, n};
     }
     return {1, n};
 }
@@ -100,7 +98,7 @@ std::optional<Aufgabe> bruchZuGemischt(Zufall& zufall, const Rahmen& r) {
 std::optional<Aufgabe> summe(Panel panel, Zufall& zufall, const Rahmen& r) {
     const Bruch a = operand(zufall, r);
     const Bruch b = operand(zufall, r);
-    if (a.n == b.n || ggt(a.n, b.n) == 1) return std::nullopt;
+    if (a.n == b.n || std::gcd(a.n, b.n) == 1) return std::nullopt;
     const std::int64_t hauptnenner = std::lcm(a.n, b.n);
     const std::int64_t ea = a.z * (hauptnenner / a.n);
     const std::int64_t eb = b.z * (hauptnenner / b.n);
@@ -108,7 +106,7 @@ std::optional<Aufgabe> summe(Panel panel, Zufall& zufall, const Rahmen& r) {
     const std::int64_t zaehler = panel == Panel::Addieren ? ea + eb : ea - eb;
     if (!r.negativ && zaehler < 0) return std::nullopt;
     // A sum that needs no reducing is kept in one of three draws only.
-    if (ggt(zaehler, hauptnenner) == 1 && !zufall.einsAus(3)) return std::nullopt;
+    if (std::gcd(zaehler, hauptnenner) == 1 && !zufall.einsAus(3)) return std::nullopt;
     return zweiBrueche(panel, a, b);
 }
 
@@ -121,7 +119,7 @@ std::optional<Aufgabe> produkt(Panel panel, Zufall& zufall, const Rahmen& r) {
     const Bruch b = operand(zufall, positiv);
     // Dividing multiplies by the reciprocal of the second fraction.
     const Bruch faktor = panel == Panel::Multiplizieren ? b : Bruch{b.n, b.z};
-    if (ggt(a.z, faktor.n) == 1 && ggt(faktor.z, a.n) == 1) return std::nullopt;
+    if (std::gcd(a.z, faktor.n) == 1 && std::gcd(faktor.z, a.n) == 1) return std::nullopt;
     if ((a.z * faktor.z) % (a.n * faktor.n) == 0) return std::nullopt;
     return zweiBrueche(panel, a, b);
 }

@@ -10,19 +10,14 @@
 #include <cmath>
 #include <vector>
 
+#include "ui/gemeinsam/Zahlzeichen.h"
+
 namespace {
 
 using namespace Rechenweg;
 
 double zahl(Gross g) { return static_cast<double>(g); }
 double zahl(const Bruch& b) { return b.n == 0 ? 0.0 : zahl(b.z) / zahl(b.n); }
-
-QString minus() { return QStringLiteral("\u2212"); }
-
-QString ganzzahlText(Gross g) {
-    return g < 0 ? minus() + QString::number(static_cast<qlonglong>(-g))
-                 : QString::number(static_cast<qlonglong>(g));
-}
 
 QColor gemischt(const QColor& a, const QColor& b, qreal anteilB) {
     return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * anteilB,
@@ -429,7 +424,7 @@ private:
         for (Gross g = -bild_.ganzeLinks; g <= bild_.ganzeRechts; ++g) {
             if (g % schritt != 0 && g != -bild_.ganzeLinks && g != bild_.ganzeRechts) continue;
             const qreal px = x(zahl(g));
-            const QString text = ganzzahlText(g);
+            const QString text = zahlMitMinuszeichen(g);
             const qreal breite = masse_.horizontalAdvance(text) + e_ * 0.2;
             schreibe(QRectF(px - breite / 2, oben, breite, e_), Qt::AlignCenter, text);
         }
@@ -505,7 +500,7 @@ private:
         // The factors: the coloured columns of all below, the coloured rows
         // of all to the right.
         const auto bruch = [](Gross z, Gross n) {
-            return ganzzahlText(z) + QLatin1Char('/') + ganzzahlText(n);
+            return zahlMitMinuszeichen(z) + QLatin1Char('/') + zahlMitMinuszeichen(n);
         };
         schreibe(QRectF(q.left(), q.bottom() + e_ * 0.2, std::max(spalten.width(), e_ * 2), e_),
                  Qt::AlignCenter, bruch(f.gefaerbteSpalten, f.spalten));

@@ -5,17 +5,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "rechenweg/Zahltext.h"
+#include "ui/gemeinsam/Zahlzeichen.h"
 
 namespace {
 
 using Rechenweg::Zeichen;
-
-QString zahlText(Rechenweg::Gross wert) {
-    QString text = QString::fromStdString(Rechenweg::zahlAlsText(wert));
-    if (text.startsWith(QLatin1Char('-'))) text[0] = QChar(0x2212);
-    return text;
-}
 
 const Zeichen* alsZeichen(const Rechenweg::Element& element) {
     return std::get_if<Zeichen>(&element.inhalt);
@@ -128,19 +122,23 @@ Kasten Formelsatz::element(const Rechenweg::Element& element) const {
         [this](const auto& inhalt) -> Kasten {
             using T = std::decay_t<decltype(inhalt)>;
             if constexpr (std::is_same_v<T, Zahl>) {
-                return text(zahlText(inhalt.wert));
+                return text(zahlMitMinuszeichen(inhalt.wert));
             } else if constexpr (std::is_same_v<T, Bruch>) {
                 // A negative fraction has its minus in front of the bar.
                 if (inhalt.z < 0 && inhalt.n > 0) {
                     Kasten kasten = text(zeichenText(Zeichen::Minus));
-                    kasten.haengeAn(bruch(text(zahlText(-inhalt.z)), text(zahlText(inhalt.n))), 1);
+                    kasten.haengeAn(bruch(text(zahlMitMinuszeichen(-inhalt.z)),
+                                          text(zahlMitMinuszeichen(inhalt.n))),
+                                    1);
                     return kasten;
                 }
-                return bruch(text(zahlText(inhalt.z)), text(zahlText(inhalt.n)));
+                return bruch(text(zahlMitMinuszeichen(inhalt.z)),
+                             text(zahlMitMinuszeichen(inhalt.n)));
             } else if constexpr (std::is_same_v<T, GemischteZahl>) {
-                Kasten kasten = text(zahlText(inhalt.ganz));
-                kasten.haengeAn(bruch(text(zahlText(inhalt.z)), text(zahlText(inhalt.n))),
-                                std::round(leer_ / 2));
+                Kasten kasten = text(zahlMitMinuszeichen(inhalt.ganz));
+                kasten.haengeAn(
+                    bruch(text(zahlMitMinuszeichen(inhalt.z)), text(zahlMitMinuszeichen(inhalt.n))),
+                    std::round(leer_ / 2));
                 return kasten;
             } else if constexpr (std::is_same_v<T, Zeichen>) {
                 switch (inhalt) {

@@ -164,8 +164,8 @@ void RechenwegAnsicht::setzeUmbruchbreite(int breite) {
 }
 
 void RechenwegAnsicht::zeige(const Rechenweg::Loesung& loesung) {
-    setzeVerdeckt(false);
     loesung_ = loesung;
+    setzeVerdeckt(false);
     saetze_.clear();
     schrittTexte_.clear();
     for (const Rechenweg::Schritt& schritt : loesung.schritte) {

@@ -38,6 +38,9 @@ public:
     // The area of a step in the view's coordinates; empty for no such step.
     QRect schrittRechteck(int schritt) const;
 
+    // The solution last shown, also while it is covered.
+    const Rechenweg::Loesung& loesung() const { return loesung_; }
+
     // All lines as plain text, one after the other.
     const QString& klartext() const { return klartext_; }
 

@@ -89,7 +89,6 @@ RechenwegFenster::~RechenwegFenster() {
 void RechenwegFenster::zeige(const Rechenweg::Loesung& loesung) {
     setWindowTitle(QStringLiteral("Rechenweg – ") +
                    QString::fromStdString(Rechenweg::panelTitel(loesung.aufgabe.panel)));
-    loesung_ = loesung;
     teilen_->zeige(loesung);
     ansicht_->zeige(loesung);
     pruefung_->zeige(loesung);
@@ -120,10 +119,10 @@ void RechenwegFenster::aktualisiereBild() {
         bildteil_->zeige(
             Rechenweg::bildDesVergleichs(vergleich_->richtig, vergleich_->schueler, form));
     } else if (schritt >= 0) {
-        bildteil_->zeige(
-            Rechenweg::bildDesSchritts(loesung_, static_cast<std::size_t>(schritt), form));
+        bildteil_->zeige(Rechenweg::bildDesSchritts(ansicht_->loesung(),
+                                                    static_cast<std::size_t>(schritt), form));
     } else {
-        bildteil_->zeige(Rechenweg::bildDerAufgabe(loesung_, form));
+        bildteil_->zeige(Rechenweg::bildDerAufgabe(ansicht_->loesung(), form));
     }
 }
 

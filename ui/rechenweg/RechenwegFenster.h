@@ -74,7 +74,6 @@ private:
     Antwortpruefung* pruefung_;
     RechenwegTeilen* teilen_;
     Bildteil* bildteil_;
-    Rechenweg::Loesung loesung_;
     std::optional<Vergleich> vergleich_;
     bool hingestellt_ = false;
     // Closed in the current pass of the event loop.
