@@ -1,0 +1,334 @@
+#include "ui/blatt/Blattablage.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <string_view>
+#include <utility>
+
+#include "blatt/Blattdatei.h"
+#include "ui/teilen/DateiSchreiben.h"
+
+namespace {
+
+const QString SchluesselZuletzt = QStringLiteral("Aufgabenblatt/zuletzt");
+const QString SchluesselSicherungVon = QStringLiteral("Aufgabenblatt/sicherungVon");
+const QString Endung = QString::fromLatin1(Blatt::Dateiendung.data(), Blatt::Dateiendung.size());
+const QString Filter = QStringLiteral("Aufgabenblätter (*%1)").arg(Endung);
+constexpr qsizetype ZuletztHoechstens = 8;
+constexpr int SicherungNachMs = 1000;
+
+QString sicherungsordner() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString sicherungspfad() {
+    return QDir(sicherungsordner()).filePath(QStringLiteral("Sicherung") + Endung);
+}
+
+QString dokumente() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
+
+QString inZeichen(const QString& name) { return QStringLiteral("„%1“").arg(name); }
+
+QByteArray inhaltVon(const Blatt::Aufgabenblatt& blatt) {
+    return QByteArray::fromStdString(Blatt::alsJson(blatt));
+}
+
+// A file's text, read only up to one byte beyond the largest sheet, or the
+// German message why it cannot be read.
+struct Dateitext {
+    QByteArray text;
+    QString fehler;
+};
+
+Dateitext liesText(const QString& pfad) {
+    const QFileInfo info(pfad);
+    const QString name = inZeichen(info.fileName());
+    if (!info.exists()) return {{}, QStringLiteral("Die Datei %1 gibt es nicht mehr.").arg(name)};
+    if (info.isDir()) return {{}, QStringLiteral("%1 ist ein Ordner, keine Datei.").arg(name)};
+    if (info.size() > static_cast<qint64>(Blatt::GroessteDateigroesse))
+        return {{},
+                QStringLiteral("%1 ist zu groß für ein Aufgabenblatt (mehr als %2 MB).")
+                    .arg(name)
+                    .arg(Blatt::GroessteDateigroesse / (1024 * 1024))};
+    QFile datei(pfad);
+    const QString lesefehler = QStringLiteral("Die Datei %1 lässt sich nicht lesen.").arg(name);
+    if (!datei.open(QIODevice::ReadOnly)) return {{}, lesefehler};
+    Dateitext gelesen{datei.read(static_cast<qint64>(Blatt::GroessteDateigroesse) + 1), {}};
+    if (datei.error() != QFileDevice::NoError) return {{}, lesefehler};
+    return gelesen;
+}
+
+Blatt::Leseergebnis liesBlattAus(const QString& pfad, MeinParserXY_Math::TermEngine& engine) {
+    const Dateitext gelesen = liesText(pfad);
+    if (!gelesen.fehler.isEmpty()) return {std::nullopt, gelesen.fehler.toStdString()};
+    return Blatt::liesBlatt(std::string_view(gelesen.text.constData(), gelesen.text.size()),
+                            QFileInfo(pfad).fileName().toStdString(), engine);
+}
+
+// Whether a sheet recovered from the copy may be saved again where it came from.
+bool nochSinnvoll(const QString& pfad) {
+    const QFileInfo info(pfad);
+    return !pfad.isEmpty() && info.isAbsolute() && !info.isDir() &&
+           QFileInfo(info.absolutePath()).isDir();
+}
+
+}  // namespace
+
+Blattablage::Blattablage(QWidget& fenster, Blatt::Aufgabenblatt& blatt,
+                         MeinParserXY_Math::TermEngine& engine)
+    : fenster_(fenster),
+      blatt_(blatt),
+      engine_(engine),
+      gespeicherterStand_(blatt.stand()),
+      fremdeSicherung_(QFileInfo::exists(sicherungspfad())) {
+    sicherungsuhr_.setSingleShot(true);
+    sicherungsuhr_.setInterval(SicherungNachMs);
+    connect(&sicherungsuhr_, &QTimer::timeout, this, &Blattablage::sichere);
+}
+
+QString Blattablage::pfad() const { return pfad_; }
+
+bool Blattablage::geaendert() const {
+    return !gespeicherterStand_ || *gespeicherterStand_ != blatt_.stand();
+}
+
+void Blattablage::blattGeaendert() {
+    sicherungsuhr_.start();
+    emit zustandGeaendert();
+}
+
+bool Blattablage::speichere() { return pfad_.isEmpty() ? speichereUnter() : schreibe(pfad_); }
+
+bool Blattablage::speichereUnter() {
+    QString ziel = QFileDialog::getSaveFileName(
+        &fenster_, QStringLiteral("Aufgabenblatt speichern"), vorschlag(), Filter);
+    if (ziel.isEmpty()) return false;
+    // The dialog asked before replacing the name it was given, not the one
+    // with the ending added here.
+    if (!ziel.endsWith(Endung, Qt::CaseInsensitive)) {
+        ziel += Endung;
+        if (QFileInfo::exists(ziel) && !erlaubeErsetzen(ziel)) return false;
+    }
+    return schreibe(ziel);
+}
+
+void Blattablage::oeffneMitDialog() {
+    if (!frageNachAenderungen()) return;
+    const QString ordner = pfad_.isEmpty() ? dokumente() : QFileInfo(pfad_).absolutePath();
+    const QString datei = QFileDialog::getOpenFileName(
+        &fenster_, QStringLiteral("Aufgabenblatt öffnen"), ordner, Filter);
+    if (!datei.isEmpty()) liesEin(datei);
+}
+
+bool Blattablage::oeffne(const QString& pfad) { return frageNachAenderungen() && liesEin(pfad); }
+
+bool Blattablage::ersetze(Blatt::Aufgabenblatt neu) {
+    if (!frageNachAenderungen()) return false;
+    uebernimm(std::move(neu), {});
+    return true;
+}
+
+bool Blattablage::frageNachAenderungen() {
+    if (!geaendert()) return true;
+    QMessageBox frage(QMessageBox::Question, QStringLiteral("Aufgabenblatt"),
+                      QStringLiteral("Änderungen speichern?"), QMessageBox::NoButton, &fenster_);
+    frage.setInformativeText(
+        pfad_.isEmpty()
+            ? QStringLiteral("Das neue Aufgabenblatt hat Änderungen, die noch nicht gespeichert "
+                             "sind.")
+            : QStringLiteral("Das Aufgabenblatt %1 hat Änderungen, die noch nicht gespeichert "
+                             "sind.")
+                  .arg(inZeichen(QFileInfo(pfad_).fileName())));
+    QPushButton* speichern = frage.addButton(QStringLiteral("Speichern"), QMessageBox::AcceptRole);
+    QPushButton* verwerfen =
+        frage.addButton(QStringLiteral("Nicht speichern"), QMessageBox::DestructiveRole);
+    QPushButton* abbrechen = frage.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    frage.setDefaultButton(speichern);
+    frage.setEscapeButton(abbrechen);
+    frage.exec();
+    if (frage.clickedButton() == speichern) return speichere();
+    return frage.clickedButton() == verwerfen;
+}
+
+QStringList Blattablage::zuletztGeoeffnet() const {
+    QStringList vorhanden;
+    for (const QString& datei : QSettings().value(SchluesselZuletzt).toStringList()) {
+        if (vorhanden.size() == ZuletztHoechstens) break;
+        if (QFileInfo(datei).isFile()) vorhanden.append(datei);
+    }
+    return vorhanden;
+}
+
+void Blattablage::bieteWiederherstellungAn() {
+    const QString kopie = sicherungspfad();
+    if (!fremdeSicherung_ || !QFileInfo::exists(kopie)) {
+        fremdeSicherung_ = false;
+        return;
+    }
+    const QDateTime gesichert = QFileInfo(kopie).lastModified();
+    QMessageBox angebot(QMessageBox::Question, QStringLiteral("Aufgabenblatt"),
+                        QStringLiteral("Ein Aufgabenblatt wurde nach einem unerwarteten Ende des "
+                                       "Programms automatisch gesichert."),
+                        QMessageBox::NoButton, &fenster_);
+    angebot.setInformativeText(QStringLiteral("Gesichert am %1 um %2 Uhr. Wiederherstellen?")
+                                   .arg(gesichert.toString(QStringLiteral("dd.MM.yyyy")),
+                                        gesichert.toString(QStringLiteral("HH:mm"))));
+    QPushButton* wiederherstellen =
+        angebot.addButton(QStringLiteral("Wiederherstellen"), QMessageBox::AcceptRole);
+    QPushButton* verwerfen =
+        angebot.addButton(QStringLiteral("Verwerfen"), QMessageBox::DestructiveRole);
+    angebot.setDefaultButton(wiederherstellen);
+    angebot.exec();
+    if (angebot.clickedButton() == verwerfen) {
+        fremdeSicherung_ = false;
+        entferneSicherung();
+        return;
+    }
+    if (angebot.clickedButton() != wiederherstellen || !frageNachAenderungen()) return;
+
+    Blatt::Leseergebnis gelesen = liesBlattAus(kopie, engine_);
+    if (!gelesen.blatt) {
+        legeSicherungBeiseite(QString::fromStdString(gelesen.meldung));
+        return;
+    }
+    const QString herkunft = QSettings().value(SchluesselSicherungVon).toString();
+    fremdeSicherung_ = false;
+    blatt_ = std::move(*gelesen.blatt);
+    pfad_ = nochSinnvoll(herkunft) ? herkunft : QString();
+    gespeicherterStand_.reset();
+    emit blattErsetzt();
+    emit zustandGeaendert();
+}
+
+void Blattablage::schliesse() { entferneSicherung(); }
+
+bool Blattablage::schreibe(const QString& ziel) {
+    const QString meldung = schreibeDatei(ziel, inhaltVon(blatt_));
+    if (!meldung.isEmpty()) {
+        warne(QStringLiteral("Speichern nicht möglich"), meldung);
+        return false;
+    }
+    pfad_ = QFileInfo(ziel).absoluteFilePath();
+    gespeicherterStand_ = blatt_.stand();
+    merkeZuletzt(pfad_);
+    entferneSicherung();
+    emit zustandGeaendert();
+    return true;
+}
+
+bool Blattablage::erlaubeErsetzen(const QString& ziel) {
+    QMessageBox frage(
+        QMessageBox::Question, QStringLiteral("Aufgabenblatt speichern"),
+        QStringLiteral("%1 gibt es schon. Ersetzen?").arg(inZeichen(QFileInfo(ziel).fileName())),
+        QMessageBox::NoButton, &fenster_);
+    QPushButton* ersetzen = frage.addButton(QStringLiteral("Ersetzen"), QMessageBox::AcceptRole);
+    frage.setEscapeButton(frage.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole));
+    frage.exec();
+    return frage.clickedButton() == ersetzen;
+}
+
+bool Blattablage::liesEin(const QString& datei) {
+    const QString absolut = QFileInfo(datei).absoluteFilePath();
+    Blatt::Leseergebnis gelesen = liesBlattAus(absolut, engine_);
+    if (!gelesen.blatt) {
+        vergiss(absolut);
+        warne(QStringLiteral("Öffnen nicht möglich"), QString::fromStdString(gelesen.meldung));
+        return false;
+    }
+    uebernimm(std::move(*gelesen.blatt), absolut);
+    merkeZuletzt(absolut);
+    return true;
+}
+
+void Blattablage::uebernimm(Blatt::Aufgabenblatt neu, const QString& datei) {
+    blatt_ = std::move(neu);
+    pfad_ = datei;
+    gespeicherterStand_ = blatt_.stand();
+    entferneSicherung();
+    emit blattErsetzt();
+    emit zustandGeaendert();
+}
+
+void Blattablage::merkeZuletzt(const QString& datei) {
+    QStringList liste = zuletztGeoeffnet();
+    liste.removeAll(datei);
+    liste.prepend(datei);
+    QSettings().setValue(SchluesselZuletzt, liste.mid(0, ZuletztHoechstens));
+    emit zuletztGeoeffnetGeaendert();
+}
+
+void Blattablage::vergiss(const QString& datei) {
+    QStringList liste = QSettings().value(SchluesselZuletzt).toStringList();
+    if (liste.removeAll(datei) == 0) return;
+    QSettings().setValue(SchluesselZuletzt, liste);
+    emit zuletztGeoeffnetGeaendert();
+}
+
+void Blattablage::sichere() {
+    if (fremdeSicherung_) return;
+    if (!geaendert()) {
+        entferneSicherung();
+        return;
+    }
+    QDir().mkpath(sicherungsordner());
+    const QString meldung = schreibeDatei(sicherungspfad(), inhaltVon(blatt_));
+    if (!meldung.isEmpty()) {
+        // Tried again after the next change; a message box every second
+        // would keep the pupil from working.
+        if (!sicherungsfehlerGemeldet_)
+            qWarning("Automatische Sicherung nicht möglich: %s", qUtf8Printable(meldung));
+        sicherungsfehlerGemeldet_ = true;
+        return;
+    }
+    sicherungsfehlerGemeldet_ = false;
+    if (pfad_.isEmpty())
+        QSettings().remove(SchluesselSicherungVon);
+    else
+        QSettings().setValue(SchluesselSicherungVon, pfad_);
+}
+
+void Blattablage::entferneSicherung() {
+    sicherungsuhr_.stop();
+    if (fremdeSicherung_) return;
+    QFile::remove(sicherungspfad());
+    QSettings().remove(SchluesselSicherungVon);
+}
+
+void Blattablage::legeSicherungBeiseite(const QString& meldung) {
+    const QString neuerName =
+        QStringLiteral("Sicherung beschädigt %1%2")
+            .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")),
+                 Endung);
+    const bool beiseite =
+        QFile::rename(sicherungspfad(), QDir(sicherungsordner()).filePath(neuerName));
+    if (beiseite) {
+        fremdeSicherung_ = false;
+        QSettings().remove(SchluesselSicherungVon);
+    }
+    warne(
+        QStringLiteral("Wiederherstellen nicht möglich"),
+        QStringLiteral("Die automatische Sicherung lässt sich nicht wiederherstellen. %1 Sie "
+                       "bleibt als %2 im Ordner %3 erhalten.")
+            .arg(meldung, inZeichen(beiseite ? neuerName : QFileInfo(sicherungspfad()).fileName()),
+                 inZeichen(QDir::toNativeSeparators(sicherungsordner()))));
+}
+
+QString Blattablage::vorschlag() const {
+    if (!pfad_.isEmpty()) return pfad_;
+    const auto& vorgabe = blatt_.vorgabe();
+    const QString name =
+        vorgabe ? QStringLiteral("Übungsblatt %1%2").arg(vorgabe->blattnummer).arg(Endung)
+                : QStringLiteral("Aufgabenblatt") + Endung;
+    return QDir(dokumente()).filePath(name);
+}
+
+void Blattablage::warne(const QString& titel, const QString& meldung) {
+    QMessageBox::warning(&fenster_, titel, meldung);
+}

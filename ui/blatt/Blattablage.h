@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <cstdint>
+#include <optional>
+
+#include "blatt/Aufgabenblatt.h"
+#include "engine/ByteCode.h"
+
+class QWidget;
+
+// Keeps the sheet of the "Aufgabenblatt" window in ".quotano" files: saving, opening,
+// the recent files, the automatic copy in the application's data folder, and the
+// question before unsaved changes are dropped.
+//
+// The automatic copy "Sicherung.quotano" is written a moment after every change and
+// removed once the changes are saved or dropped. A copy left by an earlier run is
+// neither overwritten nor removed before bieteWiederherstellungAn() has offered it.
+class Blattablage : public QObject {
+    Q_OBJECT
+public:
+    // `fenster` is the parent of every dialog and message; `blatt` is the window's sheet,
+    // which this object replaces on opening or recovering.
+    Blattablage(QWidget& fenster, Blatt::Aufgabenblatt& blatt,
+                MeinParserXY_Math::TermEngine& engine);
+
+    QString pfad() const;    // the file the sheet is kept in; empty for a sheet never saved
+    bool geaendert() const;  // changes since the last save, open or replace
+    void blattGeaendert();   // called by the window after every change of the sheet
+    // "Speichern"; as "Speichern unter…" when there is no file yet; true when saved.
+    bool speichere();
+    bool speichereUnter();             // "Speichern unter…"
+    void oeffneMitDialog();            // "Öffnen…": asks about unsaved changes first
+    bool oeffne(const QString& pfad);  // a recent file; asks about unsaved changes first
+    // Asks about unsaved changes, then the sheet becomes `neu`, without a file, not changed.
+    bool ersetze(Blatt::Aufgabenblatt neu);
+    // Asks "Änderungen speichern?" when the sheet has changes; true when the caller may
+    // go on (close, replace): saved or dropped.
+    bool frageNachAenderungen();
+    QStringList zuletztGeoeffnet() const;  // most recent first, at most 8, missing files left out
+    // Offers the automatic copy left by a run that ended unexpectedly; called when the
+    // window is first shown in a run.
+    void bieteWiederherstellungAn();
+    // The program ends with changes saved or dropped: the automatic copy is removed.
+    void schliesse();
+
+signals:
+    void blattErsetzt();      // opened, recovered or replaced: the window shows the rows anew
+    void zustandGeaendert();  // pfad() or geaendert() may have changed
+    void zuletztGeoeffnetGeaendert();
+
+private:
+    bool schreibe(const QString& ziel);
+    bool erlaubeErsetzen(const QString& ziel);
+    bool liesEin(const QString& datei);
+    void uebernimm(Blatt::Aufgabenblatt neu, const QString& datei);
+    void merkeZuletzt(const QString& datei);
+    void vergiss(const QString& datei);
+    void sichere();
+    void entferneSicherung();
+    void legeSicherungBeiseite(const QString& meldung);
+    QString vorschlag() const;
+    void warne(const QString& titel, const QString& meldung);
+
+    QWidget& fenster_;
+    Blatt::Aufgabenblatt& blatt_;
+    MeinParserXY_Math::TermEngine& engine_;
+    QString pfad_;
+    // The stand at the last save, open or replace; none for a recovered sheet.
+    std::optional<std::uint64_t> gespeicherterStand_;
+    QTimer sicherungsuhr_{this};
+    // A copy of an earlier run waits to be offered; this run keeps its hands off it.
+    bool fremdeSicherung_ = false;
+    bool sicherungsfehlerGemeldet_ = false;
+};
