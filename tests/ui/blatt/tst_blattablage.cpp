@@ -162,9 +162,9 @@ struct Ablage {
 
     QString datei(const QString& name) const { return ordner.filePath(name); }
 
-    // The pupil changes an answer.
-    void aendere() {
-        blatt.setzeAntwort(1, {{"", "4", "6"}});
+    // The pupil changes an answer (the same text again is no change).
+    void aendere(const char* zaehler = "4") {
+        blatt.setzeAntwort(1, {{"", zaehler, "6"}});
         ablage.blattGeaendert();
     }
 
@@ -441,7 +441,7 @@ void TstBlattablage::aenderungenSpeichern() {
     else
         t.blatt = beispielblatt();
     const QString pfad = t.ablage.pfad();
-    const QByteArray alt = inhaltVon(pfad);
+    const QByteArray alt = mitDatei ? inhaltVon(pfad) : QByteArray();
     t.aendere();
     const Blatt::Aufgabenblatt geaendert = t.blatt;
 
@@ -482,17 +482,15 @@ void TstBlattablage::kopieFolgtDenAenderungen() {
         QVERIFY(t.ablage.speichere());
         QVERIFY(!QFileInfo::exists(sicherung()));
 
-        t.aendere();
+        t.aendere("8");
         QTRY_VERIFY(QFileInfo::exists(sicherung()));
         t.ablage.schliesse();
         QVERIFY(!QFileInfo::exists(sicherung()));
 
-        t.blatt.setzeAntwort(0, {{"", "3", "6"}});
-        t.ablage.blattGeaendert();
+        t.aendere("10");
         QTRY_VERIFY(QFileInfo::exists(sicherung()));
         letzteKopie = alsDatei(t.blatt);
-        t.blatt.setzeAntwort(0, {{"", "5", "6"}});
-        t.ablage.blattGeaendert();
+        t.aendere("12");
         QCOMPARE(t.dialoge.rest(), QString());
     }
     QCOMPARE(inhaltVon(sicherung()), letzteKopie);
@@ -603,9 +601,8 @@ void TstBlattablage::kopieScheitertOhneDialog() {
     QVERIFY(uhr != nullptr);
     sicherungswarnungen = 0;
     const QtMessageHandler vorher = qInstallMessageHandler(zaehleWarnungen);
-    const auto aendereUndWarte = [&t, uhr](const char* antwort) {
-        t.blatt.setzeAntwort(0, {{"", antwort, "6"}});
-        t.ablage.blattGeaendert();
+    const auto aendereUndWarte = [&t, uhr](const char* zaehler) {
+        t.aendere(zaehler);
         return QTest::qWaitFor([uhr] { return !uhr->isActive(); });
     };
     const bool gewartet = aendereUndWarte("3") && aendereUndWarte("4");
