@@ -6,6 +6,9 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include <algorithm>
+#include <vector>
+
 #include "tests/ui/Fenster.h"
 #include "ui/blatt/UebungsblattDialog.h"
 
@@ -13,6 +16,7 @@ using Blatt::Uebungsvorgabe;
 using Rechenweg::Panel;
 
 Q_DECLARE_METATYPE(Uebungsvorgabe)
+Q_DECLARE_METATYPE(std::vector<Panel>)
 
 namespace {
 
@@ -64,6 +68,7 @@ class TestUebungsblattDialog : public QObject {
 private slots:
     void zeigtDenVorschlag_data();
     void zeigtDenVorschlag();
+    void ankreuzenAendertDieVorgabe_data();
     void ankreuzenAendertDieVorgabe();
     void ohneArtKeinErstellen();
     void neueNummer_data();
@@ -105,17 +110,49 @@ void TestUebungsblattDialog::zeigtDenVorschlag() {
     QVERIFY(d.knopf(QStringLiteral("erstellen"))->isEnabled());
 }
 
+void TestUebungsblattDialog::ankreuzenAendertDieVorgabe_data() {
+    QTest::addColumn<QString>("beschriftung");
+    QTest::addColumn<std::vector<Panel>>("arten");
+    QTest::addColumn<int>("stufe");
+
+    // From the proposal's Addieren and Dividieren at Stufe 2.
+    const auto mit = [](Panel art) {
+        std::vector arten{Panel::Addieren, Panel::Dividieren};
+        arten.insert(std::upper_bound(arten.begin(), arten.end(), art), art);
+        return arten;
+    };
+    QTest::newRow("Kürzen") << "Kürzen" << mit(Panel::Kuerzen) << 2;
+    QTest::newRow("Erweitern") << "Erweitern" << mit(Panel::Erweitern) << 2;
+    QTest::newRow("Gemischte Zahl → Bruch")
+        << "Gemischte Zahl → Bruch" << mit(Panel::GemischtZuBruch) << 2;
+    QTest::newRow("Bruch → gemischte Zahl")
+        << "Bruch → gemischte Zahl" << mit(Panel::BruchZuGemischt) << 2;
+    QTest::newRow("Addieren weg") << "Addieren" << std::vector{Panel::Dividieren} << 2;
+    QTest::newRow("Subtrahieren") << "Subtrahieren" << mit(Panel::Subtrahieren) << 2;
+    QTest::newRow("Multiplizieren") << "Multiplizieren" << mit(Panel::Multiplizieren) << 2;
+    QTest::newRow("Dividieren weg") << "Dividieren" << std::vector{Panel::Addieren} << 2;
+    QTest::newRow("Terme mit Klammern") << "Terme mit Klammern" << mit(Panel::Term) << 2;
+    QTest::newRow("Stufe 1") << "1 – Nenner bis 10, keine negativen Zahlen" << vorschlag.arten << 1;
+    QTest::newRow("Stufe 3") << "3 – Nenner bis 100, negative Zahlen und Terme mit Klammern"
+                             << vorschlag.arten << 3;
+}
+
+// A click on the caption a person reads changes just what it says.
 void TestUebungsblattDialog::ankreuzenAendertDieVorgabe() {
+    QFETCH(QString, beschriftung);
+    QFETCH(std::vector<Panel>, arten);
+    QFETCH(int, stufe);
     Dialog d;
-    klicke(d.art(Panel::Term));
-    klicke(d.art(Panel::Kuerzen));
-    klicke(d.art(Panel::Dividieren));
-    klicke(d.kind<QRadioButton>(QStringLiteral("stufe3")));
+    QAbstractButton* knopf = nullptr;
+    for (QAbstractButton* kandidat : d.dialog.findChildren<QAbstractButton*>())
+        if (kandidat->text().remove(QLatin1Char('&')) == beschriftung) knopf = kandidat;
+    QVERIFY(knopf != nullptr);
+    klicke(knopf);
     const Uebungsvorgabe v = d.dialog.vorgabe();
-    QCOMPARE(v.arten, (std::vector{Panel::Kuerzen, Panel::Addieren, Panel::Term}));
-    QCOMPARE(v.stufe, 3);
-    QCOMPARE(v.blattnummer, 4711u);
-    QCOMPARE(v.anzahl, 12);
+    QCOMPARE(v.arten, arten);
+    QCOMPARE(v.stufe, stufe);
+    QCOMPARE(v.blattnummer, vorschlag.blattnummer);
+    QCOMPARE(v.anzahl, vorschlag.anzahl);
     QVERIFY(Blatt::istGueltig(v));
 }
 
