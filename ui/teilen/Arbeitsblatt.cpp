@@ -20,8 +20,8 @@ using Rechenweg::Loesung;
 
 QString text(const std::string& s) { return QString::fromStdString(s).toHtmlEscaped(); }
 
-QString titel(const QDate& datum) {
-    return QStringLiteral("Arbeitsblatt Brüche – ") +
+QString titel(const QString& name, const QDate& datum) {
+    return name + QStringLiteral(" – ") +
            QLocale(QLocale::German, QLocale::Germany)
                .toString(datum, QStringLiteral("d. MMMM yyyy"));
 }
@@ -76,7 +76,8 @@ QString auslassungHtml(const Loesung& loesung) {
 
 }  // namespace
 
-QString arbeitsblattHtml(const std::vector<Loesung>& loesungen, const QDate& datum) {
+QString arbeitsblattHtml(const std::vector<Loesung>& loesungen, const QDate& datum,
+                         const QString& name) {
     QString aufgaben;
     QString ausgelassen;
     QString loesungsteil;
@@ -94,7 +95,7 @@ QString arbeitsblattHtml(const std::vector<Loesung>& loesungen, const QDate& dat
     }
     QString html =
         QStringLiteral("<html><body><p style=\"font-size: 10pt; margin-bottom: 0px;\">") +
-        titel(datum).toHtmlEscaped() +
+        titel(name, datum).toHtmlEscaped() +
         QStringLiteral(
             "&nbsp;&nbsp;&nbsp;&nbsp;Name: ____________________</p>"
             "<h1 style=\"margin-top: 6px;\">Aufgaben</h1>") +
@@ -107,16 +108,17 @@ QString arbeitsblattHtml(const std::vector<Loesung>& loesungen, const QDate& dat
 }
 
 std::unique_ptr<QTextDocument> arbeitsblattDokument(const std::vector<Loesung>& loesungen,
-                                                    const QDate& datum) {
-    std::unique_ptr<QTextDocument> dokument = druckDokument(arbeitsblattHtml(loesungen, datum));
+                                                    const QDate& datum, const QString& name) {
+    std::unique_ptr<QTextDocument> dokument =
+        druckDokument(arbeitsblattHtml(loesungen, datum, name));
     BildImDokument::richteEin(*dokument, bilderDerLoesungen(loesungen));
     return dokument;
 }
 
 QString speichereArbeitsblattAlsPdf(const std::vector<Loesung>& loesungen, const QDate& datum,
-                                    const QString& pfad) {
-    const std::unique_ptr<QTextDocument> dokument = arbeitsblattDokument(loesungen, datum);
-    return schreibeDatei(pfad, alsPdf(*dokument, titel(datum)));
+                                    const QString& pfad, const QString& name) {
+    const std::unique_ptr<QTextDocument> dokument = arbeitsblattDokument(loesungen, datum, name);
+    return schreibeDatei(pfad, alsPdf(*dokument, titel(name, datum)));
 }
 
 void arbeitsblattAlsPdfSpeichern(const std::vector<Loesung>& loesungen, QWidget* eltern) {

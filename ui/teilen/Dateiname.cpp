@@ -78,6 +78,11 @@ QString beschreibung(const Rechenweg::Aufgabe& a) {
     return {};
 }
 
+QString blattname(const std::optional<Blatt::Uebungsvorgabe>& vorgabe, const QDate& datum) {
+    if (!vorgabe) return QStringLiteral("Aufgabenblatt ") + datum.toString(Qt::ISODate);
+    return QStringLiteral("Übungsblatt %1 Stufe %2").arg(vorgabe->blattnummer).arg(vorgabe->stufe);
+}
+
 }  // namespace
 
 QString rechenwegDateiname(const Rechenweg::Aufgabe& aufgabe) {
@@ -90,4 +95,13 @@ QString rechenwegDateiname(const Rechenweg::Aufgabe& aufgabe) {
 QString arbeitsblattDateiname(const QDate& datum) {
     return QStringLiteral("Arbeitsblatt Brüche ") + datum.toString(Qt::ISODate) +
            QStringLiteral(".pdf");
+}
+
+QString blattDateiname(const std::optional<Blatt::Uebungsvorgabe>& vorgabe, const QDate& datum) {
+    return blattname(vorgabe, datum) + QStringLiteral(".pdf");
+}
+
+QString korrigiertesBlattDateiname(const std::optional<Blatt::Uebungsvorgabe>& vorgabe,
+                                   const QDate& datum) {
+    return blattname(vorgabe, datum) + QStringLiteral(" korrigiert.pdf");
 }

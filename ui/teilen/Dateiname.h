@@ -3,6 +3,9 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
+#include "blatt/Uebungsvorgabe.h"
 #include "rechenweg/Aufgabe.h"
 
 // German file names proposed in the save dialog, made only of characters
@@ -12,3 +15,11 @@ QString rechenwegDateiname(const Rechenweg::Aufgabe& aufgabe);
 
 //   "Arbeitsblatt Brüche 2024-03-18.pdf"
 QString arbeitsblattDateiname(const QDate& datum);
+
+// A sheet: a generated one by its number and level, any other by the date.
+//   "Übungsblatt 4711 Stufe 2.pdf", "Aufgabenblatt 2026-12-16.pdf"
+QString blattDateiname(const std::optional<Blatt::Uebungsvorgabe>& vorgabe, const QDate& datum);
+
+//   "Übungsblatt 4711 Stufe 2 korrigiert.pdf", "Aufgabenblatt 2026-12-16 korrigiert.pdf"
+QString korrigiertesBlattDateiname(const std::optional<Blatt::Uebungsvorgabe>& vorgabe,
+                                   const QDate& datum);

@@ -7,6 +7,7 @@ using Rechenweg::Aufgabe;
 using Rechenweg::Panel;
 
 Q_DECLARE_METATYPE(Aufgabe)
+Q_DECLARE_METATYPE(std::optional<Blatt::Uebungsvorgabe>)
 
 namespace {
 
@@ -43,6 +44,8 @@ private slots:
     void rechenweg();
     void langerTermGekuerzt();
     void arbeitsblatt();
+    void blatt_data();
+    void blatt();
 };
 
 void TestDateiname::rechenweg_data() {
@@ -103,6 +106,33 @@ void TestDateiname::arbeitsblatt() {
     const QString vorschlag = arbeitsblattDateiname(QDate(2024, 3, 8));
     QCOMPARE(vorschlag, QStringLiteral("Arbeitsblatt Brüche 2024-03-08.pdf"));
     QVERIFY(unsicher(vorschlag).isEmpty());
+}
+
+void TestDateiname::blatt_data() {
+    QTest::addColumn<std::optional<Blatt::Uebungsvorgabe>>("vorgabe");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("korrigiert");
+
+    QTest::newRow("Übungsblatt") << std::optional(
+                                        Blatt::Uebungsvorgabe{4711, {Panel::Addieren}, 2, 10})
+                                 << "Übungsblatt 4711 Stufe 2.pdf"
+                                 << "Übungsblatt 4711 Stufe 2 korrigiert.pdf";
+    QTest::newRow("größte Nummer")
+        << std::optional(Blatt::Uebungsvorgabe{999999, {Panel::Term}, 3, 30})
+        << "Übungsblatt 999999 Stufe 3.pdf"
+        << "Übungsblatt 999999 Stufe 3 korrigiert.pdf";
+    QTest::newRow("eigenes Blatt")
+        << std::optional<Blatt::Uebungsvorgabe>() << "Aufgabenblatt 2026-12-06.pdf"
+        << "Aufgabenblatt 2026-12-06 korrigiert.pdf";
+}
+
+void TestDateiname::blatt() {
+    QFETCH(std::optional<Blatt::Uebungsvorgabe>, vorgabe);
+    QFETCH(QString, name);
+    QFETCH(QString, korrigiert);
+    const QDate datum(2026, 12, 6);
+    QCOMPARE(blattDateiname(vorgabe, datum), name);
+    QCOMPARE(korrigiertesBlattDateiname(vorgabe, datum), korrigiert);
 }
 
 QTEST_MAIN(TestDateiname)

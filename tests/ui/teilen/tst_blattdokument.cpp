@@ -1,0 +1,241 @@
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "blatt/Aufgabenblatt.h"
+#include "engine/ByteCode.h"
+#include "tests/ui/PdfText.h"
+#include "tests/ui/teilen/Dateigrenze.h"
+#include "ui/teilen/BlattDokument.h"
+
+using Blatt::Aufgabenblatt;
+using Rechenweg::Aufgabe;
+using Rechenweg::Panel;
+
+namespace {
+
+const QDate datum(2024, 3, 18);
+
+// Right, almost right, wrong, unanswered, unreadable and without result;
+// the answers as a pupil types them, with blanks and unreduced.
+Aufgabenblatt kleinesBlatt(bool generiert) {
+    const std::vector<std::pair<Aufgabe, std::vector<std::string>>> zeilen{
+        {{Panel::BruchZuGemischt, {"11", "4"}}, {" 2", "3 ", "4"}},
+        {{Panel::Kuerzen, {"12", "18"}}, {"", "6", "9"}},
+        {{Panel::Addieren, {"1", "2", "1", "3"}}, {"", "2", "5"}},
+        {{Panel::Subtrahieren, {"5", "7", "1", "7"}}, {"", "", ""}},
+        {{Panel::Multiplizieren, {"2", "3", "3", "4"}}, {"", "<b>", "2"}},
+        {{Panel::Dividieren, {"1", "2", "0", "3"}}, {"", "", ""}},
+        {{Panel::Erweitern, {"3", "4", "20"}}, {"15"}},
+    };
+    Aufgabenblatt blatt;
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        blatt.fuegeHinzu(zeilen[i].first);
+        blatt.setzeAntwort(i, Rechenweg::Antwort{zeilen[i].second});
+    }
+    if (generiert) blatt.setzeVorgabe(Blatt::Uebungsvorgabe{4711, {Panel::Addieren}, 2, 7});
+    return blatt;
+}
+
+QString ohneSeitenzahlen(QString text) {
+    return text.remove(QRegularExpression(QStringLiteral(" ?Seite \\d+ von \\d+")));
+}
+
+// The text from `anfang` to `ende`, or to the end when `ende` is empty.
+QString abschnitt(const QString& text, const QString& anfang, const QString& ende) {
+    const qsizetype von = text.indexOf(anfang);
+    if (von < 0) return {};
+    const qsizetype bis = ende.isEmpty() ? -1 : text.indexOf(ende, von + anfang.size());
+    return text.mid(von, bis < 0 ? -1 : bis - von).trimmed();
+}
+
+}  // namespace
+
+class TestBlattDokument : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void korrigiertMitZusammenfassungOben();
+    void korrigierteZeile_data();
+    void korrigierteZeile();
+    void titel_data();
+    void titel();
+    void arbeitsblattMitAufgabenUndLoesungen();
+    void platteVoll_data();
+    void platteVoll();
+
+private:
+    MeinParserXY_Math::TermEngine engine_;
+    QTemporaryDir ordner_;
+    QString korrigiert_;
+    QString arbeitsblatt_;
+};
+
+void TestBlattDokument::initTestCase() {
+    korrigiert_ = ordner_.filePath(QStringLiteral("korrigiert.pdf"));
+    arbeitsblatt_ = ordner_.filePath(QStringLiteral("Arbeitsblatt.pdf"));
+    QCOMPARE(speichereKorrigiertesBlattAlsPdf(kleinesBlatt(true), engine_, datum, korrigiert_),
+             QString());
+    QCOMPARE(speichereBlattAlsArbeitsblatt(kleinesBlatt(true), engine_, datum, arbeitsblatt_),
+             QString());
+    QVERIFY2(!pdfText(korrigiert_).isEmpty(), "pdftotext is missing or read nothing");
+}
+
+void TestBlattDokument::korrigiertMitZusammenfassungOben() {
+    const QString text = ohneSeitenzahlen(pdfText(korrigiert_));
+    QVERIFY2(text.startsWith(QStringLiteral(
+                 "Übungsblatt Nr. 4711 · Stufe 2 – korrigiert am 18. März 2024 "
+                 "2 von 7 richtig, 1 fast richtig, 1 falsch, 1 nicht lesbar, 2 ohne Antwort — "
+                 "häufigster Fehler: Zähler und Nenner einzeln gerechnet 1. ")),
+             qPrintable(text));
+}
+
+void TestBlattDokument::korrigierteZeile_data() {
+    QTest::addColumn<int>("nummer");
+    QTest::addColumn<QString>("urteil");
+    QTest::addColumn<QString>("geschrieben");
+
+    // The task and the answer as pdftotext reads them, the numbers in any
+    // order: it reads a row of stacked fractions line by line.
+    QTest::newRow("richtig, gemischte Zahl") << 1 << "✓ Richtig! "
+                                             << "11 4 = 2 3 4";
+    QTest::newRow("fast richtig, ungekürzt") << 2 << "≈ Fast richtig: "
+                                             << "12 18 = 6 9";
+    QTest::newRow("falsch") << 3 << "✗ Leider falsch. "
+                            << "1 2 + 1 3 = 2 5";
+    QTest::newRow("ohne Antwort") << 4 << "– nicht beantwortet"
+                                  << "";
+    QTest::newRow("wie getippt, nicht lesbar") << 5 << "? Nicht lesbar: "
+                                               << "2 3 · 3 4 = <b> 2";
+    QTest::newRow("ohne Ergebnis")
+        << 6 << "– Nicht prüfbar: Die Aufgabe hat kein Ergebnis. Durch 0 kann man nicht teilen."
+        << "";
+    QTest::newRow("erweitert, über dem neuen Nenner") << 7 << "✓ Richtig! "
+                                                      << "3 4 = 15 20";
+}
+
+namespace {
+
+QStringList sortiert(QString text) {
+    QStringList woerter = text.replace(QLatin1Char('='), QStringLiteral(" = "))
+                              .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    woerter.sort();
+    return woerter;
+}
+
+}  // namespace
+
+void TestBlattDokument::korrigierteZeile() {
+    QFETCH(int, nummer);
+    QFETCH(QString, urteil);
+    QFETCH(QString, geschrieben);
+    static const QStringList saetze{QStringLiteral("Den Bruch als gemischte Zahl schreiben"),
+                                    QStringLiteral("Den Bruch kürzen"),
+                                    QStringLiteral("Die Brüche addieren"),
+                                    QStringLiteral("Die Brüche subtrahieren"),
+                                    QStringLiteral("Die Brüche multiplizieren"),
+                                    QStringLiteral("Die Brüche dividieren"),
+                                    QStringLiteral("Den Bruch auf den Nenner 20 erweitern")};
+    const auto anfang = [](int n) {
+        return n > saetze.size() ? QString() : QStringLiteral("%1. %2").arg(n).arg(saetze[n - 1]);
+    };
+    const QString text = ohneSeitenzahlen(pdfText(korrigiert_));
+    const QString zeile = abschnitt(text, anfang(nummer), anfang(nummer + 1));
+    QVERIFY2(!zeile.isEmpty(), qPrintable(text));
+    const qsizetype stelle = zeile.indexOf(urteil);
+    QVERIFY2(stelle > 0, qPrintable(zeile));
+    const QString vorDemUrteil = zeile.mid(anfang(nummer).size(), stelle - anfang(nummer).size());
+    if (geschrieben.isEmpty())
+        QVERIFY2(!vorDemUrteil.contains(QLatin1Char('=')), qPrintable(zeile));
+    else
+        QCOMPARE(sortiert(vorDemUrteil), sortiert(geschrieben));
+}
+
+void TestBlattDokument::titel_data() {
+    QTest::addColumn<bool>("generiert");
+    QTest::addColumn<QString>("titel");
+    QTest::newRow("Übungsblatt") << true << "Übungsblatt Nr. 4711 · Stufe 2";
+    QTest::newRow("eigenes Blatt") << false << "Aufgabenblatt";
+}
+
+void TestBlattDokument::titel() {
+    QFETCH(bool, generiert);
+    QFETCH(QString, titel);
+    const QString korrigiert = ordner_.filePath(QStringLiteral("titel korrigiert.pdf"));
+    const QString arbeitsblatt = ordner_.filePath(QStringLiteral("titel.pdf"));
+    QCOMPARE(speichereKorrigiertesBlattAlsPdf(kleinesBlatt(generiert), engine_, datum, korrigiert),
+             QString());
+    QCOMPARE(speichereBlattAlsArbeitsblatt(kleinesBlatt(generiert), engine_, datum, arbeitsblatt),
+             QString());
+    QVERIFY2(
+        pdfText(korrigiert)
+            .startsWith(titel + QStringLiteral(" – korrigiert am 18. März 2024 2 von 7 richtig")),
+        qPrintable(pdfText(korrigiert)));
+    QVERIFY2(pdfText(arbeitsblatt).startsWith(titel + QStringLiteral(" – 18. März 2024 Name: _")),
+             qPrintable(pdfText(arbeitsblatt)));
+}
+
+// The tasks with empty boxes, then the solutions; the pupil's answers stay off.
+void TestBlattDokument::arbeitsblattMitAufgabenUndLoesungen() {
+    const QString text = ohneSeitenzahlen(pdfText(arbeitsblatt_));
+    const QString aufgaben =
+        abschnitt(text, QStringLiteral("Aufgaben "), QStringLiteral("Lösungen "));
+    const QString loesungen = abschnitt(text, QStringLiteral("Lösungen "), {});
+    QVERIFY2(!aufgaben.isEmpty() && !loesungen.isEmpty(), qPrintable(text));
+    for (const QString& aufgabe : {QStringLiteral("1. Den Bruch als gemischte Zahl schreiben"),
+                                   QStringLiteral("2. Den Bruch kürzen"),
+                                   QStringLiteral("6. Den Bruch auf den Nenner 20 erweitern")})
+        QVERIFY2(aufgaben.contains(aufgabe),
+                 qPrintable(aufgabe + QStringLiteral(" in ") + aufgaben));
+    QVERIFY2(aufgaben.endsWith(
+                 QStringLiteral("Ausgelassen: 1/2 : 0/3 (Dividieren), denn sie hat kein Ergebnis: "
+                                "Durch 0 kann man nicht teilen.")),
+             qPrintable(aufgaben));
+    for (const QString& loesung :
+         {QStringLiteral("1. 11/4 als gemischte Zahl (Gemischte Zahlen)"),
+          QStringLiteral("2. Kürze 12/18 (Kürzen)"), QStringLiteral("3. 1/2 + 1/3 (Addieren)"),
+          QStringLiteral("5. 2/3 · 3/4 (Multiplizieren)"),
+          QStringLiteral("6. Erweitere 3/4 auf den Nenner 20 (Erweitern)")})
+        QVERIFY2(loesungen.contains(loesung),
+                 qPrintable(loesung + QStringLiteral(" in ") + loesungen));
+    QVERIFY2(!text.contains(QStringLiteral("<b>")), qPrintable(text));
+}
+
+void TestBlattDokument::platteVoll_data() {
+    QTest::addColumn<bool>("korrigiert");
+    QTest::newRow("korrigiertes Blatt") << true;
+    QTest::newRow("Arbeitsblatt") << false;
+}
+
+// The disk fills after the first kilobyte: the message comes, and the file
+// saved there before stays as it was.
+void TestBlattDokument::platteVoll() {
+    QFETCH(bool, korrigiert);
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("Blatt.pdf"));
+    QVERIFY(QFile::copy(korrigiert_, pfad));
+
+    QString meldung;
+    {
+        const Dateigrenze platte(1024);
+        QVERIFY(platte.gesetzt());
+        meldung = korrigiert
+                      ? speichereKorrigiertesBlattAlsPdf(kleinesBlatt(false), engine_, datum, pfad)
+                      : speichereBlattAlsArbeitsblatt(kleinesBlatt(false), engine_, datum, pfad);
+    }
+    QVERIFY2(meldung.startsWith(QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden. ")
+                                    .arg(QDir::toNativeSeparators(pfad))),
+             qPrintable(meldung));
+    QFile vorher(korrigiert_);
+    QFile danach(pfad);
+    QVERIFY(vorher.open(QIODevice::ReadOnly) && danach.open(QIODevice::ReadOnly));
+    QCOMPARE(danach.readAll(), vorher.readAll());
+    QCOMPARE(QDir(ordner.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList{QStringLiteral("Blatt.pdf")});
+}
+
+QTEST_MAIN(TestBlattDokument)
+#include "tst_blattdokument.moc"

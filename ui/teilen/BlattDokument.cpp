@@ -1,0 +1,209 @@
+#include "ui/teilen/BlattDokument.h"
+
+#include <QLocale>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "blatt/Pruefung.h"
+#include "blatt/Zusammenfassung.h"
+#include "rechenweg/Bewertungstext.h"
+#include "rechenweg/Ergebnis.h"
+#include "rechenweg/Klartext.h"
+#include "rechenweg/Loeser.h"
+#include "ui/teilen/Arbeitsblatt.h"
+#include "ui/teilen/DateiSchreiben.h"
+#include "ui/teilen/Dateiname.h"
+#include "ui/teilen/PdfDialog.h"
+#include "ui/teilen/RechenwegHtml.h"
+#include "ui/teilen/Seitendruck.h"
+
+namespace {
+
+using Blatt::Aufgabenblatt;
+using Blatt::Aufgabenzeile;
+using Rechenweg::Element;
+using Rechenweg::Loesung;
+using Rechenweg::Zeile;
+
+QString text(const std::string& s) { return QString::fromStdString(s).toHtmlEscaped(); }
+
+QString blattTitel(const Aufgabenblatt& blatt) {
+    const std::optional<Blatt::Uebungsvorgabe>& vorgabe = blatt.vorgabe();
+    if (!vorgabe) return QStringLiteral("Aufgabenblatt");
+    return QStringLiteral("Übungsblatt Nr. %1 · Stufe %2")
+        .arg(vorgabe->blattnummer)
+        .arg(vorgabe->stufe);
+}
+
+QString korrigiertTitel(const Aufgabenblatt& blatt) {
+    return blattTitel(blatt) + QStringLiteral(" – korrigiert");
+}
+
+std::vector<Loesung> loesungen(const Aufgabenblatt& blatt, MeinParserXY_Math::TermEngine& engine) {
+    std::vector<Loesung> liste;
+    for (const Aufgabenzeile& zeile : blatt.zeilen())
+        liste.push_back(Rechenweg::loese(zeile.aufgabe, engine));
+    return liste;
+}
+
+std::string ohneRand(const std::string& s) {
+    const std::size_t anfang = s.find_first_not_of(" \t");
+    if (anfang == std::string::npos) return {};
+    return s.substr(anfang, s.find_last_not_of(" \t") - anfang + 1);
+}
+
+Element textElement(std::string s) { return Element{Rechenweg::Text{std::move(s)}}; }
+
+Element gestapelt(std::string oben, std::string unten) {
+    return Element{
+        Rechenweg::Bruchterm{{textElement(std::move(oben))}, {textElement(std::move(unten))}}};
+}
+
+// The answer fields' texts where the pupil typed them: the whole part
+// beside the fraction, the numerator over the denominator; the expand
+// panel's numerator over the task's new denominator. Nothing is read or
+// reduced.
+Zeile antwortWieGeschrieben(const Aufgabenzeile& zeile) {
+    const std::vector<std::string>& felder = zeile.antwort.felder;
+    const auto feld = [&felder](std::size_t index) {
+        return index < felder.size() ? ohneRand(felder[index]) : std::string();
+    };
+    if (zeile.aufgabe.panel == Rechenweg::Panel::Erweitern) {
+        const std::vector<std::string>& aufgabe = zeile.aufgabe.felder;
+        return {gestapelt(feld(0), aufgabe.size() > 2 ? ohneRand(aufgabe[2]) : std::string())};
+    }
+    Zeile antwort;
+    if (!feld(0).empty()) antwort.push_back(textElement(feld(0)));
+    if (!feld(2).empty()) {
+        antwort.push_back(gestapelt(feld(1), feld(2)));
+    } else if (!feld(1).empty()) {
+        antwort.push_back(textElement(feld(1)));
+    }
+    return antwort;
+}
+
+const Rechenweg::Schritt* aufgabenschritt(const Loesung& loesung) {
+    const auto it = std::find_if(loesung.schritte.begin(), loesung.schritte.end(),
+                                 [](const Rechenweg::Schritt& schritt) {
+                                     return schritt.art == Rechenweg::Schrittart::Aufgabe;
+                                 });
+    return it == loesung.schritte.end() ? nullptr : &*it;
+}
+
+// The mark and the verdict's first words in the verdict's colour, then the
+// rest of its text.
+QString markiert(const QString& zeichen, const QString& farbe, const std::string& satz,
+                 const std::string& anfang) {
+    const bool mitAnfang = satz.starts_with(anfang);
+    return QStringLiteral("<span style=\"color: %1;\"><b>%2 %3</b></span>")
+               .arg(farbe, zeichen, mitAnfang ? text(anfang) : QString()) +
+           text(mitAnfang ? satz.substr(anfang.size()) : satz);
+}
+
+QString urteilHtml(const Aufgabenzeile& zeile, const Loesung& loesung) {
+    if (!zeile.bewertung) {
+        if (!loesung.hatErgebnis)
+            return QStringLiteral("<b>–</b> ") +
+                   text(Rechenweg::nichtPruefbarText(Rechenweg::grundAlsSatz(loesung.grund)));
+        return QStringLiteral("<b>–</b> nicht beantwortet");
+    }
+    const Rechenweg::Bewertung& bewertung = *zeile.bewertung;
+    switch (bewertung.urteil) {
+        case Rechenweg::Urteil::Richtig:
+            return markiert(QStringLiteral("✓"), QStringLiteral("#1a7a1a"), bewertung.text,
+                            "Richtig!");
+        case Rechenweg::Urteil::FastRichtig:
+            return markiert(QStringLiteral("≈"), QStringLiteral("#9a5200"), bewertung.text,
+                            "Fast richtig:");
+        case Rechenweg::Urteil::Falsch:
+            return markiert(QStringLiteral("✗"), QStringLiteral("#c00000"), bewertung.text,
+                            "Leider falsch.");
+        case Rechenweg::Urteil::NichtPruefbar:
+            return QStringLiteral("<b>–</b> ") + text(bewertung.text);
+        case Rechenweg::Urteil::Eingabefehler:
+            return QStringLiteral("<b>? Nicht lesbar:</b> ") + text(bewertung.text);
+    }
+    return {};
+}
+
+// One table per row, so that a page never parts a task from its verdict.
+QString zeileHtml(int nummer, const Aufgabenzeile& zeile, const Loesung& loesung) {
+    const Rechenweg::Schritt* schritt = aufgabenschritt(loesung);
+    const QString anweisung =
+        schritt != nullptr ? text(schritt->satz) : text(Rechenweg::panelTitel(zeile.aufgabe.panel));
+    Zeile geschrieben = schritt != nullptr ? schritt->zeile
+                                           : Zeile{textElement(Rechenweg::aufgabeAlsText(loesung))};
+    if (Blatt::istBeantwortet(zeile.antwort)) {
+        geschrieben.push_back(Element{Rechenweg::Zeichen::Gleich});
+        for (Element& element : antwortWieGeschrieben(zeile))
+            geschrieben.push_back(std::move(element));
+    }
+    return QStringLiteral(
+               "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" border=\"0\" "
+               "style=\"margin-top: 14px;\"><tr><td style=\"padding-bottom: 4px;\"><b>%1.</b> "
+               "%2</td></tr><tr><td>")
+               .arg(nummer)
+               .arg(anweisung) +
+           zeileAlsHtml(geschrieben) +
+           QStringLiteral("</td></tr><tr><td style=\"padding-top: 4px;\">") +
+           urteilHtml(zeile, loesung) + QStringLiteral("</td></tr></table>");
+}
+
+QString datumText(const QDate& datum) {
+    return QLocale(QLocale::German, QLocale::Germany)
+        .toString(datum, QStringLiteral("d. MMMM yyyy"));
+}
+
+}  // namespace
+
+QString speichereBlattAlsArbeitsblatt(const Aufgabenblatt& blatt,
+                                      MeinParserXY_Math::TermEngine& engine, const QDate& datum,
+                                      const QString& pfad) {
+    return speichereArbeitsblattAlsPdf(loesungen(blatt, engine), datum, pfad, blattTitel(blatt));
+}
+
+void blattAlsArbeitsblattSpeichern(const Aufgabenblatt& blatt,
+                                   MeinParserXY_Math::TermEngine& engine, QWidget* eltern) {
+    const QDate heute = QDate::currentDate();
+    pdfSpeichernMitDialog(eltern, blattDateiname(blatt.vorgabe(), heute),
+                          [&blatt, &engine, &heute](const QString& pfad) {
+                              return speichereBlattAlsArbeitsblatt(blatt, engine, heute, pfad);
+                          });
+}
+
+QString korrigiertesBlattHtml(const Aufgabenblatt& blatt, MeinParserXY_Math::TermEngine& engine,
+                              const QDate& datum) {
+    Aufgabenblatt geprueft = blatt;
+    Blatt::pruefeAlle(geprueft, engine);
+    const std::vector<Loesung> liste = loesungen(geprueft, engine);
+    QString html =
+        QStringLiteral("<html><body><p style=\"font-size: 10pt; margin-bottom: 0px;\">") +
+        (korrigiertTitel(blatt) + QStringLiteral(" am ") + datumText(datum)).toHtmlEscaped() +
+        QStringLiteral("</p><p style=\"font-size: 14pt; margin-top: 6px;\"><b>") +
+        text(Blatt::zusammenfassungstext(Blatt::fasseZusammen(geprueft))) +
+        QStringLiteral("</b></p>");
+    for (std::size_t i = 0; i < liste.size(); ++i)
+        html += zeileHtml(static_cast<int>(i) + 1, geprueft.zeilen()[i], liste[i]);
+    return html + QStringLiteral("</body></html>");
+}
+
+QString speichereKorrigiertesBlattAlsPdf(const Aufgabenblatt& blatt,
+                                         MeinParserXY_Math::TermEngine& engine, const QDate& datum,
+                                         const QString& pfad) {
+    const std::unique_ptr<QTextDocument> dokument =
+        druckDokument(korrigiertesBlattHtml(blatt, engine, datum));
+    return schreibeDatei(pfad, alsPdf(*dokument, korrigiertTitel(blatt)));
+}
+
+void korrigiertesBlattAlsPdfSpeichern(const Aufgabenblatt& blatt,
+                                      MeinParserXY_Math::TermEngine& engine, QWidget* eltern) {
+    const QDate heute = QDate::currentDate();
+    pdfSpeichernMitDialog(eltern, korrigiertesBlattDateiname(blatt.vorgabe(), heute),
+                          [&blatt, &engine, &heute](const QString& pfad) {
+                              return speichereKorrigiertesBlattAlsPdf(blatt, engine, heute, pfad);
+                          });
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include "blatt/Aufgabenblatt.h"
+#include "engine/ByteCode.h"
+
+class QWidget;
+
+// The sheet's two PDFs. Both are headed by the sheet's title,
+// "Übungsblatt Nr. 4711 · Stufe 2" for a generated sheet, else
+// "Aufgabenblatt", and both leave the sheet as it is.
+
+// "Arbeitsblatt als PDF…": the sheet's tasks with empty answer boxes, then
+// their solutions with the Rechenweg, as arbeitsblattHtml lays them out.
+// Returns an empty string, or the German message when the file cannot be
+// written.
+QString speichereBlattAlsArbeitsblatt(const Blatt::Aufgabenblatt& blatt,
+                                      MeinParserXY_Math::TermEngine& engine, const QDate& datum,
+                                      const QString& pfad);
+void blattAlsArbeitsblattSpeichern(const Blatt::Aufgabenblatt& blatt,
+                                   MeinParserXY_Math::TermEngine& engine, QWidget* eltern);
+
+// "Korrigiertes Blatt als PDF…": the sheet checked as "Alle prüfen" does, the
+// summary line at the top, then each row with its number, the task stacked,
+// the pupil's answer stacked as typed and the verdict, marked "✓", "≈" or
+// "✗" beside its first words so that it never rests on colour alone.
+QString korrigiertesBlattHtml(const Blatt::Aufgabenblatt& blatt,
+                              MeinParserXY_Math::TermEngine& engine, const QDate& datum);
+QString speichereKorrigiertesBlattAlsPdf(const Blatt::Aufgabenblatt& blatt,
+                                         MeinParserXY_Math::TermEngine& engine, const QDate& datum,
+                                         const QString& pfad);
+void korrigiertesBlattAlsPdfSpeichern(const Blatt::Aufgabenblatt& blatt,
+                                      MeinParserXY_Math::TermEngine& engine, QWidget* eltern);
