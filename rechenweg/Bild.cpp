@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "rechenweg/Aufgabenschritt.h"
 #include "rechenweg/Bildrahmen.h"
 #include "rechenweg/Bildstreifen.h"
 #include "rechenweg/Bildwerte.h"
@@ -27,12 +28,6 @@ std::optional<Zeilenwert> ergebniswert(const Loesung& loesung) {
     if (e.size() != 2 || e[1] == 0) return std::nullopt;
     const Bruch wert = vorzeichenVorn({e[0], e[1]});
     return Zeilenwert{wert, bruchText(wert)};
-}
-
-const Schritt* aufgabenschritt(const Loesung& loesung) {
-    for (const Schritt& s : loesung.schritte)
-        if (s.art == Schrittart::Aufgabe) return &s;
-    return nullptr;
 }
 
 std::string grundOder(const Loesung& loesung, const char* sonst) {

@@ -209,6 +209,8 @@ void Blattablage::bieteWiederherstellungAn() {
 
 void Blattablage::schliesse() { entferneSicherung(); }
 
+bool Blattablage::sicherungLiegtVor() { return QFileInfo::exists(sicherungspfad()); }
+
 bool Blattablage::schreibe(const QString& ziel) {
     const QString meldung = schreibeDatei(ziel, inhaltVon(blatt_));
     if (!meldung.isEmpty()) {

@@ -44,6 +44,9 @@ public:
     // Offers the automatic copy left by a run that ended unexpectedly; called when the
     // window is first shown in a run.
     void bieteWiederherstellungAn();
+    // Whether an automatic copy lies in the data folder, left by a run that
+    // ended unexpectedly (or by one that is still running).
+    static bool sicherungLiegtVor();
     // The program ends with changes saved or dropped: the automatic copy is removed.
     void schliesse();
 

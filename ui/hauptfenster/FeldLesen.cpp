@@ -3,7 +3,7 @@
 #include "engine/Compiler.h"
 #include "engine/Evaluators.h"
 #include "engine/IntegerText.h"
-#include "ui/hauptfenster/FeldText.h"
+#include "ui/gemeinsam/FeldText.h"
 #include "ui/hauptfenster/StatusLeiste.h"
 #include "ui/hauptfenster/StatusTexte.h"
 

@@ -92,6 +92,7 @@ TForm1::TForm1(MeinParserXY_Math::TermEngine& engine, Warnton warnton, QWidget* 
     verbinde();
     richteRechenwegEin();
     richteArbeitsblattEin();
+    richteBlattEin();
     ui->eZ1->setFocus();
     FormCreate();
 }

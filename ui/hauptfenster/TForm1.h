@@ -5,17 +5,21 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/ByteCode.h"
 #include "engine/Fraction.h"
 #include "engine/Outcome.h"
 #include "rechenweg/Aufgabe.h"
+#include "rechenweg/Bewertung.h"
+#include "rechenweg/Loesung.h"
 #include "ui/hauptfenster/StatusLeiste.h"
 
 class QDialog;
 class QLineEdit;
 class Zahlenfeld;
+class BlattFenster;
 class RechenwegFenster;
 
 namespace Ui {
@@ -48,9 +52,11 @@ public:
     Rechenweg::Panel rechenwegPanel() const { return rechenwegPanel_; }
     // Built when first asked for.
     RechenwegFenster& rechenwegFenster();
+    BlattFenster& blattFenster();
 
 protected:
     bool event(QEvent* ereignis) override;
+    void closeEvent(QCloseEvent* ereignis) override;
 
 private:
     // The four fields and two result fields of a two-fraction panel.
@@ -99,6 +105,13 @@ private:
     void waehleRechenwegPanel(Rechenweg::Panel panel);
     void aktualisiereRechenweg();
 
+    void richteBlattEin();
+    void legeAufgabeAufsBlatt();
+    void oeffneBlattNachAbsturz();
+    void zeigeBlattzeile(int nummer, const Rechenweg::Loesung& loesung,
+                         const Rechenweg::Antwort& antwort,
+                         const std::optional<Rechenweg::Bewertung>& bewertung);
+
     void bNachRechtsClick();
     void bNachLinksClick();
     bool berechneNachRechts();
@@ -120,6 +133,7 @@ private:
     Nebenfenster kurzanleitung_;
     Nebenfenster aboutBox_;
     RechenwegFenster* rechenweg_ = nullptr;
+    BlattFenster* blatt_ = nullptr;
     bool gemalt_ = false;
     Rechenweg::Panel rechenwegPanel_ = Rechenweg::Panel::Kuerzen;
     // The direction of the last pressed button in "Gemischte Zahlen".

@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "rechenweg/Loeser.h"
-#include "ui/hauptfenster/FeldText.h"
+#include "ui/gemeinsam/FeldText.h"
 #include "ui/rechenweg/RechenwegFenster.h"
 #include "ui/hauptfenster/TForm1.h"
 #include "ui_TForm1.h"
@@ -42,6 +42,8 @@ RechenwegFenster& TForm1::rechenwegFenster() {
     if (rechenweg_ == nullptr) {
         rechenweg_ = new RechenwegFenster(this, engine_);
         connect(rechenweg_, &RechenwegFenster::geoeffnet, this, &TForm1::aktualisiereRechenweg);
+        connect(rechenweg_, &RechenwegFenster::aufgabeAufsBlatt, this,
+                &TForm1::legeAufgabeAufsBlatt);
     }
     return *rechenweg_;
 }
@@ -49,7 +51,8 @@ RechenwegFenster& TForm1::rechenwegFenster() {
 bool TForm1::rechenwegOffen() const { return rechenweg_ != nullptr && rechenweg_->isVisible(); }
 
 // A window left open in the last run opens again once this one has painted
-// itself for the first time, so that building it does not hold up the start.
+// itself for the first time, so that building it does not hold up the start;
+// so does the sheet when a run ended before its changes were saved or dropped.
 bool TForm1::event(QEvent* ereignis) {
     if (ereignis->type() == QEvent::Paint && !gemalt_) {
         gemalt_ = true;
@@ -57,6 +60,7 @@ bool TForm1::event(QEvent* ereignis) {
             QTimer::singleShot(0, this, [this] {
                 if (!rechenwegOffen()) rechenwegFenster().oeffne();
             });
+        oeffneBlattNachAbsturz();
     }
     return QMainWindow::event(ereignis);
 }

@@ -6,7 +6,7 @@
 
 #include "engine/Compiler.h"
 #include "engine/Evaluators.h"
-#include "ui/hauptfenster/FeldText.h"
+#include "ui/gemeinsam/FeldText.h"
 #include "ui/hauptfenster/StatusTexte.h"
 #include "ui/hauptfenster/TForm1.h"
 #include "ui/gemeinsam/Zahlenfeld.h"

@@ -12,6 +12,7 @@
 #include "ui/gemeinsam/Bruchstrich.h"
 #include "ui/rechenweg/RechenwegAnsicht.h"
 #include "ui/rechenweg/RechenwegFenster.h"
+#include "ui/gemeinsam/Urteilsaussehen.h"
 #include "ui/gemeinsam/Zahlenfeld.h"
 
 using Rechenweg::Panel;
@@ -21,27 +22,6 @@ namespace {
 
 const QString SchluesselErstNachPruefen = QStringLiteral("Rechenweg/erstNachPruefen");
 constexpr int Feldbreite = 72;
-
-struct Aussehen {
-    QColor grund;
-    QColor schrift;
-    QString zeichen;  // so the verdict never rests on its colour alone
-};
-
-Aussehen aussehenVon(Urteil urteil) {
-    switch (urteil) {
-        case Urteil::Richtig:
-            return {QColor(196, 234, 196), QColor(20, 90, 30), QStringLiteral("✓ ")};
-        case Urteil::FastRichtig:
-            return {QColor(255, 229, 170), QColor(110, 65, 0), QStringLiteral("≈ ")};
-        case Urteil::Falsch:
-            return {QColor(250, 212, 210), QColor(150, 20, 20), QStringLiteral("✗ ")};
-        case Urteil::NichtPruefbar:
-        case Urteil::Eingabefehler:
-            break;
-    }
-    return {QColor(232, 232, 232), QColor(0, 0, 0), QString()};
-}
 
 }  // namespace
 
@@ -127,17 +107,44 @@ void Antwortpruefung::zeige(const Rechenweg::Loesung& loesung) {
     if (!schritteSichtbar()) fenster_.ansicht().verdecke(VerdeckterHinweis);
 }
 
+void Antwortpruefung::zeigeAntwort(const Rechenweg::Loesung& loesung,
+                                   const Rechenweg::Antwort& antwort,
+                                   const std::optional<Rechenweg::Bewertung>& bewertung) {
+    zeige(loesung);
+    geprueft_ = false;
+    schritt_ = -1;
+    setzeUrteil(nullptr);
+    fenster_.hebeHervor(-1);
+    for (std::size_t i = 0; i < felder_.size(); ++i) {
+        felder_[i]->setText(i < antwort.felder.size() ? QString::fromStdString(antwort.felder[i])
+                                                      : QString());
+    }
+    if (bewertung) {
+        uebernimm(*bewertung);
+    } else if (!schritteSichtbar()) {
+        fenster_.ansicht().verdecke(VerdeckterHinweis);
+    }
+}
+
 void Antwortpruefung::pruefe() {
     Rechenweg::Antwort antwort;
     for (const Zahlenfeld* feld : felder_) antwort.felder.push_back(feld->text().toStdString());
     const Rechenweg::Bewertung bewertung = Rechenweg::bewerte(loesung_, antwort, engine_);
-    setzeUrteil(&bewertung);
+    uebernimm(bewertung);
     if (bewertung.urteil == Urteil::Eingabefehler) {
         Zahlenfeld* feld = felder_.at(static_cast<std::size_t>(bewertung.feld));
         feld->setFocus();
         if (bewertung.position > 0) feld->setCursorPosition(bewertung.position - 1);
         return;
     }
+    urteil_->setFocus(Qt::OtherFocusReason);
+}
+
+// An answer that could be read uncovers the steps and marks the step where
+// the pupil's way left the right one.
+void Antwortpruefung::uebernimm(const Rechenweg::Bewertung& bewertung) {
+    setzeUrteil(&bewertung);
+    if (bewertung.urteil == Urteil::Eingabefehler) return;
     geprueft_ = true;
     schritt_ = bewertung.schritt;
     if (bewertung.richtigerBruch && bewertung.schuelerBruch) {
@@ -146,7 +153,6 @@ void Antwortpruefung::pruefe() {
         fenster_.vergissVergleich();
     }
     deckeAuf();
-    urteil_->setFocus(Qt::OtherFocusReason);
 }
 
 // The fields of antwortfelder(panel): the whole number left of the fraction,
@@ -224,13 +230,13 @@ void Antwortpruefung::setzeUrteil(const Rechenweg::Bewertung* bewertung) {
         emit urteilGeaendert();
         return;
     }
-    const Aussehen aussehen = aussehenVon(bewertung->urteil);
+    const Urteilsaussehen aussehen = urteilsaussehen(bewertung->urteil);
     QPalette farben = urteil_->palette();
     farben.setColor(QPalette::Window, aussehen.grund);
     farben.setColor(QPalette::WindowText, aussehen.schrift);
     urteil_->setPalette(farben);
     const QString text = QString::fromStdString(bewertung->text);
-    urteil_->setText(aussehen.zeichen + text);
+    urteil_->setText(aussehen.zeichen.isEmpty() ? text : aussehen.zeichen + ' ' + text);
     urteil_->setAccessibleDescription(text);
     urteil_->show();
     emit urteilGeaendert();

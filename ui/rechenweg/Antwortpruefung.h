@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "engine/ByteCode.h"
@@ -34,6 +35,12 @@ public:
     // highlight and the typed answer; another panel also brings its fields.
     void zeige(const Rechenweg::Loesung& loesung);
 
+    // The solution with an answer given and checked elsewhere (a row of the
+    // sheet): its fields, its verdict, the steps covered or not as for an
+    // answer checked here.
+    void zeigeAntwort(const Rechenweg::Loesung& loesung, const Rechenweg::Antwort& antwort,
+                      const std::optional<Rechenweg::Bewertung>& bewertung);
+
     void pruefe();
 
     // The verdict and the option, for the window to place under the answer.
@@ -48,6 +55,7 @@ signals:
 
 private:
     void baueFelder();
+    void uebernimm(const Rechenweg::Bewertung& bewertung);
     void setzeUrteil(const Rechenweg::Bewertung* bewertung);
     void deckeAuf();
     void ordneTabfolge();

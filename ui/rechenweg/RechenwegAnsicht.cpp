@@ -13,6 +13,7 @@
 #include "rechenweg/Klartext.h"
 #include "rechenweg/Zeilenbau.h"
 #include "ui/rechenweg/RechenwegZugang.h"
+#include "ui/gemeinsam/Farbmischung.h"
 #include "ui/gemeinsam/Schriften.h"
 
 namespace {
@@ -35,12 +36,6 @@ struct Markenfarben {
 Markenfarben markenfarbenAuf(const QColor& papier) {
     if (papier.lightness() < 128) return {QColor(92, 70, 12), QColor(240, 190, 70)};
     return {QColor(255, 232, 140), QColor(120, 80, 0)};
-}
-
-QColor gemischt(const QColor& a, const QColor& b, qreal anteilB) {
-    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * anteilB,
-                            a.greenF() + (b.greenF() - a.greenF()) * anteilB,
-                            a.blueF() + (b.blueF() - a.blueF()) * anteilB);
 }
 
 Rechenweg::Zeile ergebniszeile(const Rechenweg::Loesung& loesung) {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -41,7 +42,8 @@ RechenwegFenster::RechenwegFenster(QWidget* hauptfenster, MeinParserXY_Math::Ter
       ansicht_(new RechenwegAnsicht),
       pruefung_(new Antwortpruefung(*this, engine)),
       teilen_(new RechenwegTeilen(this)),
-      bildteil_(new Bildteil(this)) {
+      bildteil_(new Bildteil(this)),
+      aufsBlatt_(new QPushButton(QStringLiteral("Aufs Blatt"), this)) {
     setObjectName(QStringLiteral("Rechenweg"));
     setWindowTitle(QStringLiteral("Rechenweg"));
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -57,10 +59,17 @@ RechenwegFenster::RechenwegFenster(QWidget* hauptfenster, MeinParserXY_Math::Ter
     anordnung->addWidget(pruefung_);
     anordnung->addWidget(rolle_, 1);
     anordnung->addWidget(bildteil_);
-    anordnung->addWidget(teilen_);
+    auto* unten = new QHBoxLayout;
+    unten->setContentsMargins(0, 0, 0, 0);
+    unten->addWidget(teilen_, 1);
+    unten->addWidget(aufsBlatt_);
+    unten->addSpacing(teilen_->layout()->contentsMargins().right());
+    anordnung->addLayout(unten);
+    richteAufsBlattEin();
     std::vector<QWidget*> danach{ansicht_};
     for (QWidget* einstellung : bildteil_->einstellungen()) danach.push_back(einstellung);
     for (QPushButton* knopf : teilen_->findChildren<QPushButton*>()) danach.push_back(knopf);
+    danach.push_back(aufsBlatt_);
     pruefung_->setzeTabfolgeDanach(std::move(danach));
     // Covered steps stay covered: nothing of them is copied, printed or saved.
     connect(ansicht_, &RechenwegAnsicht::verdecktGeaendert, teilen_, [this](bool verdeckt) {
@@ -92,7 +101,32 @@ void RechenwegFenster::zeige(const Rechenweg::Loesung& loesung) {
     teilen_->zeige(loesung);
     ansicht_->zeige(loesung);
     pruefung_->zeige(loesung);
+    aufsBlatt_->setEnabled(true);
     aktualisiereBild();
+}
+
+void RechenwegFenster::zeigeZeile(int nummer, const Rechenweg::Loesung& loesung,
+                                  const Rechenweg::Antwort& antwort,
+                                  const std::optional<Rechenweg::Bewertung>& bewertung) {
+    setWindowTitle(QStringLiteral("Rechenweg – Aufgabe %1 des Aufgabenblatts").arg(nummer));
+    teilen_->zeige(loesung);
+    ansicht_->zeige(loesung);
+    pruefung_->zeigeAntwort(loesung, antwort, bewertung);
+    // The row's task stands on the sheet already.
+    aufsBlatt_->setEnabled(false);
+    aktualisiereBild();
+}
+
+// Also while the steps are covered: it passes on the task, not its solution.
+void RechenwegFenster::richteAufsBlattEin() {
+    aufsBlatt_->setObjectName(QStringLiteral("bAufsBlatt"));
+    // Short on the button, so that the bar keeps the window's narrowest width.
+    aufsBlatt_->setAccessibleName(QStringLiteral("Aufgabe aufs Blatt"));
+    aufsBlatt_->setAutoDefault(true);
+    aufsBlatt_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
+    aufsBlatt_->setToolTip(
+        QStringLiteral("Legt die Aufgabe auf das Aufgabenblatt (Strg+Umschalt+B)"));
+    connect(aufsBlatt_, &QPushButton::clicked, this, &RechenwegFenster::aufgabeAufsBlatt);
 }
 
 void RechenwegFenster::zeigeVergleich(const Rechenweg::Bruch& richtig,

@@ -4,11 +4,13 @@
 #include <optional>
 
 #include "engine/ByteCode.h"
+#include "rechenweg/Bewertung.h"
 #include "rechenweg/Element.h"
 #include "rechenweg/Loesung.h"
 
 class Antwortpruefung;
 class Bildteil;
+class QPushButton;
 class RechenwegAnsicht;
 class RechenwegRolle;
 class RechenwegTeilen;
@@ -27,6 +29,11 @@ public:
 
     // Shows the solution; the title names its panel.
     void zeige(const Rechenweg::Loesung& loesung);
+    // Shows the solution of row `nummer` of the sheet with the pupil's
+    // answer there and its verdict, if it was checked.
+    void zeigeZeile(int nummer, const Rechenweg::Loesung& loesung,
+                    const Rechenweg::Antwort& antwort,
+                    const std::optional<Rechenweg::Bewertung>& bewertung);
 
     // Marks the step (-1: none) and scrolls it into view.
     void hebeHervor(int schritt);
@@ -48,6 +55,8 @@ public:
 
 signals:
     void geoeffnet();
+    // "Aufgabe aufs Blatt" for the panel's task shown.
+    void aufgabeAufsBlatt();
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
@@ -62,6 +71,7 @@ private:
     void merkeOrt();
     void richteTastenEin();
     void aktualisiereBild();
+    void richteAufsBlattEin();
 
     struct Vergleich {
         Rechenweg::Bruch richtig;
@@ -74,6 +84,7 @@ private:
     Antwortpruefung* pruefung_;
     RechenwegTeilen* teilen_;
     Bildteil* bildteil_;
+    QPushButton* aufsBlatt_;
     std::optional<Vergleich> vergleich_;
     bool hingestellt_ = false;
     // Closed in the current pass of the event loop.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "rechenweg/Aufgabenschritt.h"
 #include "rechenweg/Ergebnis.h"
 #include "rechenweg/Klartext.h"
 #include "ui/teilen/BildImDokument.h"
@@ -26,25 +27,13 @@ QString titel(const QString& name, const QDate& datum) {
                .toString(datum, QStringLiteral("d. MMMM yyyy"));
 }
 
-const Rechenweg::Schritt* aufgabenschritt(const Loesung& loesung) {
-    const auto it = std::find_if(loesung.schritte.begin(), loesung.schritte.end(),
-                                 [](const Rechenweg::Schritt& schritt) {
-                                     return schritt.art == Rechenweg::Schrittart::Aufgabe;
-                                 });
-    return it == loesung.schritte.end() ? nullptr : &*it;
-}
-
 QString aufgabeHtml(int nummer, const Loesung& loesung) {
-    const Rechenweg::Schritt* schritt = aufgabenschritt(loesung);
+    const Rechenweg::Schritt* schritt = Rechenweg::aufgabenschritt(loesung);
     const QString anweisung = schritt != nullptr ? text(schritt->satz) : QString();
-    const Rechenweg::Zeile zeile =
-        schritt != nullptr
-            ? schritt->zeile
-            : Rechenweg::Zeile{{Rechenweg::Text{Rechenweg::aufgabeAlsText(loesung)}}};
     return QStringLiteral("<p style=\"margin-top: 14px; margin-bottom: 4px;\"><b>%1.</b> %2</p>")
                .arg(nummer)
                .arg(anweisung) +
-           zeileMitAntwortfeldAlsHtml(zeile);
+           zeileMitAntwortfeldAlsHtml(Rechenweg::aufgabenzeile(loesung));
 }
 
 QString loesungHtml(int nummer, const Loesung& loesung, int erstesBild) {

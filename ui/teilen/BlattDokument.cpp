@@ -10,6 +10,7 @@
 
 #include "blatt/Pruefung.h"
 #include "blatt/Zusammenfassung.h"
+#include "rechenweg/Aufgabenschritt.h"
 #include "rechenweg/Bewertungstext.h"
 #include "rechenweg/Ergebnis.h"
 #include "rechenweg/Klartext.h"
@@ -86,14 +87,6 @@ Zeile antwortWieGeschrieben(const Aufgabenzeile& zeile) {
     return antwort;
 }
 
-const Rechenweg::Schritt* aufgabenschritt(const Loesung& loesung) {
-    const auto it = std::find_if(loesung.schritte.begin(), loesung.schritte.end(),
-                                 [](const Rechenweg::Schritt& schritt) {
-                                     return schritt.art == Rechenweg::Schrittart::Aufgabe;
-                                 });
-    return it == loesung.schritte.end() ? nullptr : &*it;
-}
-
 // The mark and the verdict's first words in the verdict's colour, then the
 // rest of its text.
 QString markiert(const QString& zeichen, const QString& farbe, const std::string& satz,
@@ -132,11 +125,10 @@ QString urteilHtml(const Aufgabenzeile& zeile, const Loesung& loesung) {
 
 // One table per row, so that a page never parts a task from its verdict.
 QString zeileHtml(int nummer, const Aufgabenzeile& zeile, const Loesung& loesung) {
-    const Rechenweg::Schritt* schritt = aufgabenschritt(loesung);
+    const Rechenweg::Schritt* schritt = Rechenweg::aufgabenschritt(loesung);
     const QString anweisung =
         schritt != nullptr ? text(schritt->satz) : text(Rechenweg::panelTitel(zeile.aufgabe.panel));
-    Zeile geschrieben = schritt != nullptr ? schritt->zeile
-                                           : Zeile{textElement(Rechenweg::aufgabeAlsText(loesung))};
+    Zeile geschrieben = Rechenweg::aufgabenzeile(loesung);
     if (Blatt::istBeantwortet(zeile.antwort)) {
         geschrieben.push_back(Element{Rechenweg::Zeichen::Gleich});
         for (Element& element : antwortWieGeschrieben(zeile))

@@ -39,7 +39,7 @@ private slots:
     void bruchUmSeinenStrich_data();
     void bruchUmSeinenStrich();
     void felderInIhrerGruppe();
-    void menueMitDreiBefehlen();
+    void menueNurBefehle();
     void beendenSchliesst_data();
     void beendenSchliesst();
     void statusprotokollUeberPanelsHinweg();
@@ -304,7 +304,7 @@ void TstTForm1::felderInIhrerGruppe() {
     QVERIFY(ganz.right() < strich.left());
 }
 
-void TstTForm1::menueMitDreiBefehlen() {
+void TstTForm1::menueNurBefehle() {
     Fenster f;
     QStringList texte;
     for (QAction* aktion : f.form.menuBar()->actions()) {
@@ -312,7 +312,8 @@ void TstTForm1::menueMitDreiBefehlen() {
         texte << aktion->text();
     }
     QCOMPARE(texte, (QStringList{"&Beenden", "&Kurzanleitung", "&Rechenweg",
-                                 "&Arbeitsblatt als PDF…", "&Info"}));
+                                 "&Arbeitsblatt als PDF…", "Auf&gabenblatt…",
+                                 "Aufgabe auf&s Blatt", "&Info"}));
 }
 
 void TstTForm1::beendenSchliesst_data() {

@@ -286,6 +286,7 @@ void TstRechenwegBedienung::tabfolgeVonObenNachUnten() {
                                f.rechenweg().findChild<QPushButton*>("bKopieren"),
                                f.rechenweg().findChild<QPushButton*>("bDrucken"),
                                f.rechenweg().findChild<QPushButton*>("bAlsPdf"),
+                               f.rechenweg().findChild<QPushButton*>("bAufsBlatt"),
                                f.antwortfeld("ganze Zahl")};
     QList<QWidget*> ist;
     for (int i = 0; i < soll.size(); ++i) {

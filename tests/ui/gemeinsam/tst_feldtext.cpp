@@ -1,7 +1,7 @@
 #include <QTest>
 #include <string>
 
-#include "ui/hauptfenster/FeldText.h"
+#include "ui/gemeinsam/FeldText.h"
 
 class TstFeldText : public QObject {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "ui/hauptfenster/FeldText.h"
+#include "ui/gemeinsam/FeldText.h"
 
 namespace {
 constexpr char AbgelehntesZeichen = static_cast<char>(0x80);

@@ -1,0 +1,27 @@
+#include "ui/blatt/Aufgabenart.h"
+
+using Rechenweg::Panel;
+
+QString aufgabenartName(Panel panel) {
+    switch (panel) {
+        case Panel::Kuerzen:
+            return QStringLiteral("Kürzen");
+        case Panel::Erweitern:
+            return QStringLiteral("Erweitern");
+        case Panel::GemischtZuBruch:
+            return QStringLiteral("Gemischte Zahl → Bruch");
+        case Panel::BruchZuGemischt:
+            return QStringLiteral("Bruch → gemischte Zahl");
+        case Panel::Addieren:
+            return QStringLiteral("Addieren");
+        case Panel::Subtrahieren:
+            return QStringLiteral("Subtrahieren");
+        case Panel::Multiplizieren:
+            return QStringLiteral("Multiplizieren");
+        case Panel::Dividieren:
+            return QStringLiteral("Dividieren");
+        case Panel::Term:
+            return QStringLiteral("Term");
+    }
+    return {};
+}

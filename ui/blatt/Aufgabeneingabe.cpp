@@ -1,0 +1,167 @@
+#include "ui/blatt/Aufgabeneingabe.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "blatt/Feldpruefung.h"
+#include "rechenweg/Felder.h"
+#include "ui/blatt/Aufgabenart.h"
+#include "ui/gemeinsam/Bruchstrich.h"
+#include "ui/gemeinsam/Eingabezeile.h"
+#include "ui/gemeinsam/FeldText.h"
+
+using Rechenweg::Panel;
+
+namespace {
+
+constexpr int Feldbreite = 64;
+constexpr int Termbreite = 300;
+
+QString rechenzeichen(Panel panel) {
+    switch (panel) {
+        case Panel::Addieren:
+            return QStringLiteral("+");
+        case Panel::Subtrahieren:
+            return QStringLiteral("−");
+        case Panel::Multiplizieren:
+            return QStringLiteral("·");
+        case Panel::Dividieren:
+            return QStringLiteral(":");
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+Aufgabeneingabe::Aufgabeneingabe(MeinParserXY_Math::TermEngine& engine, QWidget* parent)
+    : QGroupBox(QStringLiteral("Aufgabe eintippen"), parent),
+      engine_(engine),
+      art_(new QComboBox(this)),
+      zeile_(new QHBoxLayout),
+      aufsBlatt_(new QPushButton(QStringLiteral("Aufs Blatt"), this)),
+      fehler_(new QLabel(this)) {
+    setObjectName(QStringLiteral("Aufgabeneingabe"));
+    art_->setObjectName(QStringLiteral("cbAufgabenart"));
+    art_->setAccessibleName(QStringLiteral("Art der Aufgabe"));
+    for (const Panel panel : Aufgabenarten)
+        art_->addItem(aufgabenartName(panel), static_cast<int>(panel));
+    aufsBlatt_->setObjectName(QStringLiteral("bAufsBlatt"));
+    aufsBlatt_->setAutoDefault(true);
+    fehler_->setObjectName(QStringLiteral("lEingabefehler"));
+    fehler_->setAccessibleName(QStringLiteral("Fehler in der Aufgabe"));
+    fehler_->setWordWrap(true);
+    fehler_->setTextFormat(Qt::PlainText);
+    fehler_->hide();
+
+    zeile_->addWidget(art_);
+    zeile_->addSpacing(8);
+    zeile_->addStretch(1);
+    zeile_->addWidget(aufsBlatt_);
+    auto* anordnung = new QVBoxLayout(this);
+    anordnung->addLayout(zeile_);
+    anordnung->addWidget(fehler_);
+
+    connect(art_, &QComboBox::currentIndexChanged, this, &Aufgabeneingabe::baueFelder);
+    connect(aufsBlatt_, &QPushButton::clicked, this, &Aufgabeneingabe::uebernimm);
+    baueFelder();
+}
+
+void Aufgabeneingabe::beginne() { art_->setFocus(Qt::ShortcutFocusReason); }
+
+Panel Aufgabeneingabe::panel() const { return static_cast<Panel>(art_->currentData().toInt()); }
+
+Eingabezeile* Aufgabeneingabe::neuesFeld(const QString& name, int breite) {
+    auto* feld = new Eingabezeile(feldteil_);
+    feld->setAccessibleName(name);
+    feld->setToolTip(name);
+    feld->setFixedWidth(breite);
+    connect(feld, &QLineEdit::returnPressed, this, &Aufgabeneingabe::uebernimm);
+    connect(feld, &QLineEdit::textEdited, fehler_, &QWidget::hide);
+    felder_.push_back(feld);
+    return feld;
+}
+
+// Fields `zaehler` and `nenner` of the panel's list stacked over a bar.
+QWidget* Aufgabeneingabe::bruch(int zaehler, int nenner) {
+    const std::span<const Rechenweg::Feld> namen = Rechenweg::aufgabenfelder(panel());
+    const auto name = [&](int i) {
+        return QString::fromUtf8(
+            namen[static_cast<std::size_t>(i)].name.data(),
+            static_cast<qsizetype>(namen[static_cast<std::size_t>(i)].name.size()));
+    };
+    auto* teil = new QWidget(feldteil_);
+    auto* gitter = new QVBoxLayout(teil);
+    gitter->setContentsMargins(0, 0, 0, 0);
+    gitter->setSpacing(2);
+    gitter->addWidget(neuesFeld(name(zaehler), Feldbreite));
+    auto* strich = new QFrame(teil);
+    strich->setFrameShape(QFrame::NoFrame);
+    strich->setFixedSize(Feldbreite, 2);
+    strich->setBackgroundRole(QPalette::WindowText);
+    strich->setAutoFillBackground(true);
+    richteBruchstrichEin(*strich);
+    gitter->addWidget(strich);
+    gitter->addWidget(neuesFeld(name(nenner), Feldbreite));
+    return teil;
+}
+
+void Aufgabeneingabe::baueFelder() {
+    delete feldteil_;
+    felder_.clear();
+    fehler_->hide();
+    feldteil_ = new QWidget(this);
+    auto* anordnung = new QHBoxLayout(feldteil_);
+    anordnung->setContentsMargins(0, 0, 0, 0);
+    const Panel p = panel();
+    switch (p) {
+        case Panel::Term:
+            anordnung->addWidget(neuesFeld(QStringLiteral("Term"), Termbreite));
+            break;
+        case Panel::Kuerzen:
+        case Panel::BruchZuGemischt:
+            anordnung->addWidget(bruch(0, 1));
+            break;
+        case Panel::Erweitern:
+            anordnung->addWidget(bruch(0, 1));
+            anordnung->addWidget(new QLabel(QStringLiteral("auf den Nenner"), feldteil_));
+            anordnung->addWidget(neuesFeld(QStringLiteral("Neuer Nenner"), Feldbreite));
+            break;
+        case Panel::GemischtZuBruch:
+            anordnung->addWidget(neuesFeld(QStringLiteral("Ganze"), Feldbreite));
+            anordnung->addWidget(bruch(1, 2));
+            break;
+        default:
+            anordnung->addWidget(bruch(0, 1));
+            anordnung->addWidget(new QLabel(rechenzeichen(p), feldteil_));
+            anordnung->addWidget(bruch(2, 3));
+            break;
+    }
+    zeile_->insertWidget(2, feldteil_);
+    // At once, not when the layout gets round to it: the next key may be Tab.
+    feldteil_->show();
+    QWidget* vorher = art_;
+    for (Eingabezeile* feld : felder_) {
+        setTabOrder(vorher, feld);
+        vorher = feld;
+    }
+    setTabOrder(vorher, aufsBlatt_);
+}
+
+void Aufgabeneingabe::uebernimm() {
+    Rechenweg::Aufgabe aufgabe{panel(), {}};
+    for (const Eingabezeile* feld : felder_) aufgabe.felder.push_back(engineText(feld->text()));
+    if (const std::optional<std::string> fehler = Blatt::feldfehler(aufgabe, engine_)) {
+        fehler_->setText(QStringLiteral("⚠ ") + QString::fromStdString(*fehler));
+        fehler_->show();
+        return;
+    }
+    fehler_->hide();
+    emit aufgabeEingegeben(aufgabe);
+    for (Eingabezeile* feld : felder_) feld->clear();
+    if (!felder_.empty()) felder_.front()->setFocus(Qt::OtherFocusReason);
+}

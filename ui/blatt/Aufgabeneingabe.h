@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QGroupBox>
+#include <vector>
+
+#include "engine/ByteCode.h"
+#include "rechenweg/Aufgabe.h"
+
+class Eingabezeile;
+class QComboBox;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+
+// "Aufgabe eintippen": the kind of task chosen from a list, its fields laid
+// out as the task is written (fractions stacked), read as its panel reads
+// them. "Aufs Blatt" or Enter in a field puts the task onto the sheet; a
+// field that does not read is named below, and nothing is put on.
+class Aufgabeneingabe : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit Aufgabeneingabe(MeinParserXY_Math::TermEngine& engine, QWidget* parent = nullptr);
+
+    // The focus to the list of kinds.
+    void beginne();
+
+signals:
+    void aufgabeEingegeben(const Rechenweg::Aufgabe& aufgabe);
+
+private:
+    void baueFelder();
+    Eingabezeile* neuesFeld(const QString& name, int breite);
+    QWidget* bruch(int zaehler, int nenner);
+    void uebernimm();
+    Rechenweg::Panel panel() const;
+
+    MeinParserXY_Math::TermEngine& engine_;
+    QComboBox* art_;
+    QWidget* feldteil_ = nullptr;
+    QHBoxLayout* zeile_;
+    std::vector<Eingabezeile*> felder_;
+    QPushButton* aufsBlatt_;
+    QLabel* fehler_;
+};

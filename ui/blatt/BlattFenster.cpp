@@ -1,0 +1,244 @@
+#include "ui/blatt/BlattFenster.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSettings>
+
+#include "blatt/Feldpruefung.h"
+#include "blatt/Pruefung.h"
+#include "blatt/Zusammenfassung.h"
+#include "rechenweg/Loeser.h"
+#include "ui/blatt/Aufgabeneingabe.h"
+#include "ui/blatt/Blattablage.h"
+#include "ui/blatt/BlattZeile.h"
+#include "ui/rechenweg/Fensterplatz.h"
+#include "ui_BlattFenster.h"
+
+namespace {
+const QString SchluesselGeometrie = QStringLiteral("Aufgabenblatt/Geometrie");
+
+// The rectangle mirrored at the vertical middle of `flaeche`.
+QRect gespiegelt(const QRect& rechteck, const QRect& flaeche) {
+    return {flaeche.left() + flaeche.right() - rechteck.right(), rechteck.top(), rechteck.width(),
+            rechteck.height()};
+}
+}  // namespace
+
+BlattFenster::BlattFenster(QWidget* hauptfenster, MeinParserXY_Math::TermEngine& engine)
+    : QMainWindow(hauptfenster, Qt::Window),
+      ui_(std::make_unique<Ui::BlattFenster>()),
+      engine_(engine),
+      hauptfenster_(*hauptfenster),
+      eingabe_(new Aufgabeneingabe(engine)) {
+    ui_->setupUi(this);
+    setObjectName(QStringLiteral("Aufgabenblatt"));
+    ui_->anordnung->insertWidget(2, eingabe_);
+    ui_->aAllePruefen->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    QFont titel = ui_->lTitel->font();
+    titel.setBold(true);
+    titel.setPointSizeF(titel.pointSizeF() * 1.2);
+    ui_->lTitel->setFont(titel);
+    ui_->lZusammenfassung->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                                   Qt::TextSelectableByKeyboard);
+    ui_->lZusammenfassung->setFocusPolicy(Qt::StrongFocus);
+    ui_->lZusammenfassung->hide();
+    eingabe_->beginne();
+    verbinde();
+    richteDateienEin();
+    aktualisiereKnoepfe();
+    aktualisiereTitel();
+}
+
+BlattFenster::~BlattFenster() = default;
+
+void BlattFenster::verbinde() {
+    connect(ui_->aAllePruefen, &QAction::triggered, this, &BlattFenster::pruefeAlle);
+    connect(ui_->bAllePruefen, &QPushButton::clicked, this, &BlattFenster::pruefeAlle);
+    connect(ui_->aNachOben, &QAction::triggered, this, [this] { verschiebeGewaehlte(-1); });
+    connect(ui_->bNachOben, &QPushButton::clicked, this, [this] { verschiebeGewaehlte(-1); });
+    connect(ui_->aNachUnten, &QAction::triggered, this, [this] { verschiebeGewaehlte(1); });
+    connect(ui_->bNachUnten, &QPushButton::clicked, this, [this] { verschiebeGewaehlte(1); });
+    connect(ui_->aEntfernen, &QAction::triggered, this, &BlattFenster::entferneGewaehlte);
+    connect(ui_->bEntfernen, &QPushButton::clicked, this, &BlattFenster::entferneGewaehlte);
+    connect(ui_->aRechenweg, &QAction::triggered, this, &BlattFenster::rechenwegVerlangt);
+    connect(ui_->bRechenweg, &QPushButton::clicked, this, &BlattFenster::rechenwegVerlangt);
+    connect(ui_->aEintippen, &QAction::triggered, eingabe_, &Aufgabeneingabe::beginne);
+    connect(ui_->aSchliessen, &QAction::triggered, this, &QWidget::close);
+
+    connect(ui_->liste, &Zeilenliste::gewaehltGeaendert, this, [this] {
+        aktualisiereKnoepfe();
+        meldeGewaehlteZeile();
+    });
+    connect(ui_->liste, &Zeilenliste::antwortGeaendert, this, &BlattFenster::antwortGeaendert);
+    connect(ui_->liste, &Zeilenliste::amEnde, ui_->bAllePruefen,
+            [this] { ui_->bAllePruefen->setFocus(Qt::TabFocusReason); });
+    connect(eingabe_, &Aufgabeneingabe::aufgabeEingegeben, this, &BlattFenster::fuegeHinzu);
+}
+
+void BlattFenster::oeffne() {
+    zeigeOhneFokus();
+    raise();
+    activateWindow();
+}
+
+void BlattFenster::zeigeOhneFokus() {
+    if (isVisible()) return;
+    stelleHin();
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    show();
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
+    if (!wiederhergestellt_) {
+        wiederhergestellt_ = true;
+        ablage_->bieteWiederherstellungAn();
+    }
+}
+
+void BlattFenster::legeAufsBlatt(const Rechenweg::Aufgabe& aufgabe) {
+    if (const std::optional<std::string> fehler = Blatt::feldfehler(aufgabe, engine_)) {
+        QMessageBox::warning(this, QStringLiteral("Aufgabenblatt"),
+                             QStringLiteral("Diese Aufgabe kann nicht aufs Blatt: ") +
+                                 QString::fromStdString(*fehler));
+        return;
+    }
+    fuegeHinzu(aufgabe);
+}
+
+void BlattFenster::fuegeHinzu(const Rechenweg::Aufgabe& aufgabe) {
+    if (!blatt_.fuegeHinzu(aufgabe)) {
+        QMessageBox::warning(
+            this, QStringLiteral("Aufgabenblatt"),
+            QStringLiteral("Auf dem Blatt stehen schon %1 Aufgaben; mehr passen nicht darauf.")
+                .arg(Blatt::GroessteZeilenzahl));
+        return;
+    }
+    loesungen_.push_back(Rechenweg::loese(aufgabe, engine_));
+    ui_->liste->haengeAn(blatt_.zeilen().back(), loesungen_.back());
+    ui_->liste->ensureWidgetVisible(&ui_->liste->zeile(ui_->liste->anzahl() - 1), 0, 0);
+    blattGeaendert();
+    aktualisiereZusammenfassung();
+}
+
+// After the sheet was replaced as a whole.
+void BlattFenster::zeigeBlatt() {
+    loesungen_.clear();
+    for (const Blatt::Aufgabenzeile& zeile : blatt_.zeilen())
+        loesungen_.push_back(Rechenweg::loese(zeile.aufgabe, engine_));
+    ui_->liste->zeige(blatt_, loesungen_);
+    geprueft_ = false;
+    aktualisiereZusammenfassung();
+    aktualisiereKnoepfe();
+    aktualisiereTitel();
+}
+
+void BlattFenster::antwortGeaendert(int index) {
+    const auto i = static_cast<std::size_t>(index);
+    blatt_.setzeAntwort(i, ui_->liste->zeile(index).antwort());
+    ui_->liste->zeile(index).setzeBewertung(std::nullopt);
+    blattGeaendert();
+    aktualisiereZusammenfassung();
+    if (index == ui_->liste->gewaehlt()) meldeGewaehlteZeile();
+}
+
+void BlattFenster::pruefeAlle() {
+    Blatt::pruefeAlle(blatt_, engine_);
+    geprueft_ = true;
+    ui_->liste->zeigeBewertungen(blatt_);
+    aktualisiereZusammenfassung();
+    meldeGewaehlteZeile();
+}
+
+void BlattFenster::verschiebeGewaehlte(int schritt) {
+    const int von = ui_->liste->gewaehlt();
+    const int nach = von + schritt;
+    if (von < 0 || nach < 0 || nach >= ui_->liste->anzahl()) return;
+    blatt_.verschiebe(static_cast<std::size_t>(von), static_cast<std::size_t>(nach));
+    std::swap(loesungen_[static_cast<std::size_t>(von)],
+              loesungen_[static_cast<std::size_t>(nach)]);
+    ui_->liste->verschiebe(von, nach);
+    ui_->liste->waehle(nach);
+    blattGeaendert();
+    meldeGewaehlteZeile();
+}
+
+void BlattFenster::entferneGewaehlte() {
+    const int index = ui_->liste->gewaehlt();
+    if (index < 0) return;
+    blatt_.entferne(static_cast<std::size_t>(index));
+    loesungen_.erase(loesungen_.begin() + index);
+    ui_->liste->entferne(index);
+    blattGeaendert();
+    aktualisiereZusammenfassung();
+}
+
+void BlattFenster::meldeGewaehlteZeile() {
+    const int index = ui_->liste->gewaehlt();
+    if (index < 0) return;
+    const auto i = static_cast<std::size_t>(index);
+    emit zeileGewaehlt(index + 1, loesungen_[i], blatt_.zeilen()[i].antwort,
+                       blatt_.zeilen()[i].bewertung);
+}
+
+void BlattFenster::blattGeaendert() {
+    if (ablage_ != nullptr) ablage_->blattGeaendert();
+    aktualisiereKnoepfe();
+    aktualisiereTitel();
+}
+
+// The line appears with the first check and then follows every change.
+void BlattFenster::aktualisiereZusammenfassung() {
+    QLabel& zeile = *ui_->lZusammenfassung;
+    if (!geprueft_) {
+        zeile.hide();
+        return;
+    }
+    zeile.setText(blatt_.zeilen().empty() ? QStringLiteral("Auf dem Blatt stehen keine Aufgaben.")
+                                          : QString::fromStdString(Blatt::zusammenfassungstext(
+                                                Blatt::fasseZusammen(blatt_))));
+    zeile.setAccessibleDescription(zeile.text());
+    zeile.show();
+}
+
+void BlattFenster::aktualisiereKnoepfe() {
+    const int gewaehlt = ui_->liste->gewaehlt();
+    const int anzahl = ui_->liste->anzahl();
+    const bool hatZeilen = anzahl > 0;
+    ui_->bNachOben->setEnabled(gewaehlt > 0);
+    ui_->aNachOben->setEnabled(gewaehlt > 0);
+    ui_->bNachUnten->setEnabled(gewaehlt >= 0 && gewaehlt + 1 < anzahl);
+    ui_->aNachUnten->setEnabled(ui_->bNachUnten->isEnabled());
+    ui_->bEntfernen->setEnabled(gewaehlt >= 0);
+    ui_->aEntfernen->setEnabled(gewaehlt >= 0);
+    ui_->bRechenweg->setEnabled(gewaehlt >= 0);
+    ui_->aRechenweg->setEnabled(gewaehlt >= 0);
+    ui_->bAllePruefen->setEnabled(hatZeilen);
+    ui_->aAllePruefen->setEnabled(hatZeilen);
+    ui_->aArbeitsblattPdf->setEnabled(hatZeilen);
+    ui_->aKorrigiertPdf->setEnabled(hatZeilen);
+}
+
+void BlattFenster::closeEvent(QCloseEvent* ereignis) {
+    QSettings().setValue(SchluesselGeometrie, saveGeometry());
+    QMainWindow::closeEvent(ereignis);
+}
+
+// The first time in a run at the remembered place, else beside the main
+// window where the screen has room: to its left first, since the Rechenweg
+// window takes its right.
+void BlattFenster::stelleHin() {
+    if (hingestellt_) return;
+    hingestellt_ = true;
+    const QByteArray geometrie = QSettings().value(SchluesselGeometrie).toByteArray();
+    const QScreen* bildschirm = hauptfenster_.screen();
+    if (bildschirm == nullptr) return;
+    if (!geometrie.isEmpty() && restoreGeometry(geometrie)) {
+        setGeometry(aufBildschirm(geometry(), bildschirm->availableGeometry()));
+        return;
+    }
+    const QRect flaeche = bildschirm->availableGeometry();
+    setGeometry(gespiegelt(platzNeben(gespiegelt(hauptfenster_.frameGeometry(), flaeche), size(),
+                                      flaeche, minimumSizeHint()),
+                           flaeche));
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "blatt/Aufgabenblatt.h"
+#include "engine/ByteCode.h"
+#include "rechenweg/Bewertung.h"
+#include "rechenweg/Loesung.h"
+
+class Aufgabeneingabe;
+class Blattablage;
+
+namespace Ui {
+class BlattFenster;
+}
+
+// The window "Aufgabenblatt": a sheet of tasks, each with the pupil's answer
+// fields and, after "Alle prüfen", its verdict; the summary line under the
+// rows. Tasks come from the main window ("Aufgabe aufs Blatt"), are typed
+// in below the rows, or make up a generated practice sheet. The sheet is
+// kept in files (see Blattablage). Closing the window only hides it; the
+// sheet stays until the program ends.
+class BlattFenster : public QMainWindow {
+    Q_OBJECT
+public:
+    BlattFenster(QWidget* hauptfenster, MeinParserXY_Math::TermEngine& engine);
+    ~BlattFenster() override;
+
+    // Shows the window, or raises it and gives it the keyboard when it is
+    // open already. The first time in a run it offers a sheet saved
+    // automatically before the program ended unexpectedly.
+    void oeffne();
+    // Shows the window, if it is not open, without taking the keyboard from
+    // the window that has it.
+    void zeigeOhneFokus();
+
+    // "Aufgabe aufs Blatt": appends the task as a new row and selects it. A
+    // task whose fields do not read is refused with a message.
+    void legeAufsBlatt(const Rechenweg::Aufgabe& aufgabe);
+
+    // The program is about to end: asks whether to save unsaved changes.
+    // False when the user chose to stay.
+    bool darfBeenden();
+
+    const Blatt::Aufgabenblatt& blatt() const { return blatt_; }
+
+    // Reports the selected row through zeileGewaehlt, if there is one.
+    void meldeGewaehlteZeile();
+
+signals:
+    // The selected row (1-based number) with its solution, the pupil's
+    // answer and its verdict, whenever one of them changes.
+    void zeileGewaehlt(int nummer, const Rechenweg::Loesung& loesung,
+                       const Rechenweg::Antwort& antwort,
+                       const std::optional<Rechenweg::Bewertung>& bewertung);
+    // "Rechenweg" (F2): the Rechenweg window is to show the selected row.
+    void rechenwegVerlangt();
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    void verbinde();
+    void richteDateienEin();
+    void stelleHin();
+
+    void fuegeHinzu(const Rechenweg::Aufgabe& aufgabe);
+    void zeigeBlatt();
+    void antwortGeaendert(int index);
+    void pruefeAlle();
+    void verschiebeGewaehlte(int schritt);
+    void entferneGewaehlte();
+    void blattGeaendert();
+    void aktualisiereZusammenfassung();
+    void aktualisiereKnoepfe();
+    void aktualisiereTitel();
+    void neuesUebungsblatt();
+    void fuelleZuletztGeoeffnet();
+
+    std::unique_ptr<Ui::BlattFenster> ui_;
+    MeinParserXY_Math::TermEngine& engine_;
+    QWidget& hauptfenster_;
+    Aufgabeneingabe* eingabe_;
+    Blatt::Aufgabenblatt blatt_;
+    // The solution of each row's task, in the rows' order.
+    std::vector<Rechenweg::Loesung> loesungen_;
+    Blattablage* ablage_ = nullptr;
+    bool geprueft_ = false;
+    bool hingestellt_ = false;
+    bool wiederhergestellt_ = false;
+};

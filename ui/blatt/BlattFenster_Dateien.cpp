@@ -1,0 +1,77 @@
+// The sheet's files, its PDFs and the practice sheet dialog.
+#include <QFileInfo>
+#include <QMenu>
+
+#include "blatt/Uebungsblatt.h"
+#include "ui/blatt/BlattFenster.h"
+#include "ui/blatt/Blattablage.h"
+#include "ui/blatt/UebungsblattDialog.h"
+#include "ui/teilen/BlattDokument.h"
+#include "ui_BlattFenster.h"
+
+void BlattFenster::richteDateienEin() {
+    ablage_ = new Blattablage(*this, blatt_, engine_);
+    ablage_->setParent(this);
+    connect(ablage_, &Blattablage::blattErsetzt, this, &BlattFenster::zeigeBlatt);
+    connect(ablage_, &Blattablage::zustandGeaendert, this, &BlattFenster::aktualisiereTitel);
+    connect(ablage_, &Blattablage::zuletztGeoeffnetGeaendert, this,
+            &BlattFenster::fuelleZuletztGeoeffnet);
+    connect(ui_->aNeu, &QAction::triggered, this,
+            [this] { ablage_->ersetze(Blatt::Aufgabenblatt()); });
+    connect(ui_->aOeffnen, &QAction::triggered, ablage_, &Blattablage::oeffneMitDialog);
+    connect(ui_->aSpeichern, &QAction::triggered, ablage_, &Blattablage::speichere);
+    connect(ui_->aSpeichernUnter, &QAction::triggered, ablage_, &Blattablage::speichereUnter);
+    connect(ui_->aArbeitsblattPdf, &QAction::triggered, this,
+            [this] { blattAlsArbeitsblattSpeichern(blatt_, engine_, this); });
+    connect(ui_->aKorrigiertPdf, &QAction::triggered, this,
+            [this] { korrigiertesBlattAlsPdfSpeichern(blatt_, engine_, this); });
+    connect(ui_->aUebungsblatt, &QAction::triggered, this, &BlattFenster::neuesUebungsblatt);
+    connect(ui_->bUebungsblatt, &QPushButton::clicked, this, &BlattFenster::neuesUebungsblatt);
+    fuelleZuletztGeoeffnet();
+}
+
+bool BlattFenster::darfBeenden() {
+    if (!ablage_->frageNachAenderungen()) return false;
+    ablage_->schliesse();
+    return true;
+}
+
+void BlattFenster::aktualisiereTitel() {
+    const std::optional<Blatt::Uebungsvorgabe>& vorgabe = blatt_.vorgabe();
+    ui_->lTitel->setText(vorgabe ? QStringLiteral("Übungsblatt Nr. %1 · Stufe %2")
+                                       .arg(vorgabe->blattnummer)
+                                       .arg(vorgabe->stufe)
+                                 : QStringLiteral("Aufgabenblatt"));
+    const QString name = ablage_->pfad().isEmpty() ? QStringLiteral("Neues Blatt")
+                                                   : QFileInfo(ablage_->pfad()).fileName();
+    setWindowTitle(QStringLiteral("Aufgabenblatt – ") + name + QStringLiteral("[*]"));
+    setWindowModified(ablage_->geaendert());
+}
+
+void BlattFenster::fuelleZuletztGeoeffnet() {
+    QMenu& menue = *ui_->menuZuletzt;
+    menue.clear();
+    const QStringList dateien = ablage_->zuletztGeoeffnet();
+    for (int i = 0; i < dateien.size(); ++i) {
+        const QString pfad = dateien[i];
+        QAction* eintrag = menue.addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(
+            QFileInfo(pfad).fileName().replace(QLatin1Char('&'), QStringLiteral("&&"))));
+        eintrag->setToolTip(pfad);
+        connect(eintrag, &QAction::triggered, ablage_, [this, pfad] { ablage_->oeffne(pfad); });
+    }
+    menue.setEnabled(!dateien.isEmpty());
+}
+
+// The dialog proposes the settings of the sheet shown, if it was generated.
+void BlattFenster::neuesUebungsblatt() {
+    Blatt::Uebungsvorgabe vorschlag;
+    if (blatt_.vorgabe()) {
+        vorschlag = *blatt_.vorgabe();
+    } else {
+        vorschlag.arten = {Rechenweg::Panel::Kuerzen, Rechenweg::Panel::Addieren};
+    }
+    const std::optional<Blatt::Uebungsvorgabe> vorgabe = frageUebungsvorgabe(vorschlag, this);
+    if (!vorgabe) return;
+    std::optional<Blatt::Aufgabenblatt> neu = Blatt::erzeugeUebungsblatt(*vorgabe, engine_);
+    if (neu) ablage_->ersetze(std::move(*neu));
+}

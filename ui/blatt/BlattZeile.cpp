@@ -1,0 +1,210 @@
+#include "ui/blatt/BlattZeile.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "rechenweg/Aufgabenschritt.h"
+#include "rechenweg/Klartext.h"
+#include "ui/blatt/Formelzeile.h"
+#include "ui/gemeinsam/Bruchstrich.h"
+#include "ui/gemeinsam/Farbmischung.h"
+#include "ui/gemeinsam/Schriften.h"
+#include "ui/gemeinsam/Urteilsaussehen.h"
+#include "ui/gemeinsam/Zahlenfeld.h"
+
+using Rechenweg::Urteil;
+
+namespace {
+
+constexpr int Feldbreite = 64;
+
+QString ersteWorte(const Rechenweg::Bewertung& bewertung) {
+    switch (bewertung.urteil) {
+        case Urteil::Richtig:
+            return QStringLiteral("Richtig");
+        case Urteil::FastRichtig:
+            return QStringLiteral("Fast richtig");
+        case Urteil::Falsch:
+            return QStringLiteral("Falsch");
+        case Urteil::NichtPruefbar:
+            return QStringLiteral("Nicht prüfbar");
+        case Urteil::Eingabefehler:
+            return QStringLiteral("Eingabe prüfen");
+    }
+    return {};
+}
+
+QString ganzerText(const Rechenweg::Bewertung& bewertung) {
+    switch (bewertung.urteil) {
+        case Urteil::NichtPruefbar:
+            return QString::fromStdString(bewertung.grund);
+        case Urteil::Eingabefehler:
+            return QString::fromStdString(bewertung.meldung);
+        default:
+            return QString::fromStdString(bewertung.text);
+    }
+}
+
+}  // namespace
+
+BlattZeile::BlattZeile(const Rechenweg::Loesung& loesung, QWidget* parent)
+    : QFrame(parent),
+      nummerText_(new QLabel(this)),
+      aufgabe_(new Formelzeile(this)),
+      urteil_(new QLabel(this)),
+      aufgabentext_(QString::fromStdString(Rechenweg::aufgabeAlsText(loesung))) {
+    setAutoFillBackground(true);
+    setFrameShape(QFrame::StyledPanel);
+    aufgabe_->zeige(Rechenweg::aufgabenzeile(loesung));
+
+    nummerText_->setFixedWidth(
+        nummerText_->fontMetrics().horizontalAdvance(QStringLiteral("1000.")));
+    nummerText_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* gleich = new QLabel(QStringLiteral("="), this);
+    gleich->setFont(Schrift::sansSerif(20));
+    auto* bruch = new QWidget(this);
+    baueAntwortfelder(loesung, *bruch);
+
+    urteil_->setTextFormat(Qt::PlainText);
+    urteil_->setMargin(4);
+    // As wide as the widest verdict, so that the column does not jump.
+    urteil_->setMinimumWidth(
+        urteil_->fontMetrics().horizontalAdvance(QStringLiteral("≈ Eingabe prüfen")) +
+        2 * urteil_->margin() + 2 * urteil_->frameWidth());
+    urteil_->setAutoFillBackground(true);
+
+    auto* anordnung = new QHBoxLayout(this);
+    anordnung->setContentsMargins(6, 4, 6, 4);
+    anordnung->addWidget(nummerText_);
+    anordnung->addWidget(aufgabe_);
+    anordnung->addWidget(gleich);
+    anordnung->addWidget(bruch);
+    anordnung->addStretch(1);
+    anordnung->addWidget(urteil_);
+    setzeBewertung(std::nullopt);
+    setzeGewaehlt(false);
+}
+
+// The fields of antwortfelder(panel), as the Rechenweg window's answer: the
+// whole number left of the fraction; the expand panel asks only for the
+// numerator over its new denominator, which the row shows.
+void BlattZeile::baueAntwortfelder(const Rechenweg::Loesung& loesung, QWidget& bruch) {
+    auto* gitter = new QGridLayout(&bruch);
+    gitter->setContentsMargins(0, 0, 0, 0);
+    gitter->setSpacing(2);
+    for (const std::string& name : Rechenweg::antwortfelder(loesung.aufgabe.panel)) {
+        auto* feld = new Zahlenfeld(&bruch);
+        const QString titel = QString::fromStdString(name);
+        feld->setFixedWidth(Feldbreite);
+        feld->installEventFilter(this);
+        connect(feld, &QLineEdit::textEdited, this, &BlattZeile::antwortGeaendert);
+        connect(feld, &QLineEdit::returnPressed, this, &BlattZeile::weiter);
+        if (titel == QStringLiteral("ganze Zahl")) {
+            gitter->addWidget(feld, 0, 0, 3, 1, Qt::AlignVCenter);
+        } else {
+            gitter->addWidget(feld, titel == QStringLiteral("Zähler") ? 0 : 2, 1);
+        }
+        felder_.push_back(feld);
+        feldnamen_.push_back(titel);
+    }
+    auto* strich = new QFrame(&bruch);
+    strich->setFrameShape(QFrame::NoFrame);
+    strich->setFixedSize(Feldbreite, 2);
+    strich->setBackgroundRole(QPalette::WindowText);
+    strich->setAutoFillBackground(true);
+    richteBruchstrichEin(*strich);
+    gitter->addWidget(strich, 1, 1);
+    if (loesung.aufgabe.panel == Rechenweg::Panel::Erweitern) {
+        auto* nenner = new QLabel(&bruch);
+        nenner->setAlignment(Qt::AlignCenter);
+        if (loesung.hatErgebnis && loesung.ergebnis.size() == 2)
+            nenner->setText(QString::number(loesung.ergebnis[1]));
+        gitter->addWidget(nenner, 2, 1);
+    }
+}
+
+Zahlenfeld* BlattZeile::ersteEingabe() const {
+    for (std::size_t i = 0; i < felder_.size(); ++i)
+        if (feldnamen_[i] == QStringLiteral("Zähler")) return felder_[i];
+    return felder_.empty() ? nullptr : felder_.front();
+}
+
+void BlattZeile::setzeNummer(int nummer) {
+    nummer_ = nummer;
+    nummerText_->setText(QString::number(nummer) + '.');
+    benenne();
+}
+
+void BlattZeile::benenne() {
+    const QString aufgabe = QStringLiteral("Aufgabe %1").arg(nummer_);
+    setAccessibleName(aufgabe + QStringLiteral(": ") + aufgabentext_);
+    aufgabe_->setAccessibleName(aufgabentext_);
+    for (std::size_t i = 0; i < felder_.size(); ++i)
+        felder_[i]->setAccessibleName(aufgabe + QStringLiteral(", dein Ergebnis: ") +
+                                      feldnamen_[i]);
+    urteil_->setAccessibleName(aufgabe + QStringLiteral(": ") + urteilsworte_);
+}
+
+void BlattZeile::setzeAntwort(const Rechenweg::Antwort& antwort) {
+    for (std::size_t i = 0; i < felder_.size(); ++i) {
+        felder_[i]->setText(i < antwort.felder.size() ? QString::fromStdString(antwort.felder[i])
+                                                      : QString());
+    }
+}
+
+Rechenweg::Antwort BlattZeile::antwort() const {
+    Rechenweg::Antwort antwort;
+    for (const Zahlenfeld* feld : felder_) antwort.felder.push_back(feld->text().toStdString());
+    return antwort;
+}
+
+void BlattZeile::setzeBewertung(const std::optional<Rechenweg::Bewertung>& bewertung) {
+    if (!bewertung) {
+        urteil_->setText(QString());
+        urteil_->setToolTip(QString());
+        urteil_->setAccessibleDescription(QString());
+        urteil_->setAutoFillBackground(false);
+        urteilsworte_ = QStringLiteral("nicht geprüft");
+        benenne();
+        return;
+    }
+    const Urteilsaussehen aussehen = urteilsaussehen(bewertung->urteil);
+    QPalette farben = urteil_->palette();
+    farben.setColor(QPalette::Window, aussehen.grund);
+    farben.setColor(QPalette::WindowText, aussehen.schrift);
+    urteil_->setPalette(farben);
+    urteil_->setAutoFillBackground(true);
+    urteilsworte_ = ersteWorte(*bewertung);
+    urteil_->setText(aussehen.zeichen.isEmpty() ? urteilsworte_
+                                                : aussehen.zeichen + ' ' + urteilsworte_);
+    const QString text = ganzerText(*bewertung);
+    urteil_->setToolTip(text);
+    urteil_->setAccessibleDescription(text);
+    benenne();
+}
+
+void BlattZeile::setzeGewaehlt(bool gewaehlt) {
+    QPalette farben = palette();
+    const QColor papier = parentWidget() != nullptr
+                              ? parentWidget()->palette().color(QPalette::Base)
+                              : palette().color(QPalette::Base);
+    const QColor markierung = palette().color(QPalette::Highlight);
+    farben.setColor(QPalette::Window, gewaehlt ? gemischt(papier, markierung, 0.2) : papier);
+    setPalette(farben);
+    setFrameShadow(gewaehlt ? QFrame::Sunken : QFrame::Plain);
+    setLineWidth(gewaehlt ? 2 : 1);
+}
+
+void BlattZeile::mousePressEvent(QMouseEvent* ereignis) {
+    emit gewaehlt();
+    if (Zahlenfeld* feld = ersteEingabe()) feld->setFocus(Qt::MouseFocusReason);
+    QFrame::mousePressEvent(ereignis);
+}
+
+bool BlattZeile::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (ereignis->type() == QEvent::FocusIn) emit gewaehlt();
+    return QFrame::eventFilter(objekt, ereignis);
+}

@@ -1,0 +1,147 @@
+#include "ui/blatt/Zeilenliste.h"
+
+#include <QLabel>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "ui/blatt/BlattZeile.h"
+#include "ui/gemeinsam/Zahlenfeld.h"
+
+Zeilenliste::Zeilenliste(QWidget* parent)
+    : QScrollArea(parent),
+      blatt_(new QWidget),
+      anordnung_(new QVBoxLayout(blatt_)),
+      leer_(new QLabel(
+          QStringLiteral("Noch keine Aufgaben auf dem Blatt. Tippe unten eine Aufgabe ein, "
+                         "lege sie im Rechenweg mit „Aufgabe aufs Blatt“ hierher oder "
+                         "erstelle ein neues Übungsblatt."),
+          blatt_)) {
+    setObjectName(QStringLiteral("Zeilenliste"));
+    setWidgetResizable(true);
+    setFocusPolicy(Qt::NoFocus);
+    blatt_->setBackgroundRole(QPalette::Base);
+    anordnung_->setContentsMargins(6, 6, 6, 6);
+    anordnung_->setSpacing(4);
+    leer_->setWordWrap(true);
+    leer_->setMargin(12);
+    anordnung_->addWidget(leer_);
+    anordnung_->addStretch(1);
+    setWidget(blatt_);
+}
+
+void Zeilenliste::zeige(const Blatt::Aufgabenblatt& blatt,
+                        const std::vector<Rechenweg::Loesung>& loesungen) {
+    for (BlattZeile* zeile : zeilen_) delete zeile;
+    zeilen_.clear();
+    markiere(-1);
+    // Hidden while it fills, so that a long sheet is laid out once.
+    blatt_->setUpdatesEnabled(false);
+    for (std::size_t i = 0; i < blatt.zeilen().size(); ++i) {
+        auto* zeile = new BlattZeile(loesungen.at(i), blatt_);
+        zeile->setzeAntwort(blatt.zeilen()[i].antwort);
+        zeile->setzeBewertung(blatt.zeilen()[i].bewertung);
+        nimmAuf(zeile, static_cast<int>(i));
+    }
+    nummeriere();
+    ordneTabfolge();
+    blatt_->setUpdatesEnabled(true);
+}
+
+void Zeilenliste::haengeAn(const Blatt::Aufgabenzeile& aufgabenzeile,
+                           const Rechenweg::Loesung& loesung) {
+    auto* zeile = new BlattZeile(loesung, blatt_);
+    zeile->setzeAntwort(aufgabenzeile.antwort);
+    nimmAuf(zeile, anzahl());
+    nummeriere();
+    ordneTabfolge();
+}
+
+void Zeilenliste::nimmAuf(BlattZeile* zeile, int index) {
+    zeilen_.insert(zeilen_.begin() + index, zeile);
+    // The empty hint stands first, the stretch last.
+    anordnung_->insertWidget(index + 1, zeile);
+    zeile->show();
+    leer_->hide();
+    connect(zeile, &BlattZeile::gewaehlt, this, [this, zeile] { markiere(indexVon(zeile)); });
+    connect(zeile, &BlattZeile::antwortGeaendert, this,
+            [this, zeile] { emit antwortGeaendert(indexVon(zeile)); });
+    connect(zeile, &BlattZeile::weiter, this, [this, zeile] {
+        const int naechste = indexVon(zeile) + 1;
+        if (naechste < anzahl()) {
+            waehle(naechste);
+        } else {
+            emit amEnde();
+        }
+    });
+}
+
+void Zeilenliste::entferne(int index) {
+    BlattZeile* zeile = zeilen_.at(static_cast<std::size_t>(index));
+    zeilen_.erase(zeilen_.begin() + index);
+    // Deleting a row whose field has the focus moves the focus on first.
+    const int danach = std::min(index, anzahl() - 1);
+    if (gewaehlt_ == index) {
+        gewaehlt_ = -1;
+        if (danach >= 0) waehle(danach);
+    } else if (gewaehlt_ > index) {
+        --gewaehlt_;
+    }
+    delete zeile;
+    leer_->setVisible(zeilen_.empty());
+    nummeriere();
+    ordneTabfolge();
+    if (zeilen_.empty()) markiere(-1);
+}
+
+void Zeilenliste::verschiebe(int von, int nach) {
+    BlattZeile* zeile = zeilen_.at(static_cast<std::size_t>(von));
+    zeilen_.erase(zeilen_.begin() + von);
+    zeilen_.insert(zeilen_.begin() + nach, zeile);
+    anordnung_->removeWidget(zeile);
+    anordnung_->insertWidget(nach + 1, zeile);
+    if (gewaehlt_ == von) gewaehlt_ = nach;
+    nummeriere();
+    ordneTabfolge();
+    ensureWidgetVisible(zeile, 0, 0);
+}
+
+void Zeilenliste::zeigeBewertungen(const Blatt::Aufgabenblatt& blatt) {
+    for (std::size_t i = 0; i < zeilen_.size() && i < blatt.zeilen().size(); ++i)
+        zeilen_[i]->setzeBewertung(blatt.zeilen()[i].bewertung);
+}
+
+void Zeilenliste::waehle(int index) {
+    BlattZeile& ziel = zeile(index);
+    markiere(index);
+    if (Zahlenfeld* feld = ziel.ersteEingabe()) feld->setFocus(Qt::TabFocusReason);
+    ensureWidgetVisible(&ziel, 0, 0);
+}
+
+void Zeilenliste::markiere(int index) {
+    if (index == gewaehlt_) return;
+    if (gewaehlt_ >= 0 && gewaehlt_ < anzahl()) zeile(gewaehlt_).setzeGewaehlt(false);
+    gewaehlt_ = index;
+    if (index >= 0) zeile(index).setzeGewaehlt(true);
+    emit gewaehltGeaendert(index);
+}
+
+void Zeilenliste::nummeriere() {
+    for (std::size_t i = 0; i < zeilen_.size(); ++i)
+        zeilen_[i]->setzeNummer(static_cast<int>(i) + 1);
+}
+
+void Zeilenliste::ordneTabfolge() {
+    QWidget* vorher = nullptr;
+    for (const BlattZeile* zeile : zeilen_) {
+        for (Zahlenfeld* feld : zeile->felder()) {
+            if (vorher != nullptr) setTabOrder(vorher, feld);
+            vorher = feld;
+        }
+    }
+}
+
+int Zeilenliste::indexVon(const BlattZeile* zeile) const {
+    const auto it = std::find(zeilen_.begin(), zeilen_.end(), zeile);
+    return it == zeilen_.end() ? -1 : static_cast<int>(it - zeilen_.begin());
+}

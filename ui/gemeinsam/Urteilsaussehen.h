@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include "rechenweg/Bewertung.h"
+
+// How a verdict is shown: its background, its text colour, and a sign before
+// its words, so that it never rests on its colour alone.
+struct Urteilsaussehen {
+    QColor grund;
+    QColor schrift;
+    QString zeichen;  // "✓", "≈", "✗", or empty
+};
+
+Urteilsaussehen urteilsaussehen(Rechenweg::Urteil urteil);

@@ -1,0 +1,56 @@
+// The "Aufgabenblatt" window: opened from the menu, fed with the task of the
+// panel the Rechenweg follows, and followed by the Rechenweg window while a
+// row of the sheet is selected.
+#include <QCloseEvent>
+#include <QTimer>
+
+#include "ui/blatt/BlattFenster.h"
+#include "ui/blatt/Blattablage.h"
+#include "ui/hauptfenster/TForm1.h"
+#include "ui/rechenweg/RechenwegFenster.h"
+#include "ui_TForm1.h"
+
+void TForm1::richteBlattEin() {
+    connect(ui->Aufgabenblatt1, &QAction::triggered, this, [this] { blattFenster().oeffne(); });
+    connect(ui->AufgabeAufsBlatt1, &QAction::triggered, this, &TForm1::legeAufgabeAufsBlatt);
+}
+
+BlattFenster& TForm1::blattFenster() {
+    if (blatt_ == nullptr) {
+        blatt_ = new BlattFenster(this, engine_);
+        connect(blatt_, &BlattFenster::zeileGewaehlt, this, &TForm1::zeigeBlattzeile);
+        connect(blatt_, &BlattFenster::rechenwegVerlangt, this, [this] {
+            rechenwegFenster().oeffne();
+            blatt_->meldeGewaehlteZeile();
+        });
+    }
+    return *blatt_;
+}
+
+// The sheet comes up beside this window without taking the keyboard from it,
+// and before the task goes on: coming up the first time, it may offer a
+// sheet saved automatically in place of the one it holds.
+void TForm1::legeAufgabeAufsBlatt() {
+    BlattFenster& blatt = blattFenster();
+    blatt.zeigeOhneFokus();
+    blatt.legeAufsBlatt(aufgabe(rechenwegPanel_));
+}
+
+void TForm1::oeffneBlattNachAbsturz() {
+    if (Blattablage::sicherungLiegtVor())
+        QTimer::singleShot(0, this, [this] { blattFenster().oeffne(); });
+}
+
+void TForm1::zeigeBlattzeile(int nummer, const Rechenweg::Loesung& loesung,
+                             const Rechenweg::Antwort& antwort,
+                             const std::optional<Rechenweg::Bewertung>& bewertung) {
+    if (rechenwegOffen()) rechenweg_->zeigeZeile(nummer, loesung, antwort, bewertung);
+}
+
+void TForm1::closeEvent(QCloseEvent* ereignis) {
+    if (blatt_ != nullptr && !blatt_->darfBeenden()) {
+        ereignis->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(ereignis);
+}
