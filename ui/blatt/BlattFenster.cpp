@@ -142,12 +142,26 @@ void BlattFenster::antwortGeaendert(int index) {
     if (index == ui_->liste->gewaehlt()) meldeGewaehlteZeile();
 }
 
+// A row keeps its verdict until its answer changes, so only the rows
+// without one were answered since the last check.
 void BlattFenster::pruefeAlle() {
+    std::vector<bool> hatteUrteil;
+    for (const Blatt::Aufgabenzeile& zeile : blatt_.zeilen())
+        hatteUrteil.push_back(zeile.bewertung.has_value());
     Blatt::pruefeAlle(blatt_, engine_);
     geprueft_ = true;
     ui_->liste->zeigeBewertungen(blatt_);
     aktualisiereZusammenfassung();
     meldeGewaehlteZeile();
+    const int stufe = blatt_.vorgabe() ? blatt_.vorgabe()->stufe : 0;
+    for (std::size_t i = 0; i < blatt_.zeilen().size(); ++i) {
+        const Blatt::Aufgabenzeile& zeile = blatt_.zeilen()[i];
+        if (hatteUrteil[i] || !zeile.bewertung) continue;
+        const Rechenweg::Urteil urteil = zeile.bewertung->urteil;
+        if (urteil == Rechenweg::Urteil::Richtig || urteil == Rechenweg::Urteil::FastRichtig ||
+            urteil == Rechenweg::Urteil::Falsch)
+            emit antwortGeprueft(zeile.aufgabe, zeile.antwort, *zeile.bewertung, stufe);
+    }
 }
 
 void BlattFenster::verschiebeGewaehlte(int schritt) {

@@ -58,6 +58,11 @@ signals:
                        const std::optional<Rechenweg::Bewertung>& bewertung);
     // "Rechenweg" (F2): the Rechenweg window is to show the selected row.
     void rechenwegVerlangt();
+    // "Alle prüfen" judged a row answered since the last check, and its
+    // answer was read: right, almost right or wrong. The Stufe is that of a
+    // generated sheet, else 0.
+    void antwortGeprueft(const Rechenweg::Aufgabe& aufgabe, const Rechenweg::Antwort& antwort,
+                         const Rechenweg::Bewertung& bewertung, int stufe);
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;

@@ -138,6 +138,8 @@ void Antwortpruefung::pruefe() {
         return;
     }
     urteil_->setFocus(Qt::OtherFocusReason);
+    if (bewertung.urteil != Urteil::NichtPruefbar)
+        emit geprueft(loesung_.aufgabe, antwort, bewertung);
 }
 
 // An answer that could be read uncovers the steps and marks the step where

@@ -52,6 +52,10 @@ public:
 signals:
     // The verdict was shown, changed or hidden.
     void urteilGeaendert();
+    // The pupil checked an answer here and it was read: right, almost right
+    // or wrong.
+    void geprueft(const Rechenweg::Aufgabe& aufgabe, const Rechenweg::Antwort& antwort,
+                  const Rechenweg::Bewertung& bewertung);
 
 private:
     void baueFelder();

@@ -81,6 +81,11 @@ RechenwegFenster::RechenwegFenster(QWidget* hauptfenster, MeinParserXY_Math::Ter
         aktualisiereBild();
     });
     connect(bildteil_, &Bildteil::einstellungGeaendert, this, &RechenwegFenster::aktualisiereBild);
+    connect(pruefung_, &Antwortpruefung::geprueft, this,
+            [this](const Rechenweg::Aufgabe& aufgabe, const Rechenweg::Antwort& antwort,
+                   const Rechenweg::Bewertung& bewertung) {
+                emit antwortGeprueft(aufgabe, antwort, bewertung, 0);
+            });
 
     auto* schliessen = new QAction(this);
     schliessen->setShortcut(Qt::Key_Escape);

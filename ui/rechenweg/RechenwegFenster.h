@@ -57,6 +57,10 @@ signals:
     void geoeffnet();
     // "Aufgabe aufs Blatt" for the panel's task shown.
     void aufgabeAufsBlatt();
+    // An answer checked here was read: right, almost right or wrong. The
+    // Stufe is that of a generated sheet, else 0.
+    void antwortGeprueft(const Rechenweg::Aufgabe& aufgabe, const Rechenweg::Antwort& antwort,
+                         const Rechenweg::Bewertung& bewertung, int stufe);
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;

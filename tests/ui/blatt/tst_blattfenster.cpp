@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -113,7 +114,9 @@ private slots:
         taste(Qt::Key_Tab);
         tasten("12");
         QCOMPARE(f.zusammenfassung(), QString());
+        QSignalSpy geprueft(&f.blatt(), &BlattFenster::antwortGeprueft);
         taste(Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(geprueft.size(), 3);
 
         QCOMPARE(f.zusammenfassung(),
                  QStringLiteral("1 von 3 richtig, 1 fast richtig, 1 falsch — häufigster Fehler: "
@@ -134,6 +137,12 @@ private slots:
         QCOMPARE(vorgelesen(&f.zeile(1).urteil(), QAccessible::Name),
                  QStringLiteral("Aufgabe 2: nicht geprüft"));
         QVERIFY(f.zusammenfassung().contains(QStringLiteral("1 noch nicht geprüft")));
+
+        // Checked again, only the changed row counts as a new answer.
+        taste(Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(geprueft.size(), 4);
+        const auto antwort = geprueft.last().at(1).value<Rechenweg::Antwort>();
+        QCOMPARE(antwort.felder, (std::vector<std::string>{"", "3", "40"}));
     }
 
     // Tab and Shift+Tab go through every answer field row by row, whatever
