@@ -15,6 +15,7 @@
 #include "Symbolpunkte.h"
 #include "app/Programmfenster.h"
 #include "engine/ByteCode.h"
+#include "ui/blatt/BlattFenster.h"
 #include "ui/rechenweg/RechenwegFenster.h"
 
 namespace {
@@ -68,8 +69,8 @@ void TstProgrammstart::nurHauptfensterSichtbarMitErgebnissen() {
     QVERIFY(!fenster.aboutBox().isVisible());
 }
 
-// The quick guide, the info window and the "Rechenweg" window are built when
-// first called for, not with the main window; each command then shows the
+// The quick guide, the info window, the "Rechenweg" window and the sheet are
+// built when first called for, not with the main window; each command then shows the
 // same window again.
 void TstProgrammstart::nebenfensterEntstehenMitIhremBefehl() {
     Programmfenster fenster(engine);
@@ -80,6 +81,7 @@ void TstProgrammstart::nebenfensterEntstehenMitIhremBefehl() {
     QVERIFY(form.findChildren<TfKurzanleitung*>().isEmpty());
     QVERIFY(form.findChildren<TAboutBox*>().isEmpty());
     QVERIFY(form.findChildren<RechenwegFenster*>().isEmpty());
+    QVERIFY(form.findChildren<BlattFenster*>().isEmpty());
 
     for (const char* befehl : {"Kurzanleitung1", "Info1", "Kurzanleitung1", "Info1"}) {
         QWidget* modal = nullptr;
