@@ -1,6 +1,8 @@
 #include "blatt/Feldpruefung.h"
 
 #include "engine/Compiler.h"
+#include "rechenweg/Ergebnis.h"
+#include "rechenweg/Loeser.h"
 #include "rechenweg/FeldLeser.h"
 #include "rechenweg/Felder.h"
 
@@ -43,6 +45,13 @@ std::optional<std::string> feldfehler(const Rechenweg::Aufgabe& aufgabe, mp::Ter
                    ")";
     }
     return std::nullopt;
+}
+
+std::optional<std::string> ablehnung(const Rechenweg::Aufgabe& aufgabe, mp::TermEngine& engine) {
+    if (std::optional<std::string> fehler = feldfehler(aufgabe, engine)) return fehler;
+    const Rechenweg::Loesung loesung = Rechenweg::loese(aufgabe, engine);
+    if (loesung.hatErgebnis) return std::nullopt;
+    return "Die Aufgabe hat kein Ergebnis. " + Rechenweg::grundAlsSatz(loesung.grund);
 }
 
 }  // namespace Blatt

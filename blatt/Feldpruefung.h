@@ -16,4 +16,10 @@ namespace Blatt {
 std::optional<std::string> feldfehler(const Rechenweg::Aufgabe& aufgabe,
                                       MeinParserXY_Math::TermEngine& engine);
 
+// Why a new task is not put onto the sheet: a field that does not read, or
+// no result ("Die Aufgabe hat kein Ergebnis. Der Nenner ist Null."); nothing
+// when it may go on.
+std::optional<std::string> ablehnung(const Rechenweg::Aufgabe& aufgabe,
+                                     MeinParserXY_Math::TermEngine& engine);
+
 }  // namespace Blatt

@@ -19,7 +19,7 @@ using Rechenweg::Panel;
 namespace {
 
 constexpr int Feldbreite = 64;
-constexpr int Termbreite = 300;
+constexpr int Termbreite = 120;  // at least; it takes the room the bar has
 
 QString rechenzeichen(Panel panel) {
     switch (panel) {
@@ -119,9 +119,14 @@ void Aufgabeneingabe::baueFelder() {
     anordnung->setContentsMargins(0, 0, 0, 0);
     const Panel p = panel();
     switch (p) {
-        case Panel::Term:
-            anordnung->addWidget(neuesFeld(QStringLiteral("Term"), Termbreite));
+        case Panel::Term: {
+            Eingabezeile* term = neuesFeld(QStringLiteral("Term"), Termbreite);
+            term->setMinimumWidth(Termbreite);
+            term->setMaximumWidth(QWIDGETSIZE_MAX);
+            term->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+            anordnung->addWidget(term);
             break;
+        }
         case Panel::Kuerzen:
         case Panel::BruchZuGemischt:
             anordnung->addWidget(bruch(0, 1));
@@ -141,21 +146,23 @@ void Aufgabeneingabe::baueFelder() {
             anordnung->addWidget(bruch(2, 3));
             break;
     }
-    zeile_->insertWidget(2, feldteil_);
+    zeile_->insertWidget(2, feldteil_, p == Panel::Term ? 1 : 0);
     // At once, not when the layout gets round to it: the next key may be Tab.
     feldteil_->show();
-    QWidget* vorher = art_;
-    for (Eingabezeile* feld : felder_) {
-        setTabOrder(vorher, feld);
-        vorher = feld;
-    }
-    setTabOrder(vorher, aufsBlatt_);
+    emit felderGebaut();
+}
+
+std::vector<QWidget*> Aufgabeneingabe::tabfolge() const {
+    std::vector<QWidget*> folge{art_};
+    folge.insert(folge.end(), felder_.begin(), felder_.end());
+    folge.push_back(aufsBlatt_);
+    return folge;
 }
 
 void Aufgabeneingabe::uebernimm() {
     Rechenweg::Aufgabe aufgabe{panel(), {}};
     for (const Eingabezeile* feld : felder_) aufgabe.felder.push_back(engineText(feld->text()));
-    if (const std::optional<std::string> fehler = Blatt::feldfehler(aufgabe, engine_)) {
+    if (const std::optional<std::string> fehler = Blatt::ablehnung(aufgabe, engine_)) {
         fehler_->setText(QStringLiteral("⚠ ") + QString::fromStdString(*fehler));
         fehler_->show();
         return;

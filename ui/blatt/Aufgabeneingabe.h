@@ -15,7 +15,8 @@ class QPushButton;
 // "Aufgabe eintippen": the kind of task chosen from a list, its fields laid
 // out as the task is written (fractions stacked), read as its panel reads
 // them. "Aufs Blatt" or Enter in a field puts the task onto the sheet; a
-// field that does not read is named below, and nothing is put on.
+// field that does not read, or a task without a result, is named below,
+// and nothing is put on.
 class Aufgabeneingabe : public QGroupBox {
     Q_OBJECT
 public:
@@ -24,8 +25,13 @@ public:
     // The focus to the list of kinds.
     void beginne();
 
+    // The list of kinds, the fields and the button, in the order Tab goes.
+    std::vector<QWidget*> tabfolge() const;
+
 signals:
     void aufgabeEingegeben(const Rechenweg::Aufgabe& aufgabe);
+    // Another kind brought other fields.
+    void felderGebaut();
 
 private:
     void baueFelder();

@@ -46,6 +46,7 @@ BlattFenster::BlattFenster(QWidget* hauptfenster, MeinParserXY_Math::TermEngine&
     ui_->lZusammenfassung->setFocusPolicy(Qt::StrongFocus);
     ui_->lZusammenfassung->hide();
     eingabe_->beginne();
+    ordneTabfolge();
     verbinde();
     richteDateienEin();
     aktualisiereKnoepfe();
@@ -68,10 +69,15 @@ void BlattFenster::verbinde() {
     connect(ui_->aEintippen, &QAction::triggered, eingabe_, &Aufgabeneingabe::beginne);
     connect(ui_->aSchliessen, &QAction::triggered, this, &QWidget::close);
 
-    connect(ui_->liste, &Zeilenliste::gewaehltGeaendert, this, [this] {
+    connect(ui_->liste, &Zeilenliste::gewaehltGeaendert, this, [this](int index) {
         aktualisiereKnoepfe();
-        meldeGewaehlteZeile();
+        if (index < 0) {
+            emit keineZeileGewaehlt();
+        } else {
+            meldeGewaehlteZeile();
+        }
     });
+    connect(eingabe_, &Aufgabeneingabe::felderGebaut, this, &BlattFenster::ordneTabfolge);
     connect(ui_->liste, &Zeilenliste::antwortGeaendert, this, &BlattFenster::antwortGeaendert);
     connect(ui_->liste, &Zeilenliste::amEnde, ui_->bAllePruefen,
             [this] { ui_->bAllePruefen->setFocus(Qt::TabFocusReason); });
@@ -97,7 +103,7 @@ void BlattFenster::zeigeOhneFokus() {
 }
 
 void BlattFenster::legeAufsBlatt(const Rechenweg::Aufgabe& aufgabe) {
-    if (const std::optional<std::string> fehler = Blatt::feldfehler(aufgabe, engine_)) {
+    if (const std::optional<std::string> fehler = Blatt::ablehnung(aufgabe, engine_)) {
         QMessageBox::warning(this, QStringLiteral("Aufgabenblatt"),
                              QStringLiteral("Diese Aufgabe kann nicht aufs Blatt: ") +
                                  QString::fromStdString(*fehler));
@@ -115,8 +121,11 @@ void BlattFenster::fuegeHinzu(const Rechenweg::Aufgabe& aufgabe) {
         return;
     }
     loesungen_.push_back(Rechenweg::loese(aufgabe, engine_));
+    // A practice sheet with a task of the pupil's is no longer the sheet
+    // its number gives.
+    blatt_.setzeVorgabe(std::nullopt);
     ui_->liste->haengeAn(blatt_.zeilen().back(), loesungen_.back());
-    ui_->liste->ensureWidgetVisible(&ui_->liste->zeile(ui_->liste->anzahl() - 1), 0, 0);
+    ordneTabfolge();
     blattGeaendert();
     aktualisiereZusammenfassung();
 }
@@ -127,6 +136,7 @@ void BlattFenster::zeigeBlatt() {
     for (const Blatt::Aufgabenzeile& zeile : blatt_.zeilen())
         loesungen_.push_back(Rechenweg::loese(zeile.aufgabe, engine_));
     ui_->liste->zeige(blatt_, loesungen_);
+    ordneTabfolge();
     geprueft_ = false;
     aktualisiereZusammenfassung();
     aktualisiereKnoepfe();
@@ -172,6 +182,7 @@ void BlattFenster::verschiebeGewaehlte(int schritt) {
     std::swap(loesungen_[static_cast<std::size_t>(von)],
               loesungen_[static_cast<std::size_t>(nach)]);
     ui_->liste->verschiebe(von, nach);
+    ordneTabfolge();
     ui_->liste->waehle(nach);
     blattGeaendert();
     meldeGewaehlteZeile();
@@ -181,8 +192,10 @@ void BlattFenster::entferneGewaehlte() {
     const int index = ui_->liste->gewaehlt();
     if (index < 0) return;
     blatt_.entferne(static_cast<std::size_t>(index));
+    blatt_.setzeVorgabe(std::nullopt);
     loesungen_.erase(loesungen_.begin() + index);
     ui_->liste->entferne(index);
+    ordneTabfolge();
     blattGeaendert();
     aktualisiereZusammenfassung();
 }
@@ -233,8 +246,23 @@ void BlattFenster::aktualisiereKnoepfe() {
     ui_->aKorrigiertPdf->setEnabled(hatZeilen);
 }
 
+// Top to bottom: the row buttons, the answer fields row by row, the typing
+// bar, the summary, the buttons at the foot.
+void BlattFenster::ordneTabfolge() {
+    std::vector<QWidget*> folge{ui_->bNachOben, ui_->bNachUnten, ui_->bEntfernen};
+    const std::vector<QWidget*> felder = ui_->liste->felder();
+    folge.insert(folge.end(), felder.begin(), felder.end());
+    const std::vector<QWidget*> eingabe = eingabe_->tabfolge();
+    folge.insert(folge.end(), eingabe.begin(), eingabe.end());
+    folge.insert(folge.end(),
+                 {ui_->lZusammenfassung, ui_->bUebungsblatt, ui_->bRechenweg, ui_->bAllePruefen});
+    for (std::size_t i = 1; i < folge.size(); ++i) setTabOrder(folge[i - 1], folge[i]);
+}
+
+void BlattFenster::merkeOrt() { QSettings().setValue(SchluesselGeometrie, saveGeometry()); }
+
 void BlattFenster::closeEvent(QCloseEvent* ereignis) {
-    QSettings().setValue(SchluesselGeometrie, saveGeometry());
+    merkeOrt();
     QMainWindow::closeEvent(ereignis);
 }
 

@@ -38,7 +38,8 @@ public:
     void zeigeOhneFokus();
 
     // "Aufgabe aufs Blatt": appends the task as a new row and selects it. A
-    // task whose fields do not read is refused with a message.
+    // task whose fields do not read, or without a result, is refused with a
+    // message.
     void legeAufsBlatt(const Rechenweg::Aufgabe& aufgabe);
 
     // The program is about to end: asks whether to save unsaved changes.
@@ -58,6 +59,9 @@ signals:
                        const std::optional<Rechenweg::Bewertung>& bewertung);
     // "Rechenweg" (F2): the Rechenweg window is to show the selected row.
     void rechenwegVerlangt();
+    // No row is selected any longer (the sheet was replaced, or its last
+    // row removed).
+    void keineZeileGewaehlt();
     // "Alle prüfen" judged a row answered since the last check, and its
     // answer was read: right, almost right or wrong. The Stufe is that of a
     // generated sheet, else 0.
@@ -71,6 +75,8 @@ private:
     void verbinde();
     void richteDateienEin();
     void stelleHin();
+    void merkeOrt();
+    void ordneTabfolge();
 
     void fuegeHinzu(const Rechenweg::Aufgabe& aufgabe);
     void zeigeBlatt();
@@ -93,6 +99,8 @@ private:
     // The solution of each row's task, in the rows' order.
     std::vector<Rechenweg::Loesung> loesungen_;
     Blattablage* ablage_ = nullptr;
+    // The practice settings last chosen in this run, proposed again.
+    std::optional<Blatt::Uebungsvorgabe> letzteVorgabe_;
     bool geprueft_ = false;
     bool hingestellt_ = false;
     bool wiederhergestellt_ = false;

@@ -31,6 +31,7 @@ void BlattFenster::richteDateienEin() {
 }
 
 bool BlattFenster::darfBeenden() {
+    if (isVisible()) merkeOrt();
     if (!ablage_->frageNachAenderungen()) return false;
     ablage_->schliesse();
     return true;
@@ -62,16 +63,20 @@ void BlattFenster::fuelleZuletztGeoeffnet() {
     menue.setEnabled(!dateien.isEmpty());
 }
 
-// The dialog proposes the settings of the sheet shown, if it was generated.
+// The dialog proposes the settings last chosen, else those of the sheet
+// shown, if it was generated.
 void BlattFenster::neuesUebungsblatt() {
     Blatt::Uebungsvorgabe vorschlag;
-    if (blatt_.vorgabe()) {
+    if (letzteVorgabe_) {
+        vorschlag = *letzteVorgabe_;
+    } else if (blatt_.vorgabe()) {
         vorschlag = *blatt_.vorgabe();
     } else {
         vorschlag.arten = {Rechenweg::Panel::Kuerzen, Rechenweg::Panel::Addieren};
     }
     const std::optional<Blatt::Uebungsvorgabe> vorgabe = frageUebungsvorgabe(vorschlag, this);
     if (!vorgabe) return;
+    letzteVorgabe_ = vorgabe;
     std::optional<Blatt::Aufgabenblatt> neu = Blatt::erzeugeUebungsblatt(*vorgabe, engine_);
     if (neu) ablage_->ersetze(std::move(*neu));
 }

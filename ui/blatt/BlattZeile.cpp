@@ -32,9 +32,16 @@ QString ersteWorte(const Rechenweg::Bewertung& bewertung) {
         case Urteil::NichtPruefbar:
             return QStringLiteral("Nicht prüfbar");
         case Urteil::Eingabefehler:
-            return QStringLiteral("Eingabe prüfen");
+            return QStringLiteral("Nicht lesbar");
     }
     return {};
+}
+
+// A sign also where the verdict has no colour of its own.
+QString zeichenVon(const Rechenweg::Bewertung& bewertung) {
+    if (bewertung.urteil == Urteil::Eingabefehler) return QStringLiteral("?");
+    if (bewertung.urteil == Urteil::NichtPruefbar) return QStringLiteral("–");
+    return urteilsaussehen(bewertung.urteil).zeichen;
 }
 
 QString ganzerText(const Rechenweg::Bewertung& bewertung) {
@@ -56,8 +63,13 @@ BlattZeile::BlattZeile(const Rechenweg::Loesung& loesung, QWidget* parent)
       aufgabe_(new Formelzeile(this)),
       urteil_(new QLabel(this)),
       aufgabentext_(QString::fromStdString(Rechenweg::aufgabeAlsText(loesung))) {
+    // The list's paper is Base; the row and its verdict draw with the
+    // colours set for Window and WindowText.
+    setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
     setFrameShape(QFrame::StyledPanel);
+    urteil_->setBackgroundRole(QPalette::Window);
+    urteil_->setForegroundRole(QPalette::WindowText);
     aufgabe_->zeige(Rechenweg::aufgabenzeile(loesung));
 
     nummerText_->setFixedWidth(
@@ -178,11 +190,17 @@ void BlattZeile::setzeBewertung(const std::optional<Rechenweg::Bewertung>& bewer
     urteil_->setPalette(farben);
     urteil_->setAutoFillBackground(true);
     urteilsworte_ = ersteWorte(*bewertung);
-    urteil_->setText(aussehen.zeichen.isEmpty() ? urteilsworte_
-                                                : aussehen.zeichen + ' ' + urteilsworte_);
+    urteil_->setText(zeichenVon(*bewertung) + ' ' + urteilsworte_);
     const QString text = ganzerText(*bewertung);
     urteil_->setToolTip(text);
     urteil_->setAccessibleDescription(text);
+    benenne();
+}
+
+void BlattZeile::zeigeOhneAntwort() {
+    setzeBewertung(std::nullopt);
+    urteilsworte_ = QStringLiteral("ohne Antwort");
+    urteil_->setText(QStringLiteral("– ") + urteilsworte_);
     benenne();
 }
 

@@ -28,6 +28,8 @@ public:
     Rechenweg::Antwort antwort() const;
 
     void setzeBewertung(const std::optional<Rechenweg::Bewertung>& bewertung);
+    // Checked without an answer.
+    void zeigeOhneAntwort();
 
     // The selected row stands out in the palette's highlight colour.
     void setzeGewaehlt(bool gewaehlt);

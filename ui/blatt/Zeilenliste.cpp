@@ -2,9 +2,11 @@
 
 #include <QLabel>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "blatt/Pruefung.h"
 #include "ui/blatt/BlattZeile.h"
 #include "ui/gemeinsam/Zahlenfeld.h"
 
@@ -44,8 +46,9 @@ void Zeilenliste::zeige(const Blatt::Aufgabenblatt& blatt,
         nimmAuf(zeile, static_cast<int>(i));
     }
     nummeriere();
-    ordneTabfolge();
+    leer_->setVisible(zeilen_.empty());
     blatt_->setUpdatesEnabled(true);
+    verticalScrollBar()->setValue(0);
 }
 
 void Zeilenliste::haengeAn(const Blatt::Aufgabenzeile& aufgabenzeile,
@@ -54,7 +57,9 @@ void Zeilenliste::haengeAn(const Blatt::Aufgabenzeile& aufgabenzeile,
     zeile->setzeAntwort(aufgabenzeile.antwort);
     nimmAuf(zeile, anzahl());
     nummeriere();
-    ordneTabfolge();
+    markiere(anzahl() - 1);
+    // Once the layout has placed the new row.
+    QTimer::singleShot(0, zeile, [this, zeile] { ensureWidgetVisible(zeile, 0, 0); });
 }
 
 void Zeilenliste::nimmAuf(BlattZeile* zeile, int index) {
@@ -79,10 +84,11 @@ void Zeilenliste::nimmAuf(BlattZeile* zeile, int index) {
 void Zeilenliste::entferne(int index) {
     BlattZeile* zeile = zeilen_.at(static_cast<std::size_t>(index));
     zeilen_.erase(zeilen_.begin() + index);
-    // Deleting a row whose field has the focus moves the focus on first.
+    const bool warGewaehlt = gewaehlt_ == index;
     const int danach = std::min(index, anzahl() - 1);
-    if (gewaehlt_ == index) {
+    if (warGewaehlt) {
         gewaehlt_ = -1;
+        // Before the row goes, so that the focus does not go with it.
         if (danach >= 0) waehle(danach);
     } else if (gewaehlt_ > index) {
         --gewaehlt_;
@@ -90,8 +96,7 @@ void Zeilenliste::entferne(int index) {
     delete zeile;
     leer_->setVisible(zeilen_.empty());
     nummeriere();
-    ordneTabfolge();
-    if (zeilen_.empty()) markiere(-1);
+    if (warGewaehlt && danach < 0) emit gewaehltGeaendert(-1);
 }
 
 void Zeilenliste::verschiebe(int von, int nach) {
@@ -102,13 +107,18 @@ void Zeilenliste::verschiebe(int von, int nach) {
     anordnung_->insertWidget(nach + 1, zeile);
     if (gewaehlt_ == von) gewaehlt_ = nach;
     nummeriere();
-    ordneTabfolge();
     ensureWidgetVisible(zeile, 0, 0);
 }
 
 void Zeilenliste::zeigeBewertungen(const Blatt::Aufgabenblatt& blatt) {
-    for (std::size_t i = 0; i < zeilen_.size() && i < blatt.zeilen().size(); ++i)
-        zeilen_[i]->setzeBewertung(blatt.zeilen()[i].bewertung);
+    for (std::size_t i = 0; i < zeilen_.size() && i < blatt.zeilen().size(); ++i) {
+        const Blatt::Aufgabenzeile& zeile = blatt.zeilen()[i];
+        if (!zeile.bewertung && !Blatt::istBeantwortet(zeile.antwort)) {
+            zeilen_[i]->zeigeOhneAntwort();
+        } else {
+            zeilen_[i]->setzeBewertung(zeile.bewertung);
+        }
+    }
 }
 
 void Zeilenliste::waehle(int index) {
@@ -131,14 +141,11 @@ void Zeilenliste::nummeriere() {
         zeilen_[i]->setzeNummer(static_cast<int>(i) + 1);
 }
 
-void Zeilenliste::ordneTabfolge() {
-    QWidget* vorher = nullptr;
-    for (const BlattZeile* zeile : zeilen_) {
-        for (Zahlenfeld* feld : zeile->felder()) {
-            if (vorher != nullptr) setTabOrder(vorher, feld);
-            vorher = feld;
-        }
-    }
+std::vector<QWidget*> Zeilenliste::felder() const {
+    std::vector<QWidget*> alle;
+    for (const BlattZeile* zeile : zeilen_)
+        alle.insert(alle.end(), zeile->felder().begin(), zeile->felder().end());
+    return alle;
 }
 
 int Zeilenliste::indexVon(const BlattZeile* zeile) const {

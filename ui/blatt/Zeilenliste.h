@@ -10,9 +10,8 @@ class BlattZeile;
 class QLabel;
 class QVBoxLayout;
 
-// The rows of the sheet, one under the other, scrolling. Tab and Shift+Tab
-// go through the answer fields row by row; Enter in a row goes on to the
-// numerator of the next. One row is selected: the one whose field has or
+// The rows of the sheet, one under the other, scrolling. Enter in a row goes
+// on to the numerator of the next. One row is selected: the one whose field has or
 // last had the focus, or that was clicked.
 class Zeilenliste : public QScrollArea {
     Q_OBJECT
@@ -22,11 +21,16 @@ public:
     // Builds every row anew from the sheet and the solutions of its tasks,
     // one for each row; no row is selected afterwards.
     void zeige(const Blatt::Aufgabenblatt& blatt, const std::vector<Rechenweg::Loesung>& loesungen);
+    // The new row is selected, without the focus.
     void haengeAn(const Blatt::Aufgabenzeile& zeile, const Rechenweg::Loesung& loesung);
     void entferne(int index);
     void verschiebe(int von, int nach);
-    // The verdicts of the sheet's rows as they stand now.
+    // The verdicts of the sheet's rows as they stand now, after a check: a
+    // row without an answer says so.
     void zeigeBewertungen(const Blatt::Aufgabenblatt& blatt);
+
+    // The answer fields of all rows, row by row, for the window's Tab order.
+    std::vector<QWidget*> felder() const;
 
     int anzahl() const { return static_cast<int>(zeilen_.size()); }
     BlattZeile& zeile(int index) const { return *zeilen_.at(static_cast<std::size_t>(index)); }
@@ -47,7 +51,6 @@ private:
     void nimmAuf(BlattZeile* zeile, int index);
     void markiere(int index);
     void nummeriere();
-    void ordneTabfolge();
     int indexVon(const BlattZeile* zeile) const;
 
     QWidget* blatt_;

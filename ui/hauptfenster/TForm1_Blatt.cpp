@@ -19,6 +19,9 @@ BlattFenster& TForm1::blattFenster() {
     if (blatt_ == nullptr) {
         blatt_ = new BlattFenster(this, engine_);
         connect(blatt_, &BlattFenster::zeileGewaehlt, this, &TForm1::zeigeBlattzeile);
+        connect(blatt_, &BlattFenster::keineZeileGewaehlt, this, [this] {
+            if (rechenwegOffen()) aktualisiereRechenweg();
+        });
         connect(blatt_, &BlattFenster::rechenwegVerlangt, this, [this] {
             rechenwegFenster().oeffne();
             blatt_->meldeGewaehlteZeile();

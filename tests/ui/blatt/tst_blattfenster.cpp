@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -87,7 +89,11 @@ constexpr int Multiplizieren = 6;
 class TestBlattFenster : public QObject {
     Q_OBJECT
 private slots:
-    void init() { QSettings().clear(); }
+    // No settings and no automatic copy of a sheet from an earlier test.
+    void init() {
+        QSettings().clear();
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+    }
 
     // Three rows typed, answered with Tab and Enter, checked with Ctrl+Enter.
     void dreiZeilenPruefen() {
@@ -130,6 +136,9 @@ private slots:
         QCOMPARE(vorgelesen(&f.zeile(2).urteil(), QAccessible::Name),
                  QStringLiteral("Aufgabe 3: Fast richtig"));
         QCOMPARE(f.zeile(1).urteil().text(), QStringLiteral("✓ Richtig"));
+        // Drawn in the verdict's colours: its background at the label's edge.
+        const QImage bild = f.zeile(1).urteil().grab().toImage();
+        QCOMPARE(bild.pixelColor(1, bild.height() / 2), QColor(196, 234, 196));
 
         // A new answer drops that row's verdict, and the line says so.
         klicke(f.zeile(1).felder()[2]);
@@ -176,7 +185,8 @@ private slots:
         QCOMPARE(fokus()->objectName(), QStringLiteral("bAllePruefen"));
     }
 
-    // A field that does not read is named, and nothing goes onto the sheet.
+    // A field that does not read, or a task without a result, is named, and
+    // nothing goes onto the sheet; a row checked without an answer says so.
     void eingabefehler() {
         MitBlatt f;
         QVERIFY(f.oeffneBlatt());
@@ -185,6 +195,16 @@ private slots:
         auto* fehler = f.blatt().findChild<QLabel*>(QStringLiteral("lEingabefehler"));
         QVERIFY(fehler->isVisible());
         QVERIFY(fehler->text().contains(QStringLiteral("Nenner")));
+        f.tippeAufgabe(Kuerzen, {"6", "0"});
+        QCOMPARE(f.liste().anzahl(), 0);
+        QVERIFY(fehler->text().contains(QStringLiteral("kein Ergebnis")));
+
+        f.tippeAufgabe(Kuerzen, {"6", "8"});
+        QCOMPARE(f.liste().anzahl(), 1);
+        QVERIFY(!fehler->isVisible());
+        QCOMPARE(f.liste().gewaehlt(), 0);
+        taste(Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(f.zeile(0).urteil().text(), QStringLiteral("– ohne Antwort"));
     }
 
     // Ctrl+Shift+B in the main window and the button in the Rechenweg window
@@ -248,6 +268,14 @@ private slots:
         klicke(f.zeile(0).felder()[1]);
         QVERIFY(!rechenweg.ansicht().verdeckt());
         QCOMPARE(rechenweg.ansicht().hervorgehoben(), bewertung.schritt);
+
+        // Without a selected row it follows the main window's panel again.
+        auto* entfernen = f.blatt().findChild<QPushButton*>(QStringLiteral("bEntfernen"));
+        klicke(entfernen);
+        QCOMPARE(rechenweg.windowTitle(),
+                 QStringLiteral("Rechenweg – Aufgabe 1 des Aufgabenblatts"));
+        klicke(entfernen);
+        QCOMPARE(rechenweg.windowTitle(), QStringLiteral("Rechenweg – Kürzen"));
     }
 
     // The buttons move and remove the selected row; numbers follow.
