@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ struct Quotefall {
     std::string feld;
 };
 
+void PrintTo(const Quotefall& fall, std::ostream* os) { *os << fall.text; }
+
 class CsvQuoteTest : public testing::TestWithParam<Quotefall> {};
 
 TEST_P(CsvQuoteTest, NurWoNoetig) {
@@ -60,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Felder, CsvQuoteTest,
                                          Quotefall{"Lena \"Lenny\"", "\"Lena \"\"Lenny\"\"\""},
                                          Quotefall{"\"", "\"\"\"\""}, Quotefall{"A;B", "\"A;B\""},
                                          Quotefall{"A\r\nB", "\"A\r\nB\""},
-                                         Quotefall{"A\nB", "\"A\nB\""}, Quotefall{"", ""}));
+                                         Quotefall{"A\nB", "\"A\nB\""},
+                                         Quotefall{"A\rB", "\"A\rB\""}, Quotefall{"", ""}));
 
 // A term that cannot be read stays as typed, quote and all.
 TEST(CsvTest, AufgabeMitAnfuehrungszeichen) {
@@ -79,6 +83,8 @@ struct Antwortfall {
     std::vector<std::string> fehler;
     std::string zeile;
 };
+
+void PrintTo(const Antwortfall& fall, std::ostream* os) { *os << fall.zeile; }
 
 class CsvAntwortTest : public testing::TestWithParam<Antwortfall> {};
 

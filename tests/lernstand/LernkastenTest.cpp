@@ -41,6 +41,8 @@ struct Fall {
     std::vector<Kasten> erwartet;
 };
 
+void PrintTo(const Fall& fall, std::ostream* os) { *os << fall.name; }
+
 const Schritt Fehler{Panel::Addieren, {Einzeln}};
 const Schritt Chance{Panel::Addieren, {}};
 const Schritt Andere{Panel::Multiplizieren, {}};

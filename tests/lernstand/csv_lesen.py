@@ -5,8 +5,11 @@ import subprocess
 import sys
 import tempfile
 
+daten = subprocess.run([sys.argv[1]], check=True, capture_output=True).stdout
+if not daten.startswith(b"\xef\xbb\xbf"):
+    sys.exit("ohne Byte Order Mark: Tabellenprogramme lesen die Umlaute falsch")
 with tempfile.NamedTemporaryFile(suffix=".csv", delete=False) as datei:
-    datei.write(subprocess.run([sys.argv[1]], check=True, capture_output=True).stdout)
+    datei.write(daten)
 
 try:
     with open(datei.name, encoding="utf-8-sig", newline="") as f:
