@@ -4,9 +4,11 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "blatt/Uebungsvorgabe.h"
 #include "lernstand/Eintrag.h"
+#include "rechenweg/Fehlerart.h"
 
 namespace Lernstand {
 
@@ -21,8 +23,15 @@ namespace Lernstand {
 //   anzahl       10
 //   blattnummer  from jetzt and the profile name, the same for the same two
 // The generated tasks of every kind provoke the mistakes of that kind (see
-// Blatt::entwerfeAufgabe). Nothing when no mistake is in a box.
+// Blatt::entwerfeAufgabe), the terms with uebungsschwerpunkte. Nothing when
+// no mistake is in a box.
 std::optional<Blatt::Uebungsvorgabe> uebungsziel(std::span<const Eintrag> eintraege,
                                                  std::string_view profil, std::int64_t jetzt);
+
+// The mistakes uebungsziel's sheet is for, in its order, each once: given to
+// Blatt::erzeugeUebungsblatt they make the terms take the shape that shows
+// them at every Stufe. Empty when uebungsziel gives nothing.
+std::vector<Rechenweg::Fehlerart> uebungsschwerpunkte(std::span<const Eintrag> eintraege,
+                                                      std::string_view profil, std::int64_t jetzt);
 
 }  // namespace Lernstand

@@ -9,6 +9,8 @@
 
 #include "Eintraege.h"
 #include "blatt/Uebungsblatt.h"
+#include "rechenweg/Loeser.h"
+#include "rechenweg/Termvarianten.h"
 
 namespace {
 
@@ -21,6 +23,7 @@ const std::string Klammern = "Klammern nicht beachtet";
 
 TEST(UebungszielTest, OhneAktivenFehlerNichts) {
     EXPECT_FALSE(uebungsziel({}, "Lena", Jetzt));
+    EXPECT_TRUE(uebungsschwerpunkte({}, "Lena", Jetzt).empty());
     std::vector<Eintrag> gelernt = {eintrag(Jetzt - 10 * Tag, Panel::Addieren, {Einzeln})};
     for (int i = 1; i <= 5; ++i) gelernt.push_back(eintrag(Jetzt - 10 * Tag + i, Panel::Addieren));
     EXPECT_FALSE(uebungsziel(gelernt, "Lena", Jetzt));
@@ -45,6 +48,10 @@ TEST(UebungszielTest, ArtenDerFehlerDieHaeufigstenJuengstenZuerst) {
     ASSERT_TRUE(vorgabe);
     EXPECT_EQ(vorgabe->arten,
               (std::vector{Panel::Term, Panel::Addieren, Panel::Dividieren, Panel::Subtrahieren}));
+    using Rechenweg::Fehlerart;
+    EXPECT_EQ(uebungsschwerpunkte(eintraege, "Lena", Jetzt),
+              (std::vector{Fehlerart::KlammernNichtBeachtet, Fehlerart::EinzelnGerechnet,
+                           Fehlerart::KehrwertVomFalschenBruch}));
     EXPECT_EQ(vorgabe->stufe, 2);
     EXPECT_EQ(vorgabe->anzahl, 10);
     EXPECT_TRUE(Blatt::istGueltig(*vorgabe));
@@ -101,6 +108,28 @@ TEST(UebungszielTest, DasBlattProvoziertDenFehler) {
                 EXPECT_LT(std::lcm(n1, n2), n1 * n2) << n1 << " " << n2;
             }
         }
+}
+
+// Brackets belong to Stufe 3; a sheet for ignoring them has them at Stufe 1.
+TEST(UebungszielTest, KlammernAuchAufStufeEins) {
+    const std::vector<Eintrag> eintraege = {
+        eintrag(Jetzt - Tag, Panel::Term, {Klammern}, {"(1/2+1/3)*(1/5)"}, 1)};
+    const auto vorgabe = uebungsziel(eintraege, "Lena", Jetzt);
+    ASSERT_TRUE(vorgabe);
+    EXPECT_EQ(vorgabe->stufe, 1);
+    MeinParserXY_Math::TermEngine engine;
+    const auto blatt =
+        Blatt::erzeugeUebungsblatt(*vorgabe, engine, uebungsschwerpunkte(eintraege, "Lena", Jetzt));
+    ASSERT_TRUE(blatt);
+    int mitKlammern = 0;
+    for (const Blatt::Aufgabenzeile& zeile : blatt->zeilen()) {
+        const std::string& term = zeile.aufgabe.felder.at(0);
+        const Rechenweg::Loesung loesung = Rechenweg::loese(zeile.aufgabe, engine);
+        ASSERT_TRUE(loesung.hatErgebnis) << term;
+        mitKlammern += Rechenweg::ohneKlammern(engine, term) !=
+                       Rechenweg::Wert{loesung.ergebnis[0], loesung.ergebnis[1]};
+    }
+    EXPECT_GT(mitKlammern, 0);
 }
 
 }  // namespace

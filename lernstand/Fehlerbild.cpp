@@ -1,8 +1,4 @@
-#include "lernstand/Aufgabenarten.h"
-
-#include <optional>
-
-#include "rechenweg/Fehlerart.h"
+#include "lernstand/Fehlerbild.h"
 
 namespace Lernstand {
 
@@ -10,15 +6,6 @@ using Rechenweg::Fehlerart;
 using Rechenweg::Panel;
 
 namespace {
-
-constexpr Fehlerart Letzte = Fehlerart::GemischtNichtFertig;
-
-std::optional<Fehlerart> fehlerart(std::string_view fehlerbild) {
-    for (int i = 0; i <= static_cast<int>(Letzte); ++i)
-        if (Rechenweg::bezeichnung(static_cast<Fehlerart>(i)) == fehlerbild)
-            return static_cast<Fehlerart>(i);
-    return std::nullopt;
-}
 
 std::vector<Panel> allePanels() {
     std::vector<Panel> alle;
@@ -28,8 +15,15 @@ std::vector<Panel> allePanels() {
 
 }  // namespace
 
+std::optional<Fehlerart> fehlerartVon(std::string_view fehlerbild) {
+    for (int i = 0; i <= static_cast<int>(Fehlerart::GemischtNichtFertig); ++i)
+        if (Rechenweg::bezeichnung(static_cast<Fehlerart>(i)) == fehlerbild)
+            return static_cast<Fehlerart>(i);
+    return std::nullopt;
+}
+
 std::vector<Panel> aufgabenartenFuer(std::string_view fehlerbild) {
-    const std::optional<Fehlerart> art = fehlerart(fehlerbild);
+    const std::optional<Fehlerart> art = fehlerartVon(fehlerbild);
     if (!art) return {};
     switch (*art) {
         case Fehlerart::Vorzeichenfehler:
