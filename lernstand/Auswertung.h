@@ -48,7 +48,7 @@ constexpr std::int64_t SekundenProTag = 86400;
 
 // The profile's entries up to jetzt (seconds since 1970 UTC); entries after
 // jetzt and of other profiles are left out. wochen is the length of each
-// Fehlerverlauf::wochen, at least 1.
+// Fehlerverlauf::wochen; below 1 it counts as 1.
 Auswertung werteAus(std::span<const Eintrag> eintraege, std::string_view profil, std::int64_t jetzt,
                     int wochen = 8);
 

@@ -16,7 +16,9 @@ namespace Lernstand {
 //   Aufgabenart  the panel's caption, "Gemischte Zahlen" for both of its tasks
 //   Stufe        empty when the task was not from a generated sheet
 //   Aufgabe      as the worked solution writes it, "1/2 + 1/3", "Kürze 12/18"
-//   Antwort      the answer fields as typed: "1 3/4", "5/6", "2"
+//                (every task is solved once for it)
+//   Antwort      the answer fields as typed: "1 3/4", "5/6", "2"; for
+//                expanding the numerator alone
 //   Urteil       "richtig", "fast richtig" or "falsch"
 //   Fehler       the mistake labels joined with ", "
 // A field holding ";", '"', CR or LF is put in double quotes, a quote in

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "lernstand/Auswertung.h"
 #include "lernstand/Fehlerbild.h"
