@@ -1,5 +1,6 @@
 #include "blatt/Uebungsaufgaben.h"
 
+#include <algorithm>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -21,17 +22,18 @@ struct Rahmen {
     std::int64_t ganze;   // largest whole part of a mixed number
     bool unecht;          // operands above 1
     bool negativ;
-    bool klammern;
+    bool klammern;        // terms with brackets
+    bool punktVorStrich;  // terms "a ± b · c"
 };
 
 Rahmen rahmen(int stufe) {
     switch (stufe) {
         case 1:
-            return {10, 5, 3, false, false, false};
+            return {10, 5, 3, false, false, false, true};
         case 2:
-            return {30, 10, 9, true, false, false};
+            return {30, 10, 9, true, false, false, true};
         default:
-            return {100, 10, 12, true, true, true};
+            return {100, 10, 12, true, true, true, false};
     }
 }
 
@@ -136,7 +138,7 @@ std::optional<Aufgabe> term(Zufall& zufall, const Rahmen& r, mp::TermEngine& eng
     // a · b ± c = a · (b ± c) would need a = 1.
     const std::string plusMinus = zufall.einsAus(2) ? "+" : "-";
     std::string ausdruck;
-    if (!r.klammern)
+    if (!r.klammern || (r.punktVorStrich && zufall.einsAus(3)))
         ausdruck = text(a) + plusMinus + text(b) + "*(" + text(c) + ")";
     else if (zufall.einsAus(2))
         ausdruck = "(" + text(a) + plusMinus + text(b) + ")*(" + text(c) + ")";
@@ -177,9 +179,16 @@ std::optional<Aufgabe> entwurf(Panel panel, Zufall& zufall, const Rahmen& r,
 
 }  // namespace
 
-std::optional<Aufgabe> entwerfeAufgabe(Panel panel, int stufe, Zufall& zufall,
-                                       mp::TermEngine& engine) {
-    std::optional<Aufgabe> aufgabe = entwurf(panel, zufall, rahmen(stufe), engine);
+std::optional<Aufgabe> entwerfeAufgabe(Panel panel, int stufe,
+                                       std::span<const Rechenweg::Fehlerart> schwerpunkte,
+                                       Zufall& zufall, mp::TermEngine& engine) {
+    Rahmen r = rahmen(stufe);
+    const auto gewuenscht = [&](Rechenweg::Fehlerart art) {
+        return std::find(schwerpunkte.begin(), schwerpunkte.end(), art) != schwerpunkte.end();
+    };
+    r.punktVorStrich |= gewuenscht(Rechenweg::Fehlerart::PunktVorStrich);
+    r.klammern |= gewuenscht(Rechenweg::Fehlerart::KlammernNichtBeachtet);
+    std::optional<Aufgabe> aufgabe = entwurf(panel, zufall, r, engine);
     if (!aufgabe || panel == Panel::Term) return aufgabe;
     if (!Rechenweg::loese(*aufgabe, engine).hatErgebnis) return std::nullopt;
     return aufgabe;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "blatt/Zufall.h"
 #include "engine/ByteCode.h"
 #include "rechenweg/Aufgabe.h"
+#include "rechenweg/Fehlerart.h"
 
 namespace Blatt {
 
@@ -26,7 +28,14 @@ namespace Blatt {
 //                    value; a result that is not a whole number, its
 //                    denominator at most twice the Stufe's largest
 // Fractions given are in lowest terms, except where a task asks to reduce.
-std::optional<Rechenweg::Aufgabe> entwerfeAufgabe(Rechenweg::Panel panel, int stufe, Zufall& zufall,
-                                                  MeinParserXY_Math::TermEngine& engine);
+// Of the schwerpunkte, two widen the terms beyond the Stufe, the draws
+// otherwise staying those of the Stufe:
+//   PunktVorStrich         Stufe 3: "a + b · c" or "a - b · c" in one of three
+//                          draws, beside the brackets
+//   KlammernNichtBeachtet  Stufe 1 and 2: brackets that change the value
+//                          in two of three draws
+std::optional<Rechenweg::Aufgabe> entwerfeAufgabe(
+    Rechenweg::Panel panel, int stufe, std::span<const Rechenweg::Fehlerart> schwerpunkte,
+    Zufall& zufall, MeinParserXY_Math::TermEngine& engine);
 
 }  // namespace Blatt

@@ -41,8 +41,9 @@ std::vector<Schluessel> schluessel(const Aufgabe& aufgabe) {
 
 }  // namespace
 
-std::optional<Aufgabenblatt> erzeugeUebungsblatt(const Uebungsvorgabe& vorgabe,
-                                                 MeinParserXY_Math::TermEngine& engine) {
+std::optional<Aufgabenblatt> erzeugeUebungsblatt(
+    const Uebungsvorgabe& vorgabe, MeinParserXY_Math::TermEngine& engine,
+    std::span<const Rechenweg::Fehlerart> schwerpunkte) {
     if (!istGueltig(vorgabe)) return std::nullopt;
     std::vector<Panel> arten = vorgabe.arten;
     std::sort(arten.begin(), arten.end());
@@ -61,7 +62,8 @@ std::optional<Aufgabenblatt> erzeugeUebungsblatt(const Uebungsvorgabe& vorgabe,
         const Panel panel = runde.back();
         runde.pop_back();
         for (int versuch = 0; versuch < Versuche; ++versuch) {
-            std::optional<Aufgabe> aufgabe = entwerfeAufgabe(panel, vorgabe.stufe, zufall, engine);
+            std::optional<Aufgabe> aufgabe =
+                entwerfeAufgabe(panel, vorgabe.stufe, schwerpunkte, zufall, engine);
             if (!aufgabe || vorhanden.contains({aufgabe->panel, aufgabe->felder})) continue;
             for (Schluessel& s : schluessel(*aufgabe)) vorhanden.insert(std::move(s));
             blatt.fuegeHinzu(std::move(*aufgabe));

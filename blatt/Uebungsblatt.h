@@ -1,10 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "blatt/Aufgabenblatt.h"
 #include "blatt/Uebungsvorgabe.h"
 #include "engine/ByteCode.h"
+#include "rechenweg/Fehlerart.h"
 
 namespace Blatt {
 
@@ -14,7 +16,11 @@ namespace Blatt {
 // The kinds take turns in an order drawn anew for every round; the order
 // in which they are listed does not matter, the count does not change
 // which tasks come first. Nothing for settings that are not valid.
-std::optional<Aufgabenblatt> erzeugeUebungsblatt(const Uebungsvorgabe& vorgabe,
-                                                 MeinParserXY_Math::TermEngine& engine);
+// schwerpunkte: mistakes the sheet is to provoke where the Stufe alone
+// would not (see entwerfeAufgabe); those that need no shape of their own
+// leave the sheet as the settings make it.
+std::optional<Aufgabenblatt> erzeugeUebungsblatt(
+    const Uebungsvorgabe& vorgabe, MeinParserXY_Math::TermEngine& engine,
+    std::span<const Rechenweg::Fehlerart> schwerpunkte = {});
 
 }  // namespace Blatt

@@ -4,7 +4,7 @@ quotano_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-  fonts-liberation poppler-utils
+  fonts-liberation poppler-utils python3
   xvfb xauth
   clang libclang-rt-14-dev llvm
   desktop-file-utils appstream dpkg-dev file

@@ -253,6 +253,41 @@ TEST(UebungsblattTest, JedeAufgabeIstImRahmenLoesbarUndEinmalig) {
     }
 }
 
+// A mistake of terms gets the shape that shows it at every Stufe, the
+// Stufe's own shape staying; a mistake that needs no shape of its own
+// leaves the sheet as it is.
+TEST(UebungsblattTest, SchwerpunkteGebenDenTermenIhreForm) {
+    using Rechenweg::Fehlerart;
+    MeinParserXY_Math::TermEngine engine;
+    for (int stufe = 1; stufe <= 3; ++stufe) {
+        SCOPED_TRACE("Stufe " + std::to_string(stufe));
+        const Uebungsvorgabe vorgabe{4711, {Panel::Term, Panel::Addieren}, stufe, GroessteAnzahl};
+        const std::vector<Fehlerart> ohneForm = {Fehlerart::EinzelnGerechnet};
+        EXPECT_TRUE(
+            gleich(aufgaben(*erzeugeUebungsblatt(vorgabe, engine, ohneForm)), erzeuge(vorgabe)));
+
+        const std::vector<Fehlerart> formen = {Fehlerart::PunktVorStrich,
+                                               Fehlerart::KlammernNichtBeachtet};
+        int punktVorStrich = 0;
+        int klammern = 0;
+        for (const Aufgabe& aufgabe : aufgaben(*erzeugeUebungsblatt(vorgabe, engine, formen))) {
+            if (aufgabe.panel != Panel::Term) continue;
+            const std::string& term = aufgabe.felder[0];
+            const Rechenweg::Loesung loesung = Rechenweg::loese(aufgabe, engine);
+            ASSERT_TRUE(loesung.hatErgebnis) << term;
+            const Rechenweg::Wert wert{loesung.ergebnis[0], loesung.ergebnis[1]};
+            if (stufe < 3) {
+                EXPECT_GT(wert.z, 0) << term;
+            }
+            punktVorStrich += Rechenweg::linksNachRechts(term) != wert;
+            klammern += Rechenweg::ohneKlammern(engine, term) != wert;
+        }
+        EXPECT_GT(punktVorStrich, 0);
+        EXPECT_GT(klammern, 0);
+        EXPECT_EQ(punktVorStrich + klammern, GroessteAnzahl / 2) << "each term shows one of them";
+    }
+}
+
 TEST(UebungsblattTest, DieArtenWechselnSichAb) {
     const std::vector<Aufgabe> blatt =
         erzeuge({99, {Panel::Kuerzen, Panel::Addieren, Panel::Term}, 1, 9});

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "rechenweg/Aufgabe.h"
+#include "rechenweg/Bewertung.h"
+
+namespace Lernstand {
+
+// One answer a pupil had checked, as the store keeps it. Only answers
+// judged Richtig, FastRichtig or Falsch are recorded; an answer that could
+// not be read or a task without a result never is.
+struct Eintrag {
+    std::int64_t zeit = 0;  // of the check, in seconds since 1970-01-01 00:00 UTC
+    std::string profil;     // the pupil's profile name
+    // The task with its field texts exactly as typed (see Rechenweg::Aufgabe).
+    Rechenweg::Aufgabe aufgabe;
+    int stufe = 0;  // the Stufe of the practice sheet it came from; 0: not from a generated sheet
+    Rechenweg::Antwort antwort;  // the answer fields as typed, in UTF-8
+    Rechenweg::Urteil urteil = Rechenweg::Urteil::Falsch;
+    // The judgement's mistakes by their fixed labels (Rechenweg::bezeichnung),
+    // empty for Richtig.
+    std::vector<std::string> fehlerbilder;
+};
+
+}  // namespace Lernstand

@@ -1,0 +1,68 @@
+#include "lernstand/Fehlerbild.h"
+
+namespace Lernstand {
+
+using Rechenweg::Fehlerart;
+using Rechenweg::Panel;
+
+namespace {
+
+std::vector<Panel> allePanels() {
+    std::vector<Panel> alle;
+    for (int i = 0; i <= static_cast<int>(Panel::Term); ++i) alle.push_back(static_cast<Panel>(i));
+    return alle;
+}
+
+}  // namespace
+
+std::optional<Fehlerart> fehlerartVon(std::string_view fehlerbild) {
+    for (int i = 0; i <= static_cast<int>(Fehlerart::GemischtNichtFertig); ++i)
+        if (Rechenweg::bezeichnung(static_cast<Fehlerart>(i)) == fehlerbild)
+            return static_cast<Fehlerart>(i);
+    return std::nullopt;
+}
+
+std::vector<Panel> aufgabenartenFuer(std::string_view fehlerbild) {
+    const std::optional<Fehlerart> art = fehlerartVon(fehlerbild);
+    if (!art) return {};
+    switch (*art) {
+        case Fehlerart::Vorzeichenfehler:
+        case Fehlerart::Kehrwert:
+        case Fehlerart::ZaehlerVerrechnet:
+        case Fehlerart::NennerVerrechnet:
+            return allePanels();
+        case Fehlerart::EinzelnGerechnet:
+        case Fehlerart::ZaehlerNichtErweitert:
+            return {Panel::Addieren, Panel::Subtrahieren};
+        case Fehlerart::UeberKreuz:
+        case Fehlerart::NennerNichtMultipliziert:
+            return {Panel::Multiplizieren};
+        case Fehlerart::OhneKehrwert:
+        case Fehlerart::KehrwertVomFalschenBruch:
+            return {Panel::Dividieren};
+        case Fehlerart::NurZaehlerGekuerzt:
+        case Fehlerart::NurNennerGekuerzt:
+            return {Panel::Kuerzen};
+        case Fehlerart::NurNennerErweitert:
+        case Fehlerart::ErweiterungszahlAddiert:
+            return {Panel::Erweitern};
+        case Fehlerart::GanzeZahlNichtMalNenner:
+        case Fehlerart::MitZaehlerMultipliziert:
+            return {Panel::GemischtZuBruch};
+        case Fehlerart::GanzeZahlUndRestVertauscht:
+            return {Panel::BruchZuGemischt};
+        case Fehlerart::PunktVorStrich:
+        case Fehlerart::KlammernNichtBeachtet:
+            return {Panel::Term};
+        case Fehlerart::NichtGekuerzt:
+        case Fehlerart::GemischtNichtFertig: {
+            // The expand panel asks for the numerator alone: its form is given.
+            std::vector<Panel> alle = allePanels();
+            std::erase(alle, Panel::Erweitern);
+            return alle;
+        }
+    }
+    return {};
+}
+
+}  // namespace Lernstand

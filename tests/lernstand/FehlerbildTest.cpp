@@ -1,0 +1,44 @@
+#include "lernstand/Fehlerbild.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+using namespace Lernstand;
+using Rechenweg::Fehlerart;
+using Rechenweg::Panel;
+
+TEST(FehlerbildTest, JedesFehlerbildHatSeineArtUndAufgaben) {
+    for (int i = 0; i <= static_cast<int>(Fehlerart::GemischtNichtFertig); ++i) {
+        const auto art = static_cast<Fehlerart>(i);
+        SCOPED_TRACE(Rechenweg::bezeichnung(art));
+        EXPECT_EQ(fehlerartVon(Rechenweg::bezeichnung(art)), art);
+        EXPECT_FALSE(aufgabenartenFuer(Rechenweg::bezeichnung(art)).empty());
+    }
+    EXPECT_FALSE(fehlerartVon("Kehrwert"));
+    EXPECT_TRUE(aufgabenartenFuer("").empty());
+}
+
+TEST(FehlerbildTest, AufgabenartenWoDerFehlerVorkommt) {
+    const auto fuer = [](Fehlerart art) { return aufgabenartenFuer(Rechenweg::bezeichnung(art)); };
+    EXPECT_EQ(fuer(Fehlerart::EinzelnGerechnet),
+              (std::vector{Panel::Addieren, Panel::Subtrahieren}));
+    EXPECT_EQ(fuer(Fehlerart::KehrwertVomFalschenBruch), std::vector{Panel::Dividieren});
+    EXPECT_EQ(fuer(Fehlerart::OhneKehrwert), std::vector{Panel::Dividieren});
+    EXPECT_EQ(fuer(Fehlerart::UeberKreuz), std::vector{Panel::Multiplizieren});
+    EXPECT_EQ(fuer(Fehlerart::GanzeZahlNichtMalNenner), std::vector{Panel::GemischtZuBruch});
+    EXPECT_EQ(fuer(Fehlerart::GanzeZahlUndRestVertauscht), std::vector{Panel::BruchZuGemischt});
+    EXPECT_EQ(fuer(Fehlerart::NurZaehlerGekuerzt), std::vector{Panel::Kuerzen});
+    EXPECT_EQ(fuer(Fehlerart::ErweiterungszahlAddiert), std::vector{Panel::Erweitern});
+    EXPECT_EQ(fuer(Fehlerart::PunktVorStrich), std::vector{Panel::Term});
+    EXPECT_EQ(fuer(Fehlerart::KlammernNichtBeachtet), std::vector{Panel::Term});
+    EXPECT_EQ(fuer(Fehlerart::Vorzeichenfehler).size(), 9u);
+    const std::vector<Panel> gekuerzt = fuer(Fehlerart::NichtGekuerzt);
+    EXPECT_EQ(gekuerzt.size(), 8u);
+    EXPECT_EQ(std::count(gekuerzt.begin(), gekuerzt.end(), Panel::Erweitern), 0);
+}
+
+}  // namespace
