@@ -143,11 +143,12 @@ bool Lernspeicher::verfuegbar() { return oeffne() && gelingt(); }
 bool Lernspeicher::oeffne() {
     if (zustand_ != Zustand::Geschlossen) return zustand_ == Zustand::Offen;
     const QString ordner = QFileInfo(pfad_).absolutePath();
+    const QString datei = QDir::toNativeSeparators(pfad_);
     if (!QDir().mkpath(ordner)) {
         meldung_ = QStringLiteral(
-                       "Der Ordner „%1“ lässt sich nicht anlegen. Der Lernstand wird im "
-                       "Moment nicht aufgezeichnet.")
-                       .arg(QDir::toNativeSeparators(ordner));
+                       "Der Ordner „%1“ für die Datei „%2“ lässt sich nicht anlegen. Der "
+                       "Lernstand wird im Moment nicht aufgezeichnet.")
+                       .arg(QDir::toNativeSeparators(ordner), datei);
         return false;
     }
     if (!QSqlDatabase::contains(verbindung_)) {
@@ -155,6 +156,14 @@ bool Lernspeicher::oeffne() {
         db.setDatabaseName(pfad_);
         // Another Quotano writing at the same moment is waited for this long.
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=200"));
+    }
+    if (!QSqlDatabase::database(verbindung_, false).isValid()) {
+        meldung_ = QStringLiteral(
+                       "Für die Datei „%1“ fehlt Qts SQLite-Treiber (Paket "
+                       "libqt6sql6-sqlite). Der Lernstand wird nicht aufgezeichnet.")
+                       .arg(datei);
+        zustand_ = Zustand::Aus;
+        return false;
     }
     Befund befund = pruefeUndRichteEin();
     if (befund == Befund::Beschaedigt) {

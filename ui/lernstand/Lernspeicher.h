@@ -16,8 +16,8 @@ class QSqlQuery;
 
 // One answer a pupil had checked.
 struct Aufzeichnung {
-    std::int64_t zeit;  // seconds since 1970-01-01 UTC
-    std::string profil;
+    std::int64_t zeit;   // seconds since 1970-01-01 UTC
+    std::string profil;  // UTF-8
     Rechenweg::Aufgabe aufgabe;
     int stufe;  // 0 unless the task comes from a generated practice sheet
     Rechenweg::Antwort antwort;
@@ -37,10 +37,12 @@ struct Aufzeichnung {
 //
 // Nothing here ever deletes or overwrites a file it cannot read:
 // - a file that is not SQLite or fails the quick check is renamed to
-//   "Lernstand beschädigt <yyyy-MM-dd HH-mm-ss>.sqlite" in the same folder,
-//   and a new, empty file takes its place at once;
+//   "Lernstand beschädigt <yyyy-MM-dd HH-mm-ss>.sqlite" in the same folder
+//   (" (2)" and so on before ".sqlite" when that name is taken), and a new,
+//   empty file takes its place at once;
 // - a file written by a newer Quotano (schema version above 1) is left as it
 //   is and nothing is recorded for the rest of the run;
+// - without Qt's SQLite driver nothing is recorded for the rest of the run;
 // - a file another program holds locked, a folder that cannot be created or
 //   a disk that is full fail only the call at hand; the next call tries
 //   again.
