@@ -44,16 +44,7 @@ const char* const Absturzschalter = "--nimm-auf-und-stirb";
 // Field texts as the engine and the pupil give them: Latin-1 "·" and "×",
 // UTF-8 umlauts and quotes, SQL's quote and separator, nothing, a zero byte.
 const std::vector<std::string> Feldtexte = {
-    "3\xB7"
-    "4",
-    "2\xD7(5-1)",
-    "Ä\"ö'ü;ß",
-    "",
-    std::string("1\0"
-                "2",
-                3),
-    "-17",
-    "„x“",
+    "3\xB7(4)", "2\xD7(5-1)", "Ä\"ö'ü;ß", "", std::string("1\0x", 3), "-17", "„x“",
 };
 
 // Every panel and verdict once or more, recorded newest first, at times past
