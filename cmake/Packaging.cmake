@@ -17,8 +17,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time, so the library scan cannot see them: Qt's X11 platform
 # plugin, Qt's own German texts, Qt's printer plugin (CUPS) for "Drucken…",
-# and fonts metric-compatible with the window's design fonts.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, libqt6printsupport6")
+# Qt's SQLite driver for the Lernstand file, and fonts metric-compatible with
+# the window's design fonts.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, libqt6printsupport6, libqt6sql6-sqlite")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
 
 include(CPack)

@@ -1,0 +1,340 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "ui/lernstand/Lernspeicher.h"
+
+class TestLernspeicher : public QObject {
+    Q_OBJECT
+
+private slots:
+    void nichtsVorDemErstenGebrauch();
+    void aufzeichnenUndLesen();
+    void verlaufLoeschen();
+    void neuereVersionBleibtUnberuehrt();
+    void beschaedigteDateiBeiseite_data();
+    void beschaedigteDateiBeiseite();
+    void belegteDatei_data();
+    void belegteDatei();
+    void ordnerNichtAnlegbar();
+    void nichtsVerlorenBeimAbsturz();
+};
+
+namespace {
+
+using Rechenweg::Panel;
+using Rechenweg::Urteil;
+
+// Started with this and a file, the test program records the first example
+// there and kills itself at once.
+const char* const Absturzschalter = "--nimm-auf-und-stirb";
+
+// Field texts as the engine and the pupil give them: Latin-1 "·" and "×",
+// UTF-8 umlauts and quotes, SQL's quote and separator, nothing, a zero byte.
+const std::vector<std::string> Feldtexte = {
+    "3\xB7(4)", "2\xD7(5-1)", "Ä\"ö'ü;ß", "", std::string("1\0x", 3), "-17", "„x“",
+};
+
+// Every panel and verdict once or more, recorded newest first, at times past
+// the 32-bit range, with empty lists among them.
+std::vector<Aufzeichnung> beispiele() {
+    const Panel panels[] = {Panel::Kuerzen,         Panel::Erweitern,  Panel::GemischtZuBruch,
+                            Panel::BruchZuGemischt, Panel::Addieren,   Panel::Subtrahieren,
+                            Panel::Multiplizieren,  Panel::Dividieren, Panel::Term};
+    const Urteil urteile[] = {Urteil::Richtig, Urteil::FastRichtig, Urteil::Falsch};
+    std::vector<Aufzeichnung> liste;
+    for (int i = 0; i < 9; ++i) {
+        Aufzeichnung a{4'102'444'800 - 60 * i,
+                       i % 2 ? "Jörg" : "Anna",
+                       {panels[i], {}},
+                       i % 4,
+                       {},
+                       urteile[i % 3],
+                       {}};
+        for (std::size_t f = 0; f < Rechenweg::feldanzahl(panels[i]); ++f)
+            a.aufgabe.felder.push_back(Feldtexte[(i + f) % Feldtexte.size()]);
+        if (i % 3) a.antwort.felder = {Feldtexte[i % Feldtexte.size()], "1", "12"};
+        if (i % 2) a.fehlerbilder = {"Kehrwert", "Zähler „addiert“"};
+        liste.push_back(a);
+    }
+    return liste;
+}
+
+// Every byte of the records, escaped, so that a difference shows where.
+QByteArrayList beschreibe(const std::vector<Aufzeichnung>& aufzeichnungen) {
+    QByteArrayList zeilen;
+    for (const Aufzeichnung& a : aufzeichnungen) {
+        QByteArray zeile = QByteArray::number(a.zeit) + ' ' +
+                           QByteArray::fromStdString(a.profil).toPercentEncoding() + " Panel " +
+                           QByteArray::number(static_cast<int>(a.aufgabe.panel)) + " Stufe " +
+                           QByteArray::number(a.stufe) + " Urteil " +
+                           QByteArray::number(static_cast<int>(a.urteil));
+        for (const auto* liste : {&a.aufgabe.felder, &a.antwort.felder, &a.fehlerbilder}) {
+            zeile += " |";
+            for (const std::string& text : *liste)
+                zeile += " [" + QByteArray::fromStdString(text).toPercentEncoding() + ']';
+        }
+        zeilen << zeile;
+    }
+    return zeilen;
+}
+
+std::vector<Aufzeichnung> nachZeit(std::vector<Aufzeichnung> liste, const std::string& profil) {
+    std::erase_if(liste,
+                  [&](const Aufzeichnung& a) { return !profil.empty() && a.profil != profil; });
+    std::stable_sort(liste.begin(), liste.end(),
+                     [](const Aufzeichnung& a, const Aufzeichnung& b) { return a.zeit < b.zeit; });
+    return liste;
+}
+
+QByteArray inhaltVon(const QString& pfad) {
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+}
+
+bool schreibe(const QString& pfad, const QByteArray& inhalt) {
+    QFile datei(pfad);
+    return datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size();
+}
+
+// A connection of the test's own to the file, as another program would hold.
+class Fremdzugriff {
+public:
+    explicit Fremdzugriff(const QString& pfad) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+        db.setDatabaseName(pfad);
+        db.open();
+    }
+    ~Fremdzugriff() {
+        QSqlDatabase::database(name_, false).close();
+        QSqlDatabase::removeDatabase(name_);
+    }
+    bool fuehreAus(const QString& anweisung) {
+        return QSqlQuery(QSqlDatabase::database(name_, false)).exec(anweisung);
+    }
+
+private:
+    const QString name_ = QStringLiteral("Fremdzugriff");
+};
+
+}  // namespace
+
+void TestLernspeicher::nichtsVorDemErstenGebrauch() {
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("neu/Lernstand.sqlite"));
+    {
+        Lernspeicher speicher(pfad);
+        QVERIFY(!QFileInfo::exists(ordner.filePath(QStringLiteral("neu"))));
+        QVERIFY(QSqlDatabase::connectionNames().isEmpty());
+        QVERIFY(speicher.verfuegbar());
+        QVERIFY(QFileInfo::exists(pfad));
+        QCOMPARE(speicher.meldung(), QString());
+    }
+    QVERIFY(QSqlDatabase::connectionNames().isEmpty());
+}
+
+void TestLernspeicher::aufzeichnenUndLesen() {
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("Lernstand.sqlite"));
+    {
+        Lernspeicher speicher(pfad);
+        for (const Aufzeichnung& a : beispiele()) QVERIFY(speicher.nimmAuf(a));
+        Aufzeichnung ungeprueft = beispiele().front();
+        for (const Urteil urteil : {Urteil::NichtPruefbar, Urteil::Eingabefehler}) {
+            ungeprueft.urteil = urteil;
+            QVERIFY(!speicher.nimmAuf(ungeprueft));
+        }
+        Aufzeichnung ohneProfil = beispiele().front();
+        ohneProfil.profil.clear();
+        QVERIFY(!speicher.nimmAuf(ohneProfil));
+        QVERIFY(!speicher.legeProfilAn(QString()));
+        QVERIFY(speicher.legeProfilAn(QStringLiteral("Carla")));
+        QVERIFY(speicher.legeProfilAn(QStringLiteral("Anna")));
+    }
+    // As the next start of the program finds them.
+    Lernspeicher speicher(pfad);
+    QCOMPARE(beschreibe(speicher.aufzeichnungen(QString())), beschreibe(nachZeit(beispiele(), "")));
+    QCOMPARE(beschreibe(speicher.aufzeichnungen(QStringLiteral("Jörg"))),
+             beschreibe(nachZeit(beispiele(), "Jörg")));
+    QVERIFY(speicher.aufzeichnungen(QStringLiteral("Carla")).empty());
+    QCOMPARE(speicher.profile(), QStringList({QStringLiteral("Anna"), QStringLiteral("Jörg"),
+                                              QStringLiteral("Carla")}));
+    QCOMPARE(speicher.meldung(), QString());
+}
+
+// The last answers recorded are Anna's; an answer recorded after her
+// history is gone must not take over any of her texts.
+void TestLernspeicher::verlaufLoeschen() {
+    QTemporaryDir ordner;
+    Lernspeicher speicher(ordner.filePath(QStringLiteral("Lernstand.sqlite")));
+    for (const Aufzeichnung& a : beispiele()) QVERIFY(speicher.nimmAuf(a));
+    QCOMPARE(beispiele().back().profil, std::string("Anna"));
+
+    QVERIFY(speicher.loescheVerlauf(QStringLiteral("Anna")));
+    QVERIFY(speicher.aufzeichnungen(QStringLiteral("Anna")).empty());
+    QCOMPARE(speicher.profile(), QStringList({QStringLiteral("Anna"), QStringLiteral("Jörg")}));
+    QCOMPARE(beschreibe(speicher.aufzeichnungen(QString())),
+             beschreibe(nachZeit(beispiele(), "Jörg")));
+
+    Aufzeichnung neu{4'200'000'000,   "Anna", {Panel::Term, {"1+1"}}, 0, {{"2"}},
+                     Urteil::Richtig, {}};
+    QVERIFY(speicher.nimmAuf(neu));
+    QCOMPARE(beschreibe(speicher.aufzeichnungen(QStringLiteral("Anna"))), beschreibe({neu}));
+}
+
+void TestLernspeicher::neuereVersionBleibtUnberuehrt() {
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("Lernstand.sqlite"));
+    {
+        Fremdzugriff neuer(pfad);
+        QVERIFY(neuer.fuehreAus(QStringLiteral("CREATE TABLE answers (spaeter TEXT)")));
+        QVERIFY(neuer.fuehreAus(QStringLiteral("INSERT INTO answers VALUES ('von morgen')")));
+        QVERIFY(neuer.fuehreAus(QStringLiteral("PRAGMA user_version = 2")));
+    }
+    const QByteArray vorher = inhaltVon(pfad);
+
+    Lernspeicher speicher(pfad);
+    QVERIFY(!speicher.verfuegbar());
+    QVERIFY(!speicher.nimmAuf(beispiele().front()));
+    QVERIFY(speicher.aufzeichnungen(QString()).empty());
+    QVERIFY(speicher.meldung().contains(QStringLiteral("neueren Version")));
+    QVERIFY(speicher.meldung().contains(QDir::toNativeSeparators(pfad)));
+    QCOMPARE(inhaltVon(pfad), vorher);
+    QCOMPARE(QDir(ordner.path()).entryList(QDir::Files),
+             QStringList{QStringLiteral("Lernstand.sqlite")});
+}
+
+// A file of other bytes altogether, and a file of this program whose pages
+// after the first were overwritten: SQLite opens the second and reads its
+// version, only the quick check finds the damage.
+void TestLernspeicher::beschaedigteDateiBeiseite_data() {
+    QTest::addColumn<bool>("ausLernspeicher");
+    QTest::newRow("fremde Bytes") << false;
+    QTest::newRow("zerstörte Seiten") << true;
+}
+
+void TestLernspeicher::beschaedigteDateiBeiseite() {
+    QFETCH(bool, ausLernspeicher);
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("Lernstand.sqlite"));
+    QByteArray inhalt;
+    if (ausLernspeicher) {
+        {
+            Lernspeicher vorher(pfad);
+            for (const Aufzeichnung& a : beispiele()) QVERIFY(vorher.nimmAuf(a));
+        }
+        inhalt = inhaltVon(pfad);
+        QVERIFY(inhalt.size() > 8192);
+        for (qsizetype i = 4096; i < inhalt.size(); ++i) inhalt[i] = static_cast<char>(i * 37);
+    } else {
+        for (int i = 0; i < 5000; ++i) inhalt += static_cast<char>(i * 37 + 11);
+    }
+    QVERIFY(schreibe(pfad, inhalt));
+
+    Lernspeicher speicher(pfad);
+    QVERIFY(speicher.verfuegbar());
+    const QStringList beiseite =
+        QDir(ordner.path()).entryList({QStringLiteral("Lernstand beschädigt*")}, QDir::Files);
+    QCOMPARE(beiseite.size(), 1);
+    QVERIFY2(QRegularExpression(
+                 QStringLiteral(R"(^Lernstand beschädigt \d{4}-\d\d-\d\d \d\d-\d\d-\d\d\.sqlite$)"))
+                 .match(beiseite.front())
+                 .hasMatch(),
+             qPrintable(beiseite.front()));
+    QCOMPARE(inhaltVon(ordner.filePath(beiseite.front())), inhalt);
+    QVERIFY(speicher.meldung().contains(beiseite.front()));
+
+    // A new, empty file has taken the old one's place.
+    QVERIFY(speicher.aufzeichnungen(QString()).empty());
+    QVERIFY(speicher.nimmAuf(beispiele().front()));
+    QCOMPARE(beschreibe(speicher.aufzeichnungen(QString())), beschreibe({beispiele().front()}));
+}
+
+// Another program holds the file exclusively, once it is already open here
+// and once before its first use; neither may pass for damage.
+void TestLernspeicher::belegteDatei_data() {
+    QTest::addColumn<bool>("schonOffen");
+    QTest::newRow("schon geöffnet") << true;
+    QTest::newRow("noch nicht geöffnet") << false;
+}
+
+void TestLernspeicher::belegteDatei() {
+    QFETCH(bool, schonOffen);
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("Lernstand.sqlite"));
+    const std::vector<Aufzeichnung> b = beispiele();
+    Lernspeicher speicher(pfad);
+    if (schonOffen) QVERIFY(speicher.nimmAuf(b[0]));
+    {
+        Fremdzugriff anderes(pfad);
+        QVERIFY(anderes.fuehreAus(QStringLiteral("BEGIN EXCLUSIVE")));
+        const QByteArray vorher = inhaltVon(pfad);
+        QVERIFY(!speicher.nimmAuf(b[1]));
+        QVERIFY(speicher.meldung().contains(QStringLiteral("belegt")));
+        QVERIFY(speicher.meldung().contains(QDir::toNativeSeparators(pfad)));
+        QCOMPARE(inhaltVon(pfad), vorher);
+        QVERIFY(anderes.fuehreAus(QStringLiteral("ROLLBACK")));
+    }
+    QVERIFY(speicher.nimmAuf(b[1]));
+    QCOMPARE(speicher.meldung(), QString());
+    QCOMPARE(speicher.aufzeichnungen(QString()).size(), schonOffen ? 2u : 1u);
+    QVERIFY(QDir(ordner.path()).entryList({QStringLiteral("Lernstand beschädigt*")}).isEmpty());
+}
+
+void TestLernspeicher::ordnerNichtAnlegbar() {
+    QTemporaryDir ordner;
+    const QString imWeg = ordner.filePath(QStringLiteral("Lernstand"));
+    QVERIFY(schreibe(imWeg, "keine Ordner"));
+    Lernspeicher speicher(imWeg + QStringLiteral("/Lernstand.sqlite"));
+    QVERIFY(!speicher.verfuegbar());
+    QVERIFY(!speicher.nimmAuf(beispiele().front()));
+    QVERIFY(speicher.profile().isEmpty());
+    QVERIFY(speicher.meldung().contains(QDir::toNativeSeparators(imWeg)));
+    QCOMPARE(inhaltVon(imWeg), QByteArray("keine Ordner"));
+
+    QVERIFY(QFile::remove(imWeg));
+    QVERIFY(speicher.nimmAuf(beispiele().front()));
+    QCOMPARE(speicher.meldung(), QString());
+}
+
+// The answer is in the file as soon as nimmAuf returns, even when the
+// program dies before it closes the file.
+void TestLernspeicher::nichtsVerlorenBeimAbsturz() {
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("Lernstand.sqlite"));
+    QProcess kind;
+    kind.start(QCoreApplication::applicationFilePath(),
+               {QString::fromLatin1(Absturzschalter), pfad});
+    QVERIFY(kind.waitForFinished(30000));
+    QCOMPARE(kind.exitStatus(), QProcess::CrashExit);
+
+    Lernspeicher speicher(pfad);
+    QCOMPARE(beschreibe(speicher.aufzeichnungen(QString())), beschreibe({beispiele().front()}));
+}
+
+int main(int argc, char** argv) {
+    if (argc == 3 && qstrcmp(argv[1], Absturzschalter) == 0) {
+        QCoreApplication anwendung(argc, argv);
+        Lernspeicher speicher(QString::fromLocal8Bit(argv[2]));
+        if (speicher.nimmAuf(beispiele().front())) std::raise(SIGKILL);
+        return 1;
+    }
+    QCoreApplication anwendung(argc, argv);
+    TestLernspeicher test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_lernspeicher.moc"

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "rechenweg/Aufgabe.h"
+#include "rechenweg/Bewertung.h"
+
+class QSqlError;
+class QSqlQuery;
+
+// One answer a pupil had checked.
+struct Aufzeichnung {
+    std::int64_t zeit;   // seconds since 1970-01-01 UTC
+    std::string profil;  // UTF-8
+    Rechenweg::Aufgabe aufgabe;
+    int stufe;  // 0 unless the task comes from a generated practice sheet
+    Rechenweg::Antwort antwort;
+    Rechenweg::Urteil urteil;
+    std::vector<std::string> fehlerbilder;
+};
+
+// The pupils' checked answers in one SQLite file, by profile. The file is
+// opened on first use, never by the constructor, and stays open until the
+// object goes.
+//
+// Every field text is stored as the bytes it holds and comes back
+// byte-identical. A stored answer is committed before nimmAuf returns; the
+// file uses write-ahead logging with synchronous=NORMAL, so an answer
+// survives the program being killed, though not necessarily a power cut
+// right after it.
+//
+// Nothing here ever deletes or overwrites a file it cannot read:
+// - a file that is not SQLite or fails the quick check is renamed to
+//   "Lernstand beschädigt <yyyy-MM-dd HH-mm-ss>.sqlite" in the same folder
+//   (" (2)" and so on before ".sqlite" when that name is taken), and a new,
+//   empty file takes its place at once;
+// - a file written by a newer Quotano (schema version above 1) is left as it
+//   is and nothing is recorded for the rest of the run;
+// - without Qt's SQLite driver nothing is recorded for the rest of the run;
+// - a file another program holds locked, a folder that cannot be created or
+//   a disk that is full fail only the call at hand; the next call tries
+//   again.
+// A failing call returns false or nothing, and meldung() says why.
+class Lernspeicher {
+public:
+    // The file in the program's data folder.
+    static QString standardPfad();
+
+    explicit Lernspeicher(QString pfad = standardPfad());
+    ~Lernspeicher();
+    Lernspeicher(const Lernspeicher&) = delete;
+    Lernspeicher& operator=(const Lernspeicher&) = delete;
+
+    // Stores the answer and creates its profile when it is new. Only the
+    // verdicts Richtig, FastRichtig and Falsch are stored; an empty profile
+    // name is refused.
+    bool nimmAuf(const Aufzeichnung& aufzeichnung);
+
+    // The profile's answers, or every profile's when `profil` is empty,
+    // oldest first.
+    std::vector<Aufzeichnung> aufzeichnungen(const QString& profil);
+
+    // The names of all profiles, in the order they were created.
+    QStringList profile();
+
+    // True when the profile exists afterwards; an empty name is refused.
+    bool legeProfilAn(const QString& profil);
+
+    // Removes the profile's answers; the profile itself stays.
+    bool loescheVerlauf(const QString& profil);
+
+    // Whether the file can be used, opening it if it is not open yet.
+    bool verfuegbar();
+
+    // Why the last call failed, in German, naming the file; empty after a
+    // call that succeeded. Once a damaged file was put aside, says so for
+    // the rest of the run while nothing else is wrong.
+    QString meldung() const;
+
+private:
+    enum class Zustand { Geschlossen, Offen, Aus };
+    enum class Befund { Gut, Beschaedigt, Neuer, Fehler };
+
+    bool oeffne();
+    Befund pruefeUndRichteEin();
+    Befund befundVon(const QSqlError& fehler);
+    bool legeBeiseite();
+    void schliesse();
+    // Runs the steps between `beginn` and COMMIT, and rolls back when one
+    // fails.
+    bool transaktion(const QString& beginn, const std::function<bool(QSqlQuery&)>& schritte);
+    bool schreibe(const std::function<bool(QSqlQuery&)>& schritte);
+    // Puts the failure into meldung() and returns false; a damaged file is
+    // closed so that the next call puts it aside.
+    bool scheitere(const QSqlError& fehler);
+    // Clears meldung() and returns true.
+    bool gelingt();
+
+    QString pfad_;
+    QString verbindung_;
+    Zustand zustand_ = Zustand::Geschlossen;
+    QString meldung_;
+    QString beiseitegelegt_;
+};
