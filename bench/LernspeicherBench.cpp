@@ -14,7 +14,7 @@
 
 namespace {
 
-Aufzeichnung Typical(std::int64_t zeit) {
+Lernstand::Eintrag Typical(std::int64_t zeit) {
     return {zeit,
             "Anna",
             {Rechenweg::Panel::Addieren, {"3", "4", "5", "6"}},
@@ -53,12 +53,12 @@ void FirstUse(benchmark::State& state, std::int64_t answers) {
 bool Check() {
     QTemporaryDir folder;
     Lernspeicher speicher(folder.filePath(QStringLiteral("Lernstand.sqlite")));
-    const Aufzeichnung typical = Typical(1);
+    const Lernstand::Eintrag typical = Typical(1);
     if (!speicher.nimmAuf(typical)) {
         std::fprintf(stderr, "not recorded: %s\n", speicher.meldung().toStdString().c_str());
         return false;
     }
-    const std::vector<Aufzeichnung> read = speicher.aufzeichnungen(QString());
+    const std::vector<Lernstand::Eintrag> read = speicher.aufzeichnungen(QString());
     if (read.size() != 1 || read[0].aufgabe.felder != typical.aufgabe.felder ||
         read[0].antwort.felder != typical.antwort.felder ||
         read[0].fehlerbilder != typical.fehlerbilder) {

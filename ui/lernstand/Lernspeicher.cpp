@@ -293,7 +293,7 @@ bool Lernspeicher::schreibe(const std::function<bool(QSqlQuery&)>& schritte) {
     return transaktion(QStringLiteral("BEGIN IMMEDIATE"), schritte);
 }
 
-bool Lernspeicher::nimmAuf(const Aufzeichnung& aufzeichnung) {
+bool Lernspeicher::nimmAuf(const Lernstand::Eintrag& aufzeichnung) {
     const std::optional<QString> panel = nameVon(Panelnamen, aufzeichnung.aufgabe.panel);
     const std::optional<QString> urteil = nameVon(Urteilsnamen, aufzeichnung.urteil);
     const QString profil = QString::fromStdString(aufzeichnung.profil);
@@ -331,12 +331,12 @@ bool Lernspeicher::nimmAuf(const Aufzeichnung& aufzeichnung) {
     });
 }
 
-std::vector<Aufzeichnung> Lernspeicher::aufzeichnungen(const QString& profil) {
+std::vector<Lernstand::Eintrag> Lernspeicher::aufzeichnungen(const QString& profil) {
     if (!oeffne()) return {};
     const QString auswahl = QStringLiteral(
         " FROM answers a JOIN profiles p ON p.id = a.profile WHERE ifnull(?, '') = '' OR p.name = "
         "?");
-    std::vector<Aufzeichnung> ergebnis;
+    std::vector<Lernstand::Eintrag> ergebnis;
     std::unordered_map<qlonglong, std::size_t> stelle;
     const auto abfrage = [&](QSqlQuery& q, const QString& anfang, const QString& ende) {
         q.prepare(anfang + auswahl + ende);
@@ -372,7 +372,7 @@ std::vector<Aufzeichnung> Lernspeicher::aufzeichnungen(const QString& profil) {
         while (q.next()) {
             const auto zu = stelle.find(q.value(0).toLongLong());
             if (zu == stelle.end()) continue;
-            Aufzeichnung& a = ergebnis[zu->second];
+            Lernstand::Eintrag& a = ergebnis[zu->second];
             switch (static_cast<Liste>(q.value(1).toInt())) {
                 case Liste::Aufgabe:
                     a.aufgabe.felder.push_back(text(q.value(2)));
@@ -387,7 +387,7 @@ std::vector<Aufzeichnung> Lernspeicher::aufzeichnungen(const QString& profil) {
         }
         return !q.lastError().isValid();
     });
-    return gelesen ? ergebnis : std::vector<Aufzeichnung>{};
+    return gelesen ? ergebnis : std::vector<Lernstand::Eintrag>{};
 }
 
 QStringList Lernspeicher::profile() {

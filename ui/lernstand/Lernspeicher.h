@@ -8,22 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "lernstand/Eintrag.h"
 #include "rechenweg/Aufgabe.h"
 #include "rechenweg/Bewertung.h"
 
 class QSqlError;
 class QSqlQuery;
-
-// One answer a pupil had checked.
-struct Aufzeichnung {
-    std::int64_t zeit;   // seconds since 1970-01-01 UTC
-    std::string profil;  // UTF-8
-    Rechenweg::Aufgabe aufgabe;
-    int stufe;  // 0 unless the task comes from a generated practice sheet
-    Rechenweg::Antwort antwort;
-    Rechenweg::Urteil urteil;
-    std::vector<std::string> fehlerbilder;
-};
 
 // The pupils' checked answers in one SQLite file, by profile. The file is
 // opened on first use, never by the constructor, and stays open until the
@@ -60,11 +50,11 @@ public:
     // Stores the answer and creates its profile when it is new. Only the
     // verdicts Richtig, FastRichtig and Falsch are stored; an empty profile
     // name is refused.
-    bool nimmAuf(const Aufzeichnung& aufzeichnung);
+    bool nimmAuf(const Lernstand::Eintrag& aufzeichnung);
 
     // The profile's answers, or every profile's when `profil` is empty,
     // oldest first.
-    std::vector<Aufzeichnung> aufzeichnungen(const QString& profil);
+    std::vector<Lernstand::Eintrag> aufzeichnungen(const QString& profil);
 
     // The names of all profiles, in the order they were created.
     QStringList profile();

@@ -49,20 +49,20 @@ const std::vector<std::string> Feldtexte = {
 
 // Every panel and verdict once or more, recorded newest first, at times past
 // the 32-bit range, with empty lists among them.
-std::vector<Aufzeichnung> beispiele() {
+std::vector<Lernstand::Eintrag> beispiele() {
     const Panel panels[] = {Panel::Kuerzen,         Panel::Erweitern,  Panel::GemischtZuBruch,
                             Panel::BruchZuGemischt, Panel::Addieren,   Panel::Subtrahieren,
                             Panel::Multiplizieren,  Panel::Dividieren, Panel::Term};
     const Urteil urteile[] = {Urteil::Richtig, Urteil::FastRichtig, Urteil::Falsch};
-    std::vector<Aufzeichnung> liste;
+    std::vector<Lernstand::Eintrag> liste;
     for (int i = 0; i < 9; ++i) {
-        Aufzeichnung a{4'102'444'800 - 60 * i,
-                       i % 2 ? "Jörg" : "Anna",
-                       {panels[i], {}},
-                       i % 4,
-                       {},
-                       urteile[i % 3],
-                       {}};
+        Lernstand::Eintrag a{4'102'444'800 - 60 * i,
+                             i % 2 ? "Jörg" : "Anna",
+                             {panels[i], {}},
+                             i % 4,
+                             {},
+                             urteile[i % 3],
+                             {}};
         for (std::size_t f = 0; f < Rechenweg::feldanzahl(panels[i]); ++f)
             a.aufgabe.felder.push_back(Feldtexte[(i + f) % Feldtexte.size()]);
         if (i % 3) a.antwort.felder = {Feldtexte[i % Feldtexte.size()], "1", "12"};
@@ -73,9 +73,9 @@ std::vector<Aufzeichnung> beispiele() {
 }
 
 // Every byte of the records, escaped, so that a difference shows where.
-QByteArrayList beschreibe(const std::vector<Aufzeichnung>& aufzeichnungen) {
+QByteArrayList beschreibe(const std::vector<Lernstand::Eintrag>& aufzeichnungen) {
     QByteArrayList zeilen;
-    for (const Aufzeichnung& a : aufzeichnungen) {
+    for (const Lernstand::Eintrag& a : aufzeichnungen) {
         QByteArray zeile = QByteArray::number(a.zeit) + ' ' +
                            QByteArray::fromStdString(a.profil).toPercentEncoding() + " Panel " +
                            QByteArray::number(static_cast<int>(a.aufgabe.panel)) + " Stufe " +
@@ -91,11 +91,13 @@ QByteArrayList beschreibe(const std::vector<Aufzeichnung>& aufzeichnungen) {
     return zeilen;
 }
 
-std::vector<Aufzeichnung> nachZeit(std::vector<Aufzeichnung> liste, const std::string& profil) {
-    std::erase_if(liste,
-                  [&](const Aufzeichnung& a) { return !profil.empty() && a.profil != profil; });
-    std::stable_sort(liste.begin(), liste.end(),
-                     [](const Aufzeichnung& a, const Aufzeichnung& b) { return a.zeit < b.zeit; });
+std::vector<Lernstand::Eintrag> nachZeit(std::vector<Lernstand::Eintrag> liste,
+                                         const std::string& profil) {
+    std::erase_if(
+        liste, [&](const Lernstand::Eintrag& a) { return !profil.empty() && a.profil != profil; });
+    std::stable_sort(
+        liste.begin(), liste.end(),
+        [](const Lernstand::Eintrag& a, const Lernstand::Eintrag& b) { return a.zeit < b.zeit; });
     return liste;
 }
 
@@ -150,13 +152,13 @@ void TestLernspeicher::aufzeichnenUndLesen() {
     const QString pfad = ordner.filePath(QStringLiteral("Lernstand.sqlite"));
     {
         Lernspeicher speicher(pfad);
-        for (const Aufzeichnung& a : beispiele()) QVERIFY(speicher.nimmAuf(a));
-        Aufzeichnung ungeprueft = beispiele().front();
+        for (const Lernstand::Eintrag& a : beispiele()) QVERIFY(speicher.nimmAuf(a));
+        Lernstand::Eintrag ungeprueft = beispiele().front();
         for (const Urteil urteil : {Urteil::NichtPruefbar, Urteil::Eingabefehler}) {
             ungeprueft.urteil = urteil;
             QVERIFY(!speicher.nimmAuf(ungeprueft));
         }
-        Aufzeichnung ohneProfil = beispiele().front();
+        Lernstand::Eintrag ohneProfil = beispiele().front();
         ohneProfil.profil.clear();
         QVERIFY(!speicher.nimmAuf(ohneProfil));
         QVERIFY(!speicher.legeProfilAn(QString()));
@@ -179,7 +181,7 @@ void TestLernspeicher::aufzeichnenUndLesen() {
 void TestLernspeicher::verlaufLoeschen() {
     QTemporaryDir ordner;
     Lernspeicher speicher(ordner.filePath(QStringLiteral("Lernstand.sqlite")));
-    for (const Aufzeichnung& a : beispiele()) QVERIFY(speicher.nimmAuf(a));
+    for (const Lernstand::Eintrag& a : beispiele()) QVERIFY(speicher.nimmAuf(a));
     QCOMPARE(beispiele().back().profil, std::string("Anna"));
 
     QVERIFY(speicher.loescheVerlauf(QStringLiteral("Anna")));
@@ -188,8 +190,8 @@ void TestLernspeicher::verlaufLoeschen() {
     QCOMPARE(beschreibe(speicher.aufzeichnungen(QString())),
              beschreibe(nachZeit(beispiele(), "Jörg")));
 
-    Aufzeichnung neu{4'200'000'000,   "Anna", {Panel::Term, {"1+1"}}, 0, {{"2"}},
-                     Urteil::Richtig, {}};
+    Lernstand::Eintrag neu{4'200'000'000,   "Anna", {Panel::Term, {"1+1"}}, 0, {{"2"}},
+                           Urteil::Richtig, {}};
     QVERIFY(speicher.nimmAuf(neu));
     QCOMPARE(beschreibe(speicher.aufzeichnungen(QStringLiteral("Anna"))), beschreibe({neu}));
 }
@@ -233,7 +235,7 @@ void TestLernspeicher::beschaedigteDateiBeiseite() {
     if (ausLernspeicher) {
         {
             Lernspeicher vorher(pfad);
-            for (const Aufzeichnung& a : beispiele()) QVERIFY(vorher.nimmAuf(a));
+            for (const Lernstand::Eintrag& a : beispiele()) QVERIFY(vorher.nimmAuf(a));
         }
         inhalt = inhaltVon(pfad);
         QVERIFY(inhalt.size() > 8192);
@@ -274,7 +276,7 @@ void TestLernspeicher::belegteDatei() {
     QFETCH(bool, schonOffen);
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath(QStringLiteral("Lernstand.sqlite"));
-    const std::vector<Aufzeichnung> b = beispiele();
+    const std::vector<Lernstand::Eintrag> b = beispiele();
     Lernspeicher speicher(pfad);
     if (schonOffen) QVERIFY(speicher.nimmAuf(b[0]));
     {
