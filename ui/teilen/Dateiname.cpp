@@ -83,6 +83,26 @@ QString blattname(const std::optional<Blatt::Uebungsvorgabe>& vorgabe, const QDa
     return QStringLiteral("Übungsblatt %1 Stufe %2").arg(vorgabe->blattnummer).arg(vorgabe->stufe);
 }
 
+// At four UTF-8 bytes a character the whole name stays below the 255 bytes
+// that file systems allow.
+constexpr qsizetype laengsterProfilname = 50;
+
+QString sichererProfilname(const QString& name) {
+    static const QString verboten = QStringLiteral("\\/:*?\"<>|");
+    QString sicher;
+    for (const QChar zeichen : name) {
+        const bool steuerzeichen =
+            zeichen.category() == QChar::Other_Control || zeichen.category() == QChar::Other_Format;
+        sicher += steuerzeichen || verboten.contains(zeichen) ? QLatin1Char('_') : zeichen;
+    }
+    sicher = sicher.simplified();
+    if (sicher.size() > laengsterProfilname) {
+        sicher.truncate(laengsterProfilname);
+        if (sicher.back().isHighSurrogate()) sicher.chop(1);
+    }
+    return sicher.trimmed();
+}
+
 }  // namespace
 
 QString rechenwegDateiname(const Rechenweg::Aufgabe& aufgabe) {
@@ -104,4 +124,10 @@ QString blattDateiname(const std::optional<Blatt::Uebungsvorgabe>& vorgabe, cons
 QString korrigiertesBlattDateiname(const std::optional<Blatt::Uebungsvorgabe>& vorgabe,
                                    const QDate& datum) {
     return blattname(vorgabe, datum) + QStringLiteral(" korrigiert.pdf");
+}
+
+QString lernstandDateiname(const QString& profil, const QDate& datum) {
+    const QString name = sichererProfilname(profil);
+    return QStringLiteral("Lernstand ") + (name.isEmpty() ? QString() : name + QLatin1Char(' ')) +
+           datum.toString(Qt::ISODate) + QStringLiteral(".pdf");
 }

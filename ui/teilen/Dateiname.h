@@ -23,3 +23,8 @@ QString blattDateiname(const std::optional<Blatt::Uebungsvorgabe>& vorgabe, cons
 //   "Übungsblatt 4711 Stufe 2 korrigiert.pdf", "Aufgabenblatt 2026-12-16 korrigiert.pdf"
 QString korrigiertesBlattDateiname(const std::optional<Blatt::Uebungsvorgabe>& vorgabe,
                                    const QDate& datum);
+
+// A profile's Lernstand; every character of the profile name that a file
+// system forbids, and every control character, stands as "_".
+//   "Lernstand Mia 2026-12-16.pdf"
+QString lernstandDateiname(const QString& profil, const QDate& datum);
