@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "rechenweg/Klartext.h"
 #include "ui/teilen/DateiSchreiben.h"
@@ -38,19 +39,22 @@ QString zelle(const QString& inhalt, bool zahl = false) {
 
 QString zahlzelle(int wert) { return zelle(QString::number(wert), true); }
 
-QString kopfzeile(const QStringList& spalten) {
-    QString zeile = QStringLiteral("<tr>");
-    for (const QString& spalte : spalten)
-        zeile += QStringLiteral("<th align=\"left\" bgcolor=\"#e0e0e0\">") + spalte +
-                 QStringLiteral("</th>");
-    return zeile + QStringLiteral("</tr>");
-}
+struct Spalte {
+    QString titel;
+    int prozent;  // of the page width
+};
 
-QString tabelle(const QStringList& spalten, const QString& zeilen) {
-    return QStringLiteral(
-               "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\" border=\"1\" "
-               "style=\"border-collapse: collapse; border-color: #808080;\">") +
-           kopfzeile(spalten) + zeilen + QStringLiteral("</table>");
+QString tabelle(const std::vector<Spalte>& spalten, const QString& zeilen) {
+    QString html = QStringLiteral(
+        "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\" border=\"1\" "
+        "style=\"border-collapse: collapse; border-color: #808080;\"><tr>");
+    for (const Spalte& spalte : spalten)
+        html +=
+            QStringLiteral(
+                "<th align=\"left\" bgcolor=\"#e0e0e0\" width=\"%1%\" style=\"font-size: 9pt;\">")
+                .arg(spalte.prozent) +
+            spalte.titel + QStringLiteral("</th>");
+    return html + QStringLiteral("</tr>") + zeilen + QStringLiteral("</table>");
 }
 
 // The weeks as columns of dark cells on a base line, the oldest week left,
@@ -80,8 +84,11 @@ QString verlaufHtml(const std::vector<int>& wochen) {
     return QStringLiteral(
                "<table cellspacing=\"0\" cellpadding=\"0\" border=\"0\"><tr><td "
                "valign=\"bottom\">") +
-           balken + QStringLiteral("</td><td valign=\"bottom\" style=\"padding-left: 6px;\">") +
-           zahlen.join(QLatin1Char(' ')) + QStringLiteral("</td></tr></table>");
+           balken +
+           QStringLiteral(
+               "</td><td valign=\"top\" style=\"padding-left: 4px; font-size: 9pt; white-space: "
+               "nowrap;\">") +
+           zahlen.join(QStringLiteral(", ")) + QStringLiteral("</td></tr></table>");
 }
 
 QString fehlerHtml(const std::vector<Fehlerverlauf>& fehler) {
@@ -94,9 +101,12 @@ QString fehlerHtml(const std::vector<Fehlerverlauf>& fehler) {
             zahlzelle(verlauf.gesamt) + zelle(verlaufHtml(verlauf.wochen)) +
             zelle(verlauf.wirdSeltener ? QStringLiteral("wird seltener") : QStringLiteral("–")) +
             QStringLiteral("</tr>");
-    return tabelle({QStringLiteral("Fehler"), QStringLiteral("letzte 7 Tage"),
-                    QStringLiteral("letzte 30 Tage"), QStringLiteral("insgesamt"),
-                    QStringLiteral("Verlauf nach Wochen"), QStringLiteral("Tendenz")},
+    return tabelle({{QStringLiteral("Fehler"), 23},
+                    {QStringLiteral("letzte 7 Tage"), 11},
+                    {QStringLiteral("letzte 30 Tage"), 10},
+                    {QStringLiteral("insgesamt"), 13},
+                    {QStringLiteral("Verlauf nach Wochen"), 27},
+                    {QStringLiteral("Tendenz"), 16}},
                    zeilen);
 }
 
@@ -106,9 +116,11 @@ QString artenHtml(const std::vector<Artbilanz>& arten) {
         zeilen += QStringLiteral("<tr>") + zelle(text(Rechenweg::panelTitel(art.panel))) +
                   zahlzelle(art.aufgaben) + zahlzelle(art.richtigBeimErstenMal) +
                   zahlzelle(art.fastRichtig) + zahlzelle(art.falsch) + QStringLiteral("</tr>");
-    return tabelle({QStringLiteral("Aufgabenart"), QStringLiteral("Aufgaben"),
-                    QStringLiteral("beim ersten Mal richtig"), QStringLiteral("fast richtig"),
-                    QStringLiteral("falsch")},
+    return tabelle({{QStringLiteral("Aufgabenart"), 30},
+                    {QStringLiteral("Aufgaben"), 15},
+                    {QStringLiteral("beim ersten Mal richtig"), 25},
+                    {QStringLiteral("fast richtig"), 15},
+                    {QStringLiteral("falsch"), 15}},
                    zeilen);
 }
 

@@ -1,3 +1,4 @@
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,6 +31,20 @@ Auswertung beispiel() {
     return auswertung;
 }
 
+// The lines of the PDF as pdftotext lays them out, each with its whitespace
+// runs made one blank, so that a table row reads as one line.
+QStringList zeilenDerSeite(const QString& pfad) {
+    QProcess prozess;
+    prozess.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pfad,
+                   QStringLiteral("-")});
+    if (!prozess.waitForFinished(30000) || prozess.exitCode() != 0) return {};
+    QStringList zeilen;
+    for (const QString& zeile : QString::fromUtf8(prozess.readAllStandardOutput()).split('\n'))
+        zeilen << zeile.simplified();
+    return zeilen;
+}
+
 QString titel(Panel panel) { return QString::fromStdString(Rechenweg::panelTitel(panel)); }
 
 }  // namespace
@@ -49,13 +64,13 @@ private:
     QString gespeichert(const Auswertung& auswertung, const QString& profil);
 
     QTemporaryDir ordner_;
+    const QString pfad_ = ordner_.filePath(QStringLiteral("Lernstand.pdf"));
 };
 
 QString TestLernstandDokument::gespeichert(const Auswertung& auswertung, const QString& profil) {
-    const QString pfad = ordner_.filePath(QStringLiteral("Lernstand.pdf"));
-    const QString meldung = speichereLernstandAlsPdf(auswertung, profil, datum, pfad);
+    const QString meldung = speichereLernstandAlsPdf(auswertung, profil, datum, pfad_);
     if (!meldung.isEmpty()) return meldung;
-    return pdfText(pfad);
+    return pdfText(pfad_);
 }
 
 void TestLernstandDokument::fehlerUndArtenImPdf() {
@@ -64,26 +79,22 @@ void TestLernstandDokument::fehlerUndArtenImPdf() {
     QVERIFY2(text.startsWith(QStringLiteral("Lernstand von Mia – 16. Dezember 2026")),
              qPrintable(text));
 
-    // Each label with its counts and its weeks, in the Auswertung's order,
-    // then the kinds of task with theirs.
-    const QStringList folge{
-        QStringLiteral("Nenner addiert 3 5 9"),
-        QStringLiteral("0 2 1 0 3 1 0 2"),
-        QStringLiteral("wird seltener"),
-        QStringLiteral("Zähler <i>und</i> Nenner vertauscht 0 1 4"),
-        QStringLiteral("1 0 0 0 0 0 1 0"),
-        QStringLiteral("–"),
-        QStringLiteral("Aufgabenart Aufgaben beim ersten Mal richtig fast richtig falsch"),
+    // Each row as it stands on the page, in the Auswertung's order.
+    const QStringList zeilen = zeilenDerSeite(pfad_);
+    const QStringList erwartet{
+        QStringLiteral("Nenner addiert 3 5 9 0, 2, 1, 0, 3, 1, 0, 2 wird seltener"),
+        QStringLiteral("Zähler <i>und</i> 0 1 4 1, 0, 0, 0, 0, 0, 1, 0 –"),
         titel(Panel::Kuerzen) + QStringLiteral(" 4 4 0 0"),
         titel(Panel::Addieren) + QStringLiteral(" 6 3 1 2"),
     };
     qsizetype ab = 0;
-    for (const QString& teil : folge) {
-        const qsizetype stelle = text.indexOf(teil, ab);
-        QVERIFY2(stelle >= 0, qPrintable(teil + QStringLiteral(" nach Stelle ") +
-                                         QString::number(ab) + QStringLiteral(" in ") + text));
-        ab = stelle + teil.size();
+    for (const QString& zeile : erwartet) {
+        const qsizetype stelle = zeilen.indexOf(zeile, ab);
+        QVERIFY2(stelle >= 0,
+                 qPrintable(zeile + QStringLiteral(" in\n") + zeilen.join(QLatin1Char('\n'))));
+        ab = stelle + 1;
     }
+    QVERIFY2(text.contains(QStringLiteral("Nenner vertauscht")), qPrintable(text));
     QVERIFY2(text.count(QStringLiteral("wird seltener")) == 1, qPrintable(text));
 }
 
