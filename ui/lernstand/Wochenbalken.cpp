@@ -51,13 +51,17 @@ void Wochenbalken::paintEvent(QPaintEvent*) {
     const int groesste = wochen_.empty() ? 0 : *std::max_element(wochen_.begin(), wochen_.end());
     if (groesste <= 0 || hoechste < 1) return;
 
+    // The inside of a bar a little lighter than its edge, so that it keeps
+    // an outline in greyscale.
     QColor fuellung = strich;
     fuellung.setRedF(0.7 * strich.redF() + 0.3 * grund.redF());
     fuellung.setGreenF(0.7 * strich.greenF() + 0.3 * grund.greenF());
     fuellung.setBlueF(0.7 * strich.blueF() + 0.3 * grund.blueF());
     for (std::size_t i = 0; i < wochen_.size(); ++i) {
         if (wochen_[i] <= 0) continue;
-        const int hoehe = std::max(1, (wochen_[i] * hoechste + groesste / 2) / groesste);
+        const auto anteil =
+            (static_cast<long long>(wochen_[i]) * hoechste + groesste / 2) / groesste;
+        const int hoehe = std::max(1, static_cast<int>(anteil));
         const QRect balken(static_cast<int>(i) * spaltenbreite + 1, grundlinie - hoehe,
                            spaltenbreite - 2, hoehe);
         maler.fillRect(balken, strich);
