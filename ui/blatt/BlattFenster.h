@@ -42,6 +42,10 @@ public:
     // message.
     void legeAufsBlatt(const Rechenweg::Aufgabe& aufgabe);
 
+    // A practice sheet made elsewhere ("Das üben") takes the sheet's place,
+    // after the question about unsaved changes, and the window opens.
+    void zeigeUebungsblatt(Blatt::Aufgabenblatt blatt);
+
     // The program is about to end: asks whether to save unsaved changes.
     // False when the user chose to stay.
     bool darfBeenden();

@@ -30,6 +30,11 @@ void BlattFenster::richteDateienEin() {
     fuelleZuletztGeoeffnet();
 }
 
+void BlattFenster::zeigeUebungsblatt(Blatt::Aufgabenblatt blatt) {
+    oeffne();
+    ablage_->ersetze(std::move(blatt));
+}
+
 bool BlattFenster::darfBeenden() {
     if (isVisible()) merkeOrt();
     if (!ablage_->frageNachAenderungen()) return false;

@@ -93,6 +93,7 @@ TForm1::TForm1(MeinParserXY_Math::TermEngine& engine, Warnton warnton, QWidget* 
     richteRechenwegEin();
     richteArbeitsblattEin();
     richteBlattEin();
+    richteLernstandEin();
     ui->eZ1->setFocus();
     FormCreate();
 }

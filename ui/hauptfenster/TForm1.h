@@ -20,6 +20,8 @@ class QDialog;
 class QLineEdit;
 class Zahlenfeld;
 class BlattFenster;
+class LernstandFenster;
+class Lernprotokoll;
 class RechenwegFenster;
 
 namespace Ui {
@@ -53,6 +55,7 @@ public:
     // Built when first asked for.
     RechenwegFenster& rechenwegFenster();
     BlattFenster& blattFenster();
+    LernstandFenster& lernstandFenster();
 
 protected:
     bool event(QEvent* ereignis) override;
@@ -108,6 +111,11 @@ private:
     void richteBlattEin();
     void legeAufgabeAufsBlatt();
     void oeffneBlattNachAbsturz();
+
+    void richteLernstandEin();
+    Lernprotokoll& lernprotokoll();
+    void nimmAntwortAuf(const Rechenweg::Aufgabe& aufgabe, const Rechenweg::Antwort& antwort,
+                        const Rechenweg::Bewertung& bewertung, int stufe);
     void zeigeBlattzeile(int nummer, const Rechenweg::Loesung& loesung,
                          const Rechenweg::Antwort& antwort,
                          const std::optional<Rechenweg::Bewertung>& bewertung);
@@ -134,6 +142,8 @@ private:
     Nebenfenster aboutBox_;
     RechenwegFenster* rechenweg_ = nullptr;
     BlattFenster* blatt_ = nullptr;
+    Lernprotokoll* lernprotokoll_ = nullptr;
+    LernstandFenster* lernstand_ = nullptr;
     bool gemalt_ = false;
     Rechenweg::Panel rechenwegPanel_ = Rechenweg::Panel::Kuerzen;
     // The direction of the last pressed button in "Gemischte Zahlen".

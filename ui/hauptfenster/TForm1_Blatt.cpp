@@ -19,6 +19,7 @@ BlattFenster& TForm1::blattFenster() {
     if (blatt_ == nullptr) {
         blatt_ = new BlattFenster(this, engine_);
         connect(blatt_, &BlattFenster::zeileGewaehlt, this, &TForm1::zeigeBlattzeile);
+        connect(blatt_, &BlattFenster::antwortGeprueft, this, &TForm1::nimmAntwortAuf);
         connect(blatt_, &BlattFenster::keineZeileGewaehlt, this, [this] {
             if (rechenwegOffen()) aktualisiereRechenweg();
         });

@@ -44,6 +44,7 @@ RechenwegFenster& TForm1::rechenwegFenster() {
         connect(rechenweg_, &RechenwegFenster::geoeffnet, this, &TForm1::aktualisiereRechenweg);
         connect(rechenweg_, &RechenwegFenster::aufgabeAufsBlatt, this,
                 &TForm1::legeAufgabeAufsBlatt);
+        connect(rechenweg_, &RechenwegFenster::antwortGeprueft, this, &TForm1::nimmAntwortAuf);
     }
     return *rechenweg_;
 }

@@ -313,7 +313,7 @@ void TstTForm1::menueNurBefehle() {
     }
     QCOMPARE(texte, (QStringList{"&Beenden", "&Kurzanleitung", "&Rechenweg",
                                  "&Arbeitsblatt als PDF…", "Auf&gabenblatt…",
-                                 "Aufgabe auf&s Blatt", "&Info"}));
+                                 "Aufgabe auf&s Blatt", "&Lernstand…", "&Info"}));
 }
 
 void TstTForm1::beendenSchliesst_data() {

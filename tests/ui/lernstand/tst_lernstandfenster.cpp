@@ -1,0 +1,194 @@
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTest>
+
+#include "Fenster.h"
+#include "Teststart.h"
+#include "blatt/Pruefung.h"
+#include "tests/ui/blatt/Blattbedienung.h"
+#include "lernstand/Auswertung.h"
+#include "ui/lernstand/LernstandFenster.h"
+#include "ui/lernstand/Lernprotokoll.h"
+#include "ui/lernstand/Lernspeicher.h"
+
+namespace {
+
+// The text a screen reader reads for the table's cell.
+QString zelle(QTableWidget* tabelle, int zeile, int spalte) {
+    QAccessibleInterface* schnittstelle = QAccessible::queryAccessibleInterface(tabelle);
+    QTEST_ASSERT(schnittstelle != nullptr && schnittstelle->tableInterface() != nullptr);
+    QAccessibleInterface* feld = schnittstelle->tableInterface()->cellAt(zeile, spalte);
+    QTEST_ASSERT(feld != nullptr);
+    return feld->text(QAccessible::Name);
+}
+
+// Six weeks of made-up answers of one profile: "Zähler und Nenner einzeln
+// gerechnet" often in the first weeks and then no more, "nicht vollständig
+// gekürzt" now and then; each week also right answers.
+void schreibeVerlauf(std::int64_t jetzt) {
+    Lernspeicher speicher;
+    const Rechenweg::Aufgabe summe{Rechenweg::Panel::Addieren, {"1", "4", "1", "6"}};
+    const Rechenweg::Aufgabe kuerzen{Rechenweg::Panel::Kuerzen, {"6", "8"}};
+    for (int tag = 0; tag < 42; ++tag) {
+        const std::int64_t zeit = jetzt - (41 - tag) * Lernstand::SekundenProTag;
+        const auto nimmAuf = [&](const Rechenweg::Aufgabe& aufgabe, Rechenweg::Urteil urteil,
+                                 std::vector<std::string> fehler) {
+            QTEST_ASSERT(speicher.nimmAuf({zeit,
+                                           Lernprotokoll::OhneNamen.toStdString(),
+                                           aufgabe,
+                                           0,
+                                           {{"", "1", "2"}},
+                                           urteil,
+                                           std::move(fehler)}));
+        };
+        if (tag < 21 && tag % 2 == 0)
+            nimmAuf(summe, Rechenweg::Urteil::Falsch, {"Zähler und Nenner einzeln gerechnet"});
+        if (tag % 5 == 0)
+            nimmAuf(kuerzen, Rechenweg::Urteil::FastRichtig, {"nicht vollständig gekürzt"});
+        nimmAuf(summe, Rechenweg::Urteil::Richtig, {});
+    }
+}
+
+// A click on the menu bar's command, where it is drawn.
+void klickeMenue(TForm1& form, const char* name) {
+    auto* befehl = form.findChild<QAction*>(QString::fromLatin1(name));
+    QMenuBar* leiste = form.menuBar();
+    QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(befehl).center());
+}
+
+}  // namespace
+
+class TestLernstandFenster : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        QSettings().clear();
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+    }
+
+    // Three answers checked on the sheet are in the Lernstand; "Das üben"
+    // makes a sheet of the kinds where the mistake happens.
+    void dreiAntwortenUndDasUeben() {
+        MitBlatt f;
+        QVERIFY(f.oeffneBlatt());
+        f.tippeAufgabe(4, {"1", "2", "1", "3"});
+        f.tippeAufgabe(4, {"1", "4", "1", "6"});
+        f.tippeAufgabe(0, {"6", "8"});
+        klicke(f.zeile(0).felder()[1]);
+        // Numerator, Tab, denominator, Enter to the next row.
+        for (const auto& [zaehler, nenner] : {std::pair{"2", "5"}, {"2", "10"}, {"3", "4"}}) {
+            tasten(QString::fromLatin1(zaehler));
+            taste(Qt::Key_Tab);
+            tasten(QString::fromLatin1(nenner));
+            taste(Qt::Key_Return);
+        }
+        taste(Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(f.zeile(2).urteil().text(), QStringLiteral("✓ Richtig"));
+
+        aktiviere(f.form);
+        klickeMenue(f.form, "Lernstand1");
+        LernstandFenster& lernstand = f.form.lernstandFenster();
+        QVERIFY(QTest::qWaitForWindowExposed(&lernstand));
+        auto* fehler = lernstand.findChild<QTableWidget*>(QStringLiteral("twFehler"));
+        QCOMPARE(fehler->rowCount(), 1);
+        QCOMPARE(zelle(fehler, 0, 0), QStringLiteral("Zähler und Nenner einzeln gerechnet"));
+        QCOMPARE(zelle(fehler, 0, 1), QStringLiteral("2"));
+        QCOMPARE(zelle(fehler, 0, 3), QStringLiteral("2"));
+        auto* arten = lernstand.findChild<QTableWidget*>(QStringLiteral("twArten"));
+        QCOMPARE(arten->rowCount(), 2);
+        QCOMPARE(zelle(arten, 0, 0), QStringLiteral("Kürzen"));
+        QCOMPARE(zelle(arten, 0, 2), QStringLiteral("1"));
+        QCOMPARE(zelle(arten, 1, 0), QStringLiteral("Addieren"));
+        QCOMPARE(zelle(arten, 1, 4), QStringLiteral("2"));
+
+        // The sheet holds unsaved answers: the question comes first.
+        QTimer::singleShot(0, &lernstand, [] {
+            QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+            auto* frage = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QTEST_ASSERT(frage != nullptr);
+            for (QAbstractButton* knopf : frage->buttons())
+                if (knopf->text() == QStringLiteral("Nicht speichern")) klicke(knopf);
+        });
+        aktiviere(lernstand);
+        klicke(lernstand.findChild<QPushButton*>(QStringLiteral("bDasUeben")));
+        QTRY_COMPARE(f.blatt().blatt().zeilen().size(), std::size_t(10));
+        for (const Blatt::Aufgabenzeile& zeile : f.blatt().blatt().zeilen()) {
+            QVERIFY(zeile.aufgabe.panel == Rechenweg::Panel::Addieren ||
+                    zeile.aufgabe.panel == Rechenweg::Panel::Subtrahieren);
+        }
+    }
+
+    // A mistake no longer made is getting rarer; its chart shows the weeks,
+    // also to screen readers.
+    void verlaufUeberWochen() {
+        const std::int64_t jetzt = QDateTime::currentSecsSinceEpoch();
+        schreibeVerlauf(jetzt);
+        Fenster f;
+        QVERIFY(f.zeige());
+        LernstandFenster& lernstand = f.form.lernstandFenster();
+        lernstand.oeffne();
+        QVERIFY(QTest::qWaitForWindowExposed(&lernstand));
+        auto* fehler = lernstand.findChild<QTableWidget*>(QStringLiteral("twFehler"));
+        QCOMPARE(fehler->rowCount(), 2);
+        int einzeln =
+            zelle(fehler, 0, 0) == QStringLiteral("Zähler und Nenner einzeln gerechnet") ? 0 : 1;
+        QCOMPARE(zelle(fehler, einzeln, 1), QStringLiteral("0"));
+        QCOMPARE(zelle(fehler, einzeln, 3), QStringLiteral("11"));
+        QCOMPARE(zelle(fehler, einzeln, 5), QStringLiteral("wird seltener"));
+        QWidget* balken = fehler->cellWidget(einzeln, 4);
+        QVERIFY(balken != nullptr);
+        QVERIFY(
+            balken->accessibleName().startsWith(QStringLiteral("Verlauf der letzten 8 Wochen: ")));
+        if (const QByteArray ordner = qgetenv("QUOTANO_BILDER"); !ordner.isEmpty())
+            lernstand.grab().save(QString::fromLocal8Bit(ordner) +
+                                  QStringLiteral("/lernstand.png"));
+    }
+
+    // Another name starts its own Lernstand; the first one's stays.
+    void werUebt() {
+        MitBlatt f;
+        QVERIFY(f.oeffneBlatt());
+        f.tippeAufgabe(0, {"6", "8"});
+        klicke(f.zeile(0).felder()[1]);
+        tasten("6");
+        taste(Qt::Key_Tab);
+        tasten("8");
+        taste(Qt::Key_Return, Qt::ControlModifier);
+
+        LernstandFenster& lernstand = f.form.lernstandFenster();
+        lernstand.oeffne();
+        QVERIFY(QTest::qWaitForWindowExposed(&lernstand));
+        auto* arten = lernstand.findChild<QTableWidget*>(QStringLiteral("twArten"));
+        QCOMPARE(zelle(arten, 0, 3), QStringLiteral("1"));  // fast richtig: not reduced
+
+        auto* wer = lernstand.findChild<QComboBox*>(QStringLiteral("cbProfil"));
+        QTimer::singleShot(0, &lernstand, [] {
+            QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+            QWidget* dialog = QApplication::activeModalWidget();
+            QTest::keyClicks(dialog->focusWidget(), QStringLiteral("Mia"));
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+        });
+        wer->setFocus();
+        QTest::keyClick(wer, Qt::Key_End);
+        QTRY_COMPARE(wer->currentText(), QStringLiteral("Mia"));
+        QCOMPARE(arten->rowCount(), 0);
+        QVERIFY(lernstand.findChild<QLabel*>(QStringLiteral("lLeer"))->isVisible());
+        QTest::keyClick(wer, Qt::Key_Home);
+        QTRY_COMPARE(arten->rowCount(), 1);
+    }
+};
+
+int main(int argc, char** argv) { return starteMitRechenweg<TestLernstandFenster>(argc, argv); }
+
+#include "tst_lernstandfenster.moc"

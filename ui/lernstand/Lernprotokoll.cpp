@@ -1,0 +1,85 @@
+#include "ui/lernstand/Lernprotokoll.h"
+
+#include <QDateTime>
+#include <QMessageBox>
+#include <QSettings>
+
+#include "ui/lernstand/Lernspeicher.h"
+
+using Rechenweg::Urteil;
+
+namespace {
+const QString SchluesselProfil = QStringLiteral("Lernstand/profil");
+}  // namespace
+
+Lernprotokoll::Lernprotokoll(QWidget& fenster) : fenster_(fenster) {}
+
+Lernprotokoll::~Lernprotokoll() = default;
+
+Lernspeicher& Lernprotokoll::speicher() {
+    if (!speicher_) speicher_ = std::make_unique<Lernspeicher>();
+    return *speicher_;
+}
+
+void Lernprotokoll::nimmAuf(const Rechenweg::Aufgabe& aufgabe, const Rechenweg::Antwort& antwort,
+                            const Rechenweg::Bewertung& bewertung, int stufe) {
+    if (bewertung.urteil != Urteil::Richtig && bewertung.urteil != Urteil::FastRichtig &&
+        bewertung.urteil != Urteil::Falsch)
+        return;
+    const Lernstand::Eintrag eintrag{QDateTime::currentSecsSinceEpoch(),
+                                     profil().toStdString(),
+                                     aufgabe,
+                                     stufe,
+                                     antwort,
+                                     bewertung.urteil,
+                                     bewertung.fehlerbilder};
+    if (speicher().nimmAuf(eintrag)) {
+        emit geaendert();
+    } else {
+        meldeEinmal();
+    }
+}
+
+QString Lernprotokoll::profil() const {
+    const QString name = QSettings().value(SchluesselProfil).toString().trimmed();
+    return name.isEmpty() ? OhneNamen : name;
+}
+
+void Lernprotokoll::waehleProfil(const QString& name) {
+    const QString neu = name.trimmed();
+    if (neu.isEmpty()) return;
+    QSettings().setValue(SchluesselProfil, neu);
+    speicher().legeProfilAn(neu);
+    emit geaendert();
+}
+
+QStringList Lernprotokoll::profile() {
+    QStringList namen = speicher().profile();
+    if (!namen.contains(profil())) namen.append(profil());
+    return namen;
+}
+
+std::vector<Lernstand::Eintrag> Lernprotokoll::eintraege(bool alleProfile) {
+    return speicher().aufzeichnungen(alleProfile ? QString() : profil());
+}
+
+bool Lernprotokoll::loescheVerlauf() {
+    const bool geloescht = speicher().loescheVerlauf(profil());
+    emit geaendert();
+    return geloescht;
+}
+
+QString Lernprotokoll::meldung() const { return speicher_ ? speicher_->meldung() : QString(); }
+
+void Lernprotokoll::meldeEinmal() {
+    if (gemeldet_) return;
+    gemeldet_ = true;
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Lernstand"),
+                                QStringLiteral("Der Lernstand kann nicht gespeichert werden."),
+                                QMessageBox::Ok, &fenster_);
+    box->setInformativeText(speicher().meldung() +
+                            QStringLiteral(" Quotano prüft weiter, merkt sich die Antworten in "
+                                           "dieser Sitzung aber nicht."));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}

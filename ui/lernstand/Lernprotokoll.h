@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "lernstand/Eintrag.h"
+#include "rechenweg/Bewertung.h"
+
+class Lernspeicher;
+class QWidget;
+
+// The checked answers of the profile practising now ("Wer übt?"), kept in
+// the store, which is opened with the first answer or the first look at the
+// Lernstand. When the store cannot record, a German message says so once in
+// a run, without waiting for an answer, and the program goes on without
+// recording.
+class Lernprotokoll : public QObject {
+    Q_OBJECT
+public:
+    static inline const QString OhneNamen = QStringLiteral("Ohne Namen");
+
+    // `fenster` is the parent of the message.
+    explicit Lernprotokoll(QWidget& fenster);
+    ~Lernprotokoll() override;
+
+    // Right, almost right and wrong answers only; `stufe` is 0 unless the
+    // task comes from a generated sheet.
+    void nimmAuf(const Rechenweg::Aufgabe& aufgabe, const Rechenweg::Antwort& antwort,
+                 const Rechenweg::Bewertung& bewertung, int stufe);
+
+    // The last profile chosen, remembered in the settings.
+    QString profil() const;
+    void waehleProfil(const QString& name);
+    // The stored profiles and the current one.
+    QStringList profile();
+
+    // The current profile's entries, or those of all profiles, oldest first.
+    std::vector<Lernstand::Eintrag> eintraege(bool alleProfile);
+    bool loescheVerlauf();
+    // Why the store does not record; empty while it does.
+    QString meldung() const;
+
+signals:
+    // An answer was recorded, a profile chosen or a history deleted.
+    void geaendert();
+
+private:
+    Lernspeicher& speicher();
+    void meldeEinmal();
+
+    QWidget& fenster_;
+    std::unique_ptr<Lernspeicher> speicher_;
+    bool gemeldet_ = false;
+};

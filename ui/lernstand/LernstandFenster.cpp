@@ -1,0 +1,220 @@
+#include "ui/lernstand/LernstandFenster.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+#include "blatt/Uebungsblatt.h"
+#include "lernstand/Csv.h"
+#include "lernstand/Uebungsziel.h"
+#include "rechenweg/Klartext.h"
+#include "ui/lernstand/LernstandDokument.h"
+#include "ui/lernstand/Lernprotokoll.h"
+#include "ui/lernstand/Wochenbalken.h"
+#include "ui/teilen/DateiSchreiben.h"
+#include "ui_LernstandFenster.h"
+
+namespace {
+
+const QString NeuerName = QStringLiteral("Neuer Name…");
+constexpr int Wochen = 8;
+
+QTableWidgetItem* zahl(int wert) {
+    auto* eintrag = new QTableWidgetItem(QString::number(wert));
+    eintrag->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return eintrag;
+}
+
+// Only characters every file system accepts.
+QString alsDateiname(const QString& text) {
+    QString name;
+    for (const QChar c : text) name += c.isLetterOrNumber() || c == ' ' || c == '-' ? c : '_';
+    return name;
+}
+
+}  // namespace
+
+LernstandFenster::LernstandFenster(QWidget* hauptfenster, Lernprotokoll& protokoll,
+                                   MeinParserXY_Math::TermEngine& engine)
+    : QWidget(hauptfenster, Qt::Window),
+      ui_(std::make_unique<Ui::LernstandFenster>()),
+      protokoll_(protokoll),
+      engine_(engine) {
+    ui_->setupUi(this);
+    setObjectName(QStringLiteral("Lernstand"));
+    for (QTableWidget* tabelle : {ui_->twFehler, ui_->twArten}) {
+        tabelle->verticalHeader()->hide();
+        tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        tabelle->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+    auto* csv = new QMenu(ui_->bCsv);
+    connect(csv->addAction(QStringLiteral("Nur die Person, die gerade übt…")), &QAction::triggered,
+            this, [this] { speichereCsv(false); });
+    connect(csv->addAction(QStringLiteral("Alle Personen…")), &QAction::triggered, this,
+            [this] { speichereCsv(true); });
+    ui_->bCsv->setMenu(csv);
+
+    connect(ui_->cbProfil, &QComboBox::activated, this, &LernstandFenster::waehleProfil);
+    connect(ui_->bDasUeben, &QPushButton::clicked, this, &LernstandFenster::dasUeben);
+    connect(ui_->bPdf, &QPushButton::clicked, this, &LernstandFenster::speicherePdf);
+    connect(ui_->bLoeschen, &QPushButton::clicked, this, &LernstandFenster::loescheVerlauf);
+    connect(&protokoll_, &Lernprotokoll::geaendert, this, [this] {
+        if (isVisible()) aktualisiere();
+    });
+}
+
+LernstandFenster::~LernstandFenster() = default;
+
+void LernstandFenster::oeffne() {
+    aktualisiere();
+    show();
+    raise();
+    activateWindow();
+}
+
+void LernstandFenster::aktualisiere() {
+    fuelleProfile();
+    eintraege_ = protokoll_.eintraege(false);
+    auswertung_ = Lernstand::werteAus(eintraege_, protokoll_.profil().toStdString(),
+                                      QDateTime::currentSecsSinceEpoch(), Wochen);
+    zeigeFehler();
+    zeigeArten();
+    const QString meldung = protokoll_.meldung();
+    if (!meldung.isEmpty()) {
+        ui_->lLeer->setText(meldung);
+    } else if (eintraege_.empty()) {
+        ui_->lLeer->setText(
+            QStringLiteral("Für „%1“ sind noch keine geprüften Antworten gespeichert.")
+                .arg(protokoll_.profil()));
+    }
+    ui_->lLeer->setVisible(!meldung.isEmpty() || eintraege_.empty());
+    ui_->bLoeschen->setEnabled(!eintraege_.empty());
+    ui_->bPdf->setEnabled(!eintraege_.empty());
+}
+
+void LernstandFenster::fuelleProfile() {
+    QComboBox& auswahl = *ui_->cbProfil;
+    auswahl.clear();
+    auswahl.addItems(protokoll_.profile());
+    auswahl.addItem(NeuerName);
+    auswahl.setCurrentText(protokoll_.profil());
+}
+
+void LernstandFenster::zeigeFehler() {
+    QTableWidget& tabelle = *ui_->twFehler;
+    tabelle.setRowCount(static_cast<int>(auswertung_.fehler.size()));
+    for (int zeile = 0; zeile < tabelle.rowCount(); ++zeile) {
+        const Lernstand::Fehlerverlauf& fehler =
+            auswertung_.fehler[static_cast<std::size_t>(zeile)];
+        tabelle.setItem(zeile, 0, new QTableWidgetItem(QString::fromStdString(fehler.fehlerbild)));
+        tabelle.setItem(zeile, 1, zahl(fehler.letzte7Tage));
+        tabelle.setItem(zeile, 2, zahl(fehler.letzte30Tage));
+        tabelle.setItem(zeile, 3, zahl(fehler.gesamt));
+        QStringList wochen;
+        for (const int anzahl : fehler.wochen) wochen << QString::number(anzahl);
+        // Under the chart, for screen readers and for copying.
+        tabelle.setItem(zeile, 4, new QTableWidgetItem(wochen.join(QStringLiteral(", "))));
+        auto* balken = new Wochenbalken;
+        balken->zeige(fehler.wochen);
+        tabelle.setCellWidget(zeile, 4, balken);
+        tabelle.setItem(zeile, 5,
+                        new QTableWidgetItem(fehler.wirdSeltener ? QStringLiteral("wird seltener")
+                                                                 : QStringLiteral("–")));
+    }
+}
+
+void LernstandFenster::zeigeArten() {
+    QTableWidget& tabelle = *ui_->twArten;
+    tabelle.setRowCount(static_cast<int>(auswertung_.arten.size()));
+    for (int zeile = 0; zeile < tabelle.rowCount(); ++zeile) {
+        const Lernstand::Artbilanz& art = auswertung_.arten[static_cast<std::size_t>(zeile)];
+        tabelle.setItem(
+            zeile, 0,
+            new QTableWidgetItem(QString::fromStdString(Rechenweg::panelTitel(art.panel))));
+        tabelle.setItem(zeile, 1, zahl(art.aufgaben));
+        tabelle.setItem(zeile, 2, zahl(art.richtigBeimErstenMal));
+        tabelle.setItem(zeile, 3, zahl(art.fastRichtig));
+        tabelle.setItem(zeile, 4, zahl(art.falsch));
+    }
+}
+
+void LernstandFenster::waehleProfil(int index) {
+    if (ui_->cbProfil->itemText(index) != NeuerName) {
+        protokoll_.waehleProfil(ui_->cbProfil->itemText(index));
+        aktualisiere();
+        return;
+    }
+    bool ok = false;
+    const QString name =
+        QInputDialog::getText(this, QStringLiteral("Wer übt?"), QStringLiteral("Name:"),
+                              QLineEdit::Normal, QString(), &ok)
+            .trimmed();
+    if (ok && !name.isEmpty()) protokoll_.waehleProfil(name);
+    aktualisiere();
+}
+
+void LernstandFenster::dasUeben() {
+    const std::int64_t jetzt = QDateTime::currentSecsSinceEpoch();
+    const std::string profil = protokoll_.profil().toStdString();
+    const std::optional<Blatt::Uebungsvorgabe> vorgabe =
+        Lernstand::uebungsziel(eintraege_, profil, jetzt);
+    if (!vorgabe) {
+        QMessageBox::information(this, QStringLiteral("Das üben"),
+                                 QStringLiteral("Gerade gibt es keinen Fehler zu üben: Jeder "
+                                                "Fehler ist seitdem fünfmal nicht mehr "
+                                                "vorgekommen, oder es wurde noch nichts geprüft."));
+        return;
+    }
+    const std::vector<Rechenweg::Fehlerart> schwerpunkte =
+        Lernstand::uebungsschwerpunkte(eintraege_, profil, jetzt);
+    if (std::optional<Blatt::Aufgabenblatt> blatt =
+            Blatt::erzeugeUebungsblatt(*vorgabe, engine_, schwerpunkte))
+        emit uebungsblattErstellt(*blatt);
+}
+
+void LernstandFenster::speichereCsv(bool alleProfile) {
+    const QString wer = alleProfile ? QStringLiteral("alle") : protokoll_.profil();
+    const QString vorschlag =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+            .filePath(alsDateiname(QStringLiteral("Lernstand %1 %2")
+                                       .arg(wer, QDate::currentDate().toString(Qt::ISODate))) +
+                      QStringLiteral(".csv"));
+    const QString pfad =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Als CSV speichern"), vorschlag,
+                                     QStringLiteral("CSV-Dateien (*.csv)"));
+    if (pfad.isEmpty()) return;
+    const std::vector<Lernstand::Eintrag> eintraege = protokoll_.eintraege(alleProfile);
+    const QString fehler =
+        schreibeDatei(pfad, QByteArray::fromStdString(Lernstand::alsCsv(eintraege)));
+    if (!fehler.isEmpty())
+        QMessageBox::warning(this, QStringLiteral("Speichern nicht möglich"), fehler);
+}
+
+void LernstandFenster::speicherePdf() {
+    lernstandAlsPdfSpeichern(auswertung_, protokoll_.profil(), this);
+}
+
+void LernstandFenster::loescheVerlauf() {
+    QMessageBox frage(QMessageBox::Question, QStringLiteral("Verlauf löschen"),
+                      QStringLiteral("Den Verlauf von „%1“ löschen?").arg(protokoll_.profil()),
+                      QMessageBox::NoButton, this);
+    frage.setInformativeText(QStringLiteral("Alle gespeicherten geprüften Antworten von „%1“ "
+                                            "werden gelöscht. Das lässt sich nicht rückgängig "
+                                            "machen.")
+                                 .arg(protokoll_.profil()));
+    QPushButton* loeschen =
+        frage.addButton(QStringLiteral("Löschen"), QMessageBox::DestructiveRole);
+    QPushButton* abbrechen = frage.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    frage.setDefaultButton(abbrechen);
+    frage.setEscapeButton(abbrechen);
+    frage.exec();
+    if (frage.clickedButton() != loeschen) return;
+    protokoll_.loescheVerlauf();
+    aktualisiere();
+}
