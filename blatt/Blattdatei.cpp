@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "blatt/Feldpruefung.h"
+#include "blatt/Panelnamen.h"
 #include "rechenweg/Bewertung.h"
 #include "rechenweg/Felder.h"
 
@@ -22,18 +23,6 @@ constexpr const char* Kennung = "Quotano-Aufgabenblatt";
 // files with many more values than the largest sheet has.
 constexpr int GroessteTiefe = 4;
 constexpr std::size_t GroessteWertezahl = 32 * GroessteZeilenzahl + 64;
-
-constexpr std::array<std::pair<Panel, const char*>, 9> Panelnamen{{
-    {Panel::Kuerzen, "Kuerzen"},
-    {Panel::Erweitern, "Erweitern"},
-    {Panel::GemischtZuBruch, "GemischtZuBruch"},
-    {Panel::BruchZuGemischt, "BruchZuGemischt"},
-    {Panel::Addieren, "Addieren"},
-    {Panel::Subtrahieren, "Subtrahieren"},
-    {Panel::Multiplizieren, "Multiplizieren"},
-    {Panel::Dividieren, "Dividieren"},
-    {Panel::Term, "Term"},
-}};
 
 const char* panelname(Panel panel) {
     for (const auto& [p, name] : Panelnamen)

@@ -16,6 +16,8 @@
 #include "app/Programmfenster.h"
 #include "engine/ByteCode.h"
 #include "ui/blatt/BlattFenster.h"
+#include "ui/lernstand/LernstandFenster.h"
+#include "ui/lernstand/Lernprotokoll.h"
 #include "ui/rechenweg/RechenwegFenster.h"
 
 namespace {
@@ -69,8 +71,8 @@ void TstProgrammstart::nurHauptfensterSichtbarMitErgebnissen() {
     QVERIFY(!fenster.aboutBox().isVisible());
 }
 
-// The quick guide, the info window, the "Rechenweg" window and the sheet are
-// built when first called for, not with the main window; each command then shows the
+// The quick guide, the info window, the "Rechenweg" window, the sheet and
+// the Lernstand are built when first called for, not with the main window; each command then shows the
 // same window again.
 void TstProgrammstart::nebenfensterEntstehenMitIhremBefehl() {
     Programmfenster fenster(engine);
@@ -82,6 +84,8 @@ void TstProgrammstart::nebenfensterEntstehenMitIhremBefehl() {
     QVERIFY(form.findChildren<TAboutBox*>().isEmpty());
     QVERIFY(form.findChildren<RechenwegFenster*>().isEmpty());
     QVERIFY(form.findChildren<BlattFenster*>().isEmpty());
+    QVERIFY(form.findChildren<LernstandFenster*>().isEmpty());
+    QVERIFY(form.findChildren<Lernprotokoll*>().isEmpty());
 
     for (const char* befehl : {"Kurzanleitung1", "Info1", "Kurzanleitung1", "Info1"}) {
         QWidget* modal = nullptr;

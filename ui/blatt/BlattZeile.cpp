@@ -183,12 +183,7 @@ void BlattZeile::setzeBewertung(const std::optional<Rechenweg::Bewertung>& bewer
         benenne();
         return;
     }
-    const Urteilsaussehen aussehen = urteilsaussehen(bewertung->urteil);
-    QPalette farben = urteil_->palette();
-    farben.setColor(QPalette::Window, aussehen.grund);
-    farben.setColor(QPalette::WindowText, aussehen.schrift);
-    urteil_->setPalette(farben);
-    urteil_->setAutoFillBackground(true);
+    faerbeNachUrteil(*urteil_, bewertung->urteil);
     urteilsworte_ = ersteWorte(*bewertung);
     urteil_->setText(zeichenVon(*bewertung) + ' ' + urteilsworte_);
     const QString text = ganzerText(*bewertung);

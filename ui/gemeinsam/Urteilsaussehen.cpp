@@ -1,5 +1,7 @@
 #include "ui/gemeinsam/Urteilsaussehen.h"
 
+#include <QWidget>
+
 using Rechenweg::Urteil;
 
 Urteilsaussehen urteilsaussehen(Urteil urteil) {
@@ -15,4 +17,13 @@ Urteilsaussehen urteilsaussehen(Urteil urteil) {
             break;
     }
     return {QColor(232, 232, 232), QColor(0, 0, 0), QString()};
+}
+
+void faerbeNachUrteil(QWidget& feld, Urteil urteil) {
+    const Urteilsaussehen aussehen = urteilsaussehen(urteil);
+    QPalette farben = feld.palette();
+    farben.setColor(QPalette::Window, aussehen.grund);
+    farben.setColor(QPalette::WindowText, aussehen.schrift);
+    feld.setPalette(farben);
+    feld.setAutoFillBackground(true);
 }

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QString>
 
+class QWidget;
+
 #include "rechenweg/Bewertung.h"
 
 // How a verdict is shown: its background, its text colour, and a sign before
@@ -14,3 +16,6 @@ struct Urteilsaussehen {
 };
 
 Urteilsaussehen urteilsaussehen(Rechenweg::Urteil urteil);
+
+// Gives the widget the verdict's background and text colour, filled in.
+void faerbeNachUrteil(QWidget& feld, Rechenweg::Urteil urteil);

@@ -18,6 +18,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "blatt/Panelnamen.h"
+
 namespace {
 
 using Rechenweg::Panel;
@@ -31,18 +33,6 @@ constexpr int SqliteLocked = 6;
 constexpr int SqliteCorrupt = 11;
 constexpr int SqliteFull = 13;
 constexpr int SqliteNotADatabase = 26;
-
-constexpr std::array<std::pair<Panel, const char*>, 9> Panelnamen{{
-    {Panel::Kuerzen, "Kuerzen"},
-    {Panel::Erweitern, "Erweitern"},
-    {Panel::GemischtZuBruch, "GemischtZuBruch"},
-    {Panel::BruchZuGemischt, "BruchZuGemischt"},
-    {Panel::Addieren, "Addieren"},
-    {Panel::Subtrahieren, "Subtrahieren"},
-    {Panel::Multiplizieren, "Multiplizieren"},
-    {Panel::Dividieren, "Dividieren"},
-    {Panel::Term, "Term"},
-}};
 
 constexpr std::array<std::pair<Urteil, const char*>, 3> Urteilsnamen{{
     {Urteil::Richtig, "Richtig"},
@@ -103,7 +93,7 @@ QStringList schema() {
                        " panel TEXT NOT NULL CHECK (panel IN (%1)),"
                        " stufe INTEGER NOT NULL,"
                        " verdict TEXT NOT NULL CHECK (verdict IN (%2)))")
-            .arg(sqlListe(Panelnamen), sqlListe(Urteilsnamen)),
+            .arg(sqlListe(Blatt::Panelnamen), sqlListe(Urteilsnamen)),
         QStringLiteral("CREATE INDEX answers_by_profile_time ON answers (profile, time)"),
         // list: 0 the task's fields, 1 the answer's fields, 2 the mistakes.
         QStringLiteral("CREATE TABLE answer_texts ("
@@ -294,7 +284,7 @@ bool Lernspeicher::schreibe(const std::function<bool(QSqlQuery&)>& schritte) {
 }
 
 bool Lernspeicher::nimmAuf(const Lernstand::Eintrag& aufzeichnung) {
-    const std::optional<QString> panel = nameVon(Panelnamen, aufzeichnung.aufgabe.panel);
+    const std::optional<QString> panel = nameVon(Blatt::Panelnamen, aufzeichnung.aufgabe.panel);
     const std::optional<QString> urteil = nameVon(Urteilsnamen, aufzeichnung.urteil);
     const QString profil = QString::fromStdString(aufzeichnung.profil);
     if (!panel || !urteil || profil.isEmpty() || !oeffne()) return false;
@@ -351,7 +341,7 @@ std::vector<Lernstand::Eintrag> Lernspeicher::aufzeichnungen(const QString& prof
                      QStringLiteral(" ORDER BY a.time, a.id")))
             return false;
         while (q.next()) {
-            const std::optional<Panel> panel = wertVon(Panelnamen, q.value(3).toString());
+            const std::optional<Panel> panel = wertVon(Blatt::Panelnamen, q.value(3).toString());
             const std::optional<Urteil> urteil = wertVon(Urteilsnamen, q.value(5).toString());
             if (!panel || !urteil) continue;
             stelle[q.value(0).toLongLong()] = ergebnis.size();

@@ -233,10 +233,7 @@ void Antwortpruefung::setzeUrteil(const Rechenweg::Bewertung* bewertung) {
         return;
     }
     const Urteilsaussehen aussehen = urteilsaussehen(bewertung->urteil);
-    QPalette farben = urteil_->palette();
-    farben.setColor(QPalette::Window, aussehen.grund);
-    farben.setColor(QPalette::WindowText, aussehen.schrift);
-    urteil_->setPalette(farben);
+    faerbeNachUrteil(*urteil_, bewertung->urteil);
     const QString text = QString::fromStdString(bewertung->text);
     urteil_->setText(aussehen.zeichen.isEmpty() ? text : aussehen.zeichen + ' ' + text);
     urteil_->setAccessibleDescription(text);
