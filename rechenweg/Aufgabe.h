@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -28,6 +29,12 @@ enum class Panel {
 //   BruchZuGemischt  Z, N
 //   Addieren … Dividieren  Z1, N1, Z2, N2
 //   Term             the term
+// Every panel task, in the order of the main window's panels.
+inline constexpr std::array<Panel, 9> AllePanels{
+    Panel::Kuerzen,         Panel::Erweitern,  Panel::GemischtZuBruch,
+    Panel::BruchZuGemischt, Panel::Addieren,   Panel::Subtrahieren,
+    Panel::Multiplizieren,  Panel::Dividieren, Panel::Term};
+
 struct Aufgabe {
     Panel panel = Panel::Kuerzen;
     std::vector<std::string> felder;

@@ -21,3 +21,12 @@ inline QString pdfText(const QString& pfad, int seite = 0) {
     if (!prozess.waitForFinished(30000) || prozess.exitCode() != 0) return {};
     return QString::fromUtf8(prozess.readAllStandardOutput()).simplified();
 }
+
+// The text from `anfang` to `ende`, or to the end when `ende` is empty or
+// not found; a null string when `anfang` is not found.
+inline QString abschnitt(const QString& text, const QString& anfang, const QString& ende) {
+    const qsizetype von = text.indexOf(anfang);
+    if (von < 0) return {};
+    const qsizetype bis = ende.isEmpty() ? -1 : text.indexOf(ende, von + anfang.size());
+    return text.mid(von, bis < 0 ? -1 : bis - von).trimmed();
+}

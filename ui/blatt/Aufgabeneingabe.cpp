@@ -48,7 +48,7 @@ Aufgabeneingabe::Aufgabeneingabe(MeinParserXY_Math::TermEngine& engine, QWidget*
     setObjectName(QStringLiteral("Aufgabeneingabe"));
     art_->setObjectName(QStringLiteral("cbAufgabenart"));
     art_->setAccessibleName(QStringLiteral("Art der Aufgabe"));
-    for (const Panel panel : Aufgabenarten)
+    for (const Panel panel : Rechenweg::AllePanels)
         art_->addItem(aufgabenartName(panel), static_cast<int>(panel));
     aufsBlatt_->setObjectName(QStringLiteral("bAufsBlatt"));
     aufsBlatt_->setAutoDefault(true);

@@ -13,11 +13,7 @@
 
 using Rechenweg::Panel;
 
-namespace {
-constexpr Panel AllePanels[] = {Panel::Kuerzen,         Panel::Erweitern,  Panel::GemischtZuBruch,
-                                Panel::BruchZuGemischt, Panel::Addieren,   Panel::Subtrahieren,
-                                Panel::Multiplizieren,  Panel::Dividieren, Panel::Term};
-}  // namespace
+using Rechenweg::AllePanels;
 
 // Connected after the panels' own handlers, so the solution is computed
 // once the panel shows its new result.

@@ -18,6 +18,7 @@
 #include "ui/lernstand/Lernprotokoll.h"
 #include "ui/lernstand/Wochenbalken.h"
 #include "ui/teilen/DateiSchreiben.h"
+#include "ui/teilen/Dateiname.h"
 #include "ui_LernstandFenster.h"
 
 namespace {
@@ -29,13 +30,6 @@ QTableWidgetItem* zahl(int wert) {
     auto* eintrag = new QTableWidgetItem(QString::number(wert));
     eintrag->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return eintrag;
-}
-
-// Only characters every file system accepts.
-QString alsDateiname(const QString& text) {
-    QString name;
-    for (const QChar c : text) name += c.isLetterOrNumber() || c == ' ' || c == '-' ? c : '_';
-    return name;
 }
 
 }  // namespace
@@ -182,9 +176,7 @@ void LernstandFenster::speichereCsv(bool alleProfile) {
     const QString wer = alleProfile ? QStringLiteral("alle") : protokoll_.profil();
     const QString vorschlag =
         QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-            .filePath(alsDateiname(QStringLiteral("Lernstand %1 %2")
-                                       .arg(wer, QDate::currentDate().toString(Qt::ISODate))) +
-                      QStringLiteral(".csv"));
+            .filePath(lernstandDateiname(wer, QDate::currentDate(), QStringLiteral(".csv")));
     const QString pfad =
         QFileDialog::getSaveFileName(this, QStringLiteral("Als CSV speichern"), vorschlag,
                                      QStringLiteral("CSV-Dateien (*.csv)"));

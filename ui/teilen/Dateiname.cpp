@@ -126,8 +126,8 @@ QString korrigiertesBlattDateiname(const std::optional<Blatt::Uebungsvorgabe>& v
     return blattname(vorgabe, datum) + QStringLiteral(" korrigiert.pdf");
 }
 
-QString lernstandDateiname(const QString& profil, const QDate& datum) {
+QString lernstandDateiname(const QString& profil, const QDate& datum, const QString& endung) {
     const QString name = sichererProfilname(profil);
     return QStringLiteral("Lernstand ") + (name.isEmpty() ? QString() : name + QLatin1Char(' ')) +
-           datum.toString(Qt::ISODate) + QStringLiteral(".pdf");
+           datum.toString(Qt::ISODate) + endung;
 }

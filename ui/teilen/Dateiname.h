@@ -26,5 +26,6 @@ QString korrigiertesBlattDateiname(const std::optional<Blatt::Uebungsvorgabe>& v
 
 // A profile's Lernstand; every character of the profile name that a file
 // system forbids, and every control character, stands as "_".
-//   "Lernstand Mia 2026-12-16.pdf"
-QString lernstandDateiname(const QString& profil, const QDate& datum);
+//   "Lernstand Mia 2026-12-16.pdf", with endung ".csv" "Lernstand Mia 2026-12-16.csv"
+QString lernstandDateiname(const QString& profil, const QDate& datum,
+                           const QString& endung = QStringLiteral(".pdf"));

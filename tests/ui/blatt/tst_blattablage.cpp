@@ -19,6 +19,7 @@
 #include <deque>
 #include <functional>
 
+#include "Dateiinhalt.h"
 #include "Dialoge.h"
 #include "Fenster.h"
 #include "Teststart.h"
@@ -29,16 +30,6 @@
 using Rechenweg::Panel;
 
 namespace {
-
-QByteArray inhaltVon(const QString& pfad) {
-    QFile datei(pfad);
-    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
-}
-
-bool schreibe(const QString& pfad, const QByteArray& inhalt) {
-    QFile datei(pfad);
-    return datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size();
-}
 
 QByteArray alsDatei(const Blatt::Aufgabenblatt& blatt) {
     return QByteArray::fromStdString(Blatt::alsJson(blatt));

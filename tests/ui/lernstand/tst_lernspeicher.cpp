@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Dateiinhalt.h"
 #include "ui/lernstand/Lernspeicher.h"
 
 class TestLernspeicher : public QObject {
@@ -99,16 +100,6 @@ std::vector<Lernstand::Eintrag> nachZeit(std::vector<Lernstand::Eintrag> liste,
         liste.begin(), liste.end(),
         [](const Lernstand::Eintrag& a, const Lernstand::Eintrag& b) { return a.zeit < b.zeit; });
     return liste;
-}
-
-QByteArray inhaltVon(const QString& pfad) {
-    QFile datei(pfad);
-    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
-}
-
-bool schreibe(const QString& pfad, const QByteArray& inhalt) {
-    QFile datei(pfad);
-    return datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size();
 }
 
 // A connection of the test's own to the file, as another program would hold.

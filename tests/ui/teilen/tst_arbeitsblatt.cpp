@@ -65,14 +65,6 @@ QString ueberschrift(int nummer, const Loesung& loesung) {
              QString::fromStdString(panelTitel(loesung.aufgabe.panel)));
 }
 
-// The text from `anfang` to `ende`, or to the end when `ende` is not found.
-QString abschnitt(const QString& text, const QString& anfang, const QString& ende) {
-    const qsizetype von = text.indexOf(anfang);
-    if (von < 0) return {};
-    const qsizetype bis = ende.isEmpty() ? -1 : text.indexOf(ende, von + anfang.size());
-    return text.mid(von, bis < 0 ? -1 : bis - von).trimmed();
-}
-
 }  // namespace
 
 class TestArbeitsblatt : public QObject {

@@ -43,14 +43,6 @@ QString ohneSeitenzahlen(QString text) {
     return text.remove(QRegularExpression(QStringLiteral(" ?Seite \\d+ von \\d+")));
 }
 
-// The text from `anfang` to `ende`, or to the end when `ende` is empty.
-QString abschnitt(const QString& text, const QString& anfang, const QString& ende) {
-    const qsizetype von = text.indexOf(anfang);
-    if (von < 0) return {};
-    const qsizetype bis = ende.isEmpty() ? -1 : text.indexOf(ende, von + anfang.size());
-    return text.mid(von, bis < 0 ? -1 : bis - von).trimmed();
-}
-
 }  // namespace
 
 class TestBlattDokument : public QObject {

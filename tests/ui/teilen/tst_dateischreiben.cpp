@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "Dateiinhalt.h"
 #include "tests/ui/teilen/Dateigrenze.h"
 #include "ui/teilen/DateiSchreiben.h"
 
@@ -26,11 +27,6 @@ QString mitAlterDatei(const QTemporaryDir& ordner) {
     if (!datei.open(QIODevice::WriteOnly) || datei.write(alterInhalt) != alterInhalt.size())
         return {};
     return pfad;
-}
-
-QByteArray inhaltVon(const QString& pfad) {
-    QFile datei(pfad);
-    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
 }
 
 }  // namespace
