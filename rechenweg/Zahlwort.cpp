@@ -1,0 +1,170 @@
+#include "rechenweg/Zahlwort.h"
+
+#include <array>
+
+#include "rechenweg/Bruchrechnung.h"
+#include "rechenweg/Zahltext.h"
+
+namespace Rechenweg {
+namespace {
+
+constexpr std::array<const char*, 20> BisZwanzig{
+    "null",     "eins",     "zwei",     "drei",     "vier",     "fünf",    "sechs",
+    "sieben",   "acht",     "neun",     "zehn",     "elf",      "zwölf",   "dreizehn",
+    "vierzehn", "fünfzehn", "sechzehn", "siebzehn", "achtzehn", "neunzehn"};
+constexpr std::array<const char*, 10> Zehner{"",        "",        "zwanzig", "dreißig", "vierzig",
+                                             "fünfzig", "sechzig", "siebzig", "achtzig", "neunzig"};
+
+// 1 to 999 as one word; "ein" instead of "eins" at the end where a noun or
+// "tausend" follows.
+std::string unterTausend(int n, bool vorWort) {
+    std::string wort;
+    if (n >= 100) {
+        wort = std::string(n / 100 == 1 ? "ein" : BisZwanzig[static_cast<std::size_t>(n / 100)]) +
+               "hundert";
+        n %= 100;
+    }
+    if (n == 1) return wort + (vorWort ? "ein" : "eins");
+    if (n > 0 && n < 20) return wort + BisZwanzig[static_cast<std::size_t>(n)];
+    if (n >= 20) {
+        if (n % 10 == 1) {
+            wort += "einund";
+        } else if (n % 10 != 0) {
+            wort += std::string(BisZwanzig[static_cast<std::size_t>(n % 10)]) + "und";
+        }
+        wort += Zehner[static_cast<std::size_t>(n / 10)];
+    }
+    return wort;
+}
+
+// Below a million, as one word.
+std::string unterMillion(int n, bool vorWort) {
+    std::string wort;
+    if (n >= 1000) wort = unterTausend(n / 1000, true) + "tausend";
+    if (n % 1000 != 0) wort += unterTausend(n % 1000, vorWort);
+    return wort;
+}
+
+struct Grossstufe {
+    Gross wert;
+    const char* einzahl;
+    const char* mehrzahl;
+};
+
+constexpr std::array<Grossstufe, 2> Stufen{{
+    {1'000'000'000, "Milliarde", "Milliarden"},
+    {1'000'000, "Million", "Millionen"},
+}};
+
+// A positive readable value; `vorWort`: a noun follows ("ein Drittel").
+std::string kardinal(Gross n, bool vorWort) {
+    std::string wort;
+    for (const Grossstufe& stufe : Stufen) {
+        const Gross anzahl = n / stufe.wert;
+        if (anzahl == 0) continue;
+        if (!wort.empty()) wort += ' ';
+        wort += anzahl == 1 ? std::string("eine ") + stufe.einzahl
+                            : kardinal(anzahl, false) + ' ' + stufe.mehrzahl;
+        n %= stufe.wert;
+    }
+    if (n == 0) return wort.empty() ? "null" : wort;
+    if (!wort.empty()) wort += ' ';
+    return wort + unterMillion(static_cast<int>(n), vorWort);
+}
+
+std::string ziffernGruppen(Gross n) {
+    const std::string ziffern = zahlAlsText(n);
+    std::string text;
+    const std::size_t erste = ziffern.size() % 3 == 0 ? 3 : ziffern.size() % 3;
+    for (std::size_t i = 0; i < ziffern.size(); ++i) {
+        if (i > 0) text += (i >= erste && (i - erste) % 3 == 0) ? ", " : " ";
+        text += BisZwanzig[static_cast<std::size_t>(ziffern[i] - '0')];
+    }
+    return text;
+}
+
+bool endetMit(const std::string& text, const std::string& ende) {
+    return text.size() >= ende.size() &&
+           text.compare(text.size() - ende.size(), ende.size(), ende) == 0;
+}
+
+// The cardinal as the first part of a compound: no blanks, lower case, no
+// "ein" before "hundert", "tausend", "million" and "milliarde".
+std::string alsVorderteil(Gross n) {
+    std::string wort;
+    for (const char c : kardinal(n, true)) {
+        if (c == ' ') continue;
+        wort += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    for (const char* ein : {"eine", "ein"}) {
+        const std::string vorne(ein);
+        for (const char* stufe : {"hundert", "tausend", "million", "milliarde"}) {
+            if (wort.compare(0, vorne.size() + std::string(stufe).size(), vorne + stufe) == 0)
+                return wort.substr(vorne.size());
+        }
+    }
+    return wort;
+}
+
+// Ordinal stems of 1 to 19 before "tel": "ein", "drit", "sieb", "ach".
+std::string ordinalstamm(int n) {
+    switch (n) {
+        case 1:
+            return "ein";
+        case 3:
+            return "drit";
+        case 7:
+            return "sieb";
+        case 8:
+            return "ach";
+        default:
+            return BisZwanzig[static_cast<std::size_t>(n)];
+    }
+}
+
+}  // namespace
+
+bool alsWortLesbar(Gross wert) { return zahlAlsText(betrag(wert)).size() <= LesbareStellen; }
+
+std::string zahlwort(Gross wert) {
+    if (wert < 0) return "minus " + zahlwort(betrag(wert));
+    if (!alsWortLesbar(wert)) return ziffernGruppen(wert);
+    return kardinal(wert, false);
+}
+
+std::string ziffernwort(Gross wert) {
+    const std::string ziffern = zahlAlsText(betrag(wert));
+    std::string text = wert < 0 ? "minus" : "";
+    for (const char ziffer : ziffern) {
+        if (!text.empty()) text += ' ';
+        text += BisZwanzig[static_cast<std::size_t>(ziffer - '0')];
+    }
+    return text;
+}
+
+std::string nennerwort(Gross nenner) {
+    const Gross n = betrag(nenner);
+    const int letzte = static_cast<int>(n % 100);
+    std::string wort;
+    if (n < 20) {
+        wort = ordinalstamm(static_cast<int>(n)) + "tel";
+    } else if (letzte > 0 && letzte < 20) {
+        wort = alsVorderteil(n - letzte) + ordinalstamm(letzte) + "tel";
+    } else {
+        wort = alsVorderteil(n);
+        // "zwei Millionen" gives "Zweimillionstel", "eine Milliarde" "Milliardstel".
+        for (const char* ende : {"en", "e"}) {
+            if ((endetMit(wort, "millionen") || endetMit(wort, "milliarden") ||
+                 endetMit(wort, "milliarde")) &&
+                endetMit(wort, ende)) {
+                wort.resize(wort.size() - std::string(ende).size());
+                break;
+            }
+        }
+        wort += "stel";
+    }
+    wort[0] = static_cast<char>(wort[0] - 'a' + 'A');
+    return wort;
+}
+
+}  // namespace Rechenweg
