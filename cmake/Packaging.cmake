@@ -19,7 +19,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # plugin, Qt's own German texts, Qt's printer plugin (CUPS) for "Drucken…",
 # Qt's SQLite driver for the Lernstand file, and fonts metric-compatible with
 # the window's design fonts.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, libqt6printsupport6, libqt6sql6-sqlite")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, libqt6printsupport6, libqt6sql6-sqlite, libqt6texttospeech6, qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
 
 include(CPack)

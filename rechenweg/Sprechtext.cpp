@@ -188,8 +188,7 @@ private:
                 return;
             }
         }
-        aus_ += *a == 1 && nomenFolgt() && weise_ != Sprechweise::Ziffern ? "ein"
-                                                                          : sprichZahl(*a, weise_);
+        aus_ += *a == 1 && weise_ != Sprechweise::Ziffern ? einsVor() : sprichZahl(*a, weise_);
     }
 
     // "/7" or "/-7" right after a number.
@@ -215,6 +214,13 @@ private:
         }
         i_ = zurueck;
         return std::nullopt;
+    }
+
+    // "einer davon", "ein Teil", "ein Halbes", "ein ganzer Sprung", but
+    // "Schritt eins im", "eins Rest drei".
+    std::string einsVor() const {
+        if (text_.substr(i_, 6) == " davon") return "einer";
+        return nomenFolgt() ? "ein" : "eins";
     }
 
     // "1 Teil", "1 Halbes", "1 ganzer Sprung" but "Schritt 1 im", "1 Rest 3".

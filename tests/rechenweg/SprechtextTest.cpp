@@ -214,6 +214,8 @@ TEST(Sprechtext, SaetzeMitZahlenUndBruechen) {
          "Schau dir den markierten Schritt eins im Rechenweg an."},
         {"1 Teil = 1/840", "ein Teil ist gleich ein Achthundertvierzigstel"},
         {"3 davon gefärbt; 1 ganzer Sprung", "drei davon gefärbt; ein ganzer Sprung"},
+        {"Kreis in 4 gleiche Teile geteilt, 1 davon gefärbt",
+         "Kreis in vier gleiche Teile geteilt, einer davon gefärbt"},
         {"3/4 : 9/8 ausrechnen", "drei Viertel geteilt durch neun Achtel ausrechnen"},
         {"Punkt vor Strich (1/2 · 3 = 3/2)",
          "Punkt vor Strich (ein halb mal drei ist gleich drei Halbe)"},

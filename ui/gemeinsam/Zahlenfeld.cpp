@@ -64,8 +64,13 @@ void Zahlenfeld::setVeraltet(bool veraltet) {
         setAccessibleDescription(QStringLiteral("veraltet"));
     } else {
         setPalette(frischeFarben_);
-        setAccessibleDescription(QString());
+        setAccessibleDescription(beschreibung_);
     }
+}
+
+void Zahlenfeld::setzeBeschreibung(const QString& beschreibung) {
+    beschreibung_ = beschreibung;
+    if (!veraltet_) setAccessibleDescription(beschreibung_);
 }
 
 // A text that fits, or a field with the focus, is QLineEdit's to draw; a

@@ -10,7 +10,8 @@
 // first character: a text wider than the field is drawn in a smaller font,
 // down to a legible minimum. With the focus it edits and scrolls as usual.
 // A stale field, whose text no longer belongs to its panel's inputs, is drawn
-// greyed out and described as "veraltet" to screen readers.
+// greyed out and described as "veraltet" to screen readers; a fresh one by
+// what setzeBeschreibung() gave.
 class Zahlenfeld : public Eingabezeile {
     Q_OBJECT
 public:
@@ -25,6 +26,7 @@ public:
 
     void setVeraltet(bool veraltet);
     [[nodiscard]] bool istVeraltet() const { return veraltet_; }
+    void setzeBeschreibung(const QString& beschreibung);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -33,6 +35,7 @@ private:
     [[nodiscard]] bool passt(const QFont& schrift) const;
 
     bool veraltet_ = false;
+    QString beschreibung_;
     QPalette frischeFarben_;
 };
 

@@ -1,3 +1,4 @@
+#include "ui/gemeinsam/Vorleseart.h"
 #include "ui/hauptfenster/TForm1.h"
 
 #include <QApplication>
@@ -74,7 +75,8 @@ TForm1::TForm1(MeinParserXY_Math::TermEngine& engine, Warnton warnton, QWidget* 
     : QMainWindow(parent),
       ui(std::make_unique<Ui::TForm1>()),
       engine_(engine),
-      warnton_(warnton ? std::move(warnton) : Warnton(&QApplication::beep)) {
+      warnton_(warnton ? std::move(warnton) : Warnton(&QApplication::beep)),
+      vorleseart_(new Vorleseart(this)) {
     // Set before the children exist, so that they start in it instead of
     // laying out their texts a second time.
     setFont(Schrift::sansSerif(11));
@@ -94,6 +96,7 @@ TForm1::TForm1(MeinParserXY_Math::TermEngine& engine, Warnton warnton, QWidget* 
     richteArbeitsblattEin();
     richteBlattEin();
     richteLernstandEin();
+    richteVorlesenEin();
     ui->eZ1->setFocus();
     FormCreate();
 }
@@ -163,6 +166,7 @@ void TForm1::FormCreate() {
     eZ1Change();
     eN4Change();
     eTermChange();
+    beschreibeErgebnisse();
     setPalette(hellePalette());
 }
 

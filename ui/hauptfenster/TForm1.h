@@ -23,6 +23,7 @@ class BlattFenster;
 class LernstandFenster;
 class Lernprotokoll;
 class RechenwegFenster;
+class Vorleseart;
 
 namespace Ui {
 class TForm1;
@@ -126,6 +127,9 @@ private:
     bool berechneNachLinks();
     void markiereGemischteZahlen(std::initializer_list<Zahlenfeld*> ergebnis, bool gerechnet);
 
+    void richteVorlesenEin();
+    void beschreibeErgebnisse();
+
     void eTermChange();
     bool berechneTerm();
     void SetzePfeil(std::int32_t n);
@@ -148,4 +152,7 @@ private:
     Rechenweg::Panel rechenwegPanel_ = Rechenweg::Panel::Kuerzen;
     // The direction of the last pressed button in "Gemischte Zahlen".
     Rechenweg::Panel gemischteRichtung_ = Rechenweg::Panel::GemischtZuBruch;
+    // The fields the last computation of "Gemischte Zahlen" filled.
+    std::vector<Zahlenfeld*> gemischtesErgebnis_;
+    Vorleseart* vorleseart_;
 };

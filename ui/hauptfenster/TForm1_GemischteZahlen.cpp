@@ -25,9 +25,12 @@ void TForm1::bNachLinksClick() {
 void TForm1::markiereGemischteZahlen(std::initializer_list<Zahlenfeld*> ergebnis, bool gerechnet) {
     if (gerechnet) {
         setzeVeraltet({ui->eG, ui->eGZ1, ui->eGN1, ui->eGZ2, ui->eGN2}, false);
+        gemischtesErgebnis_.assign(ergebnis);
     } else {
         setzeVeraltet(ergebnis, true);
+        gemischtesErgebnis_.clear();
     }
+    beschreibeErgebnisse();
 }
 
 bool TForm1::berechneNachRechts() {

@@ -36,7 +36,7 @@ void TForm1::richteRechenwegEin() {
 
 RechenwegFenster& TForm1::rechenwegFenster() {
     if (rechenweg_ == nullptr) {
-        rechenweg_ = new RechenwegFenster(this, engine_);
+        rechenweg_ = new RechenwegFenster(this, engine_, *vorleseart_);
         connect(rechenweg_, &RechenwegFenster::geoeffnet, this, &TForm1::aktualisiereRechenweg);
         connect(rechenweg_, &RechenwegFenster::aufgabeAufsBlatt, this,
                 &TForm1::legeAufgabeAufsBlatt);

@@ -29,6 +29,7 @@ Antwortpruefung::Antwortpruefung(RechenwegFenster& fenster, MeinParserXY_Math::T
     : fenster_(fenster),
       engine_(engine),
       bruch_(new QGridLayout),
+      zeile_(new QHBoxLayout),
       pruefen_(new QPushButton(QStringLiteral("Prüfen"), this)),
       urteilsteil_(new QWidget(this)),
       urteil_(new QLabel(urteilsteil_)),
@@ -41,12 +42,11 @@ Antwortpruefung::Antwortpruefung(RechenwegFenster& fenster, MeinParserXY_Math::T
     pruefen_->setAutoDefault(true);
     connect(pruefen_, &QPushButton::clicked, this, &Antwortpruefung::pruefe);
 
-    auto* zeile = new QHBoxLayout;
-    zeile->addWidget(titel);
-    zeile->addLayout(bruch_);
-    zeile->addSpacing(8);
-    zeile->addWidget(pruefen_);
-    zeile->addStretch();
+    zeile_->addWidget(titel);
+    zeile_->addLayout(bruch_);
+    zeile_->addSpacing(8);
+    zeile_->addWidget(pruefen_);
+    zeile_->addStretch();
 
     urteil_->setObjectName(QStringLiteral("Bewertung"));
     urteil_->setAccessibleName(QStringLiteral("Bewertung"));
@@ -74,7 +74,7 @@ Antwortpruefung::Antwortpruefung(RechenwegFenster& fenster, MeinParserXY_Math::T
 
     auto* anordnung = new QVBoxLayout(this);
     anordnung->setContentsMargins(8, 8, 8, 4);
-    anordnung->addLayout(zeile);
+    anordnung->addLayout(zeile_);
     urteilsteil_->setObjectName(QStringLiteral("Urteilsteil"));
     auto* unten = new QVBoxLayout(urteilsteil_);
     unten->setContentsMargins(8, 4, 8, 4);
@@ -218,16 +218,25 @@ void Antwortpruefung::setzeTabfolgeDanach(std::vector<QWidget*> danach) {
 // the window has below.
 void Antwortpruefung::ordneTabfolge() {
     std::vector<QWidget*> folge(felder_.begin(), felder_.end());
-    folge.insert(folge.end(), {pruefen_, urteil_, erstNachPruefen_});
+    folge.push_back(pruefen_);
+    if (rechts_ != nullptr) folge.push_back(rechts_);
+    folge.insert(folge.end(), {urteil_, erstNachPruefen_});
     folge.insert(folge.end(), danach_.begin(), danach_.end());
     for (std::size_t i = 1; i < folge.size(); ++i) setTabOrder(folge[i - 1], folge[i]);
+}
+
+void Antwortpruefung::stelleRechtsDazu(QWidget* widget) {
+    rechts_ = widget;
+    zeile_->addWidget(widget, 0, Qt::AlignTop);
+    ordneTabfolge();
 }
 
 void Antwortpruefung::setzeUrteil(const Rechenweg::Bewertung* bewertung) {
     if (bewertung == nullptr) fenster_.vergissVergleich();
     if (bewertung == nullptr) {
         urteil_->clear();
-        urteil_->setAccessibleDescription(QString());
+        urteilText_.clear();
+        beschreibeUrteil();
         urteil_->hide();
         emit urteilGeaendert();
         return;
@@ -236,9 +245,20 @@ void Antwortpruefung::setzeUrteil(const Rechenweg::Bewertung* bewertung) {
     faerbeNachUrteil(*urteil_, bewertung->urteil);
     const QString text = QString::fromStdString(bewertung->text);
     urteil_->setText(aussehen.zeichen.isEmpty() ? text : aussehen.zeichen + ' ' + text);
-    urteil_->setAccessibleDescription(text);
+    urteilText_ = bewertung->text;
+    beschreibeUrteil();
     urteil_->show();
     emit urteilGeaendert();
+}
+
+void Antwortpruefung::setzeSprechweise(Rechenweg::Sprechweise weise) {
+    sprechweise_ = weise;
+    beschreibeUrteil();
+}
+
+void Antwortpruefung::beschreibeUrteil() {
+    urteil_->setAccessibleDescription(
+        QString::fromStdString(Rechenweg::sprichSatz(urteilText_, sprechweise_)));
 }
 
 bool Antwortpruefung::schritteSichtbar() const {

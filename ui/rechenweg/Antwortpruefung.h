@@ -7,9 +7,11 @@
 #include "engine/ByteCode.h"
 #include "rechenweg/Bewertung.h"
 #include "rechenweg/Loesung.h"
+#include "rechenweg/Sprechtext.h"
 
 class QCheckBox;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class RechenwegFenster;
@@ -43,8 +45,17 @@ public:
 
     void pruefe();
 
+    // The verdict shown, as written; empty without one.
+    const std::string& urteilText() const { return urteilText_; }
+    // The verdict's description for screen readers is spoken German.
+    void setzeSprechweise(Rechenweg::Sprechweise weise);
+
     // The verdict and the option, for the window to place under the answer.
     QWidget& urteilsteil() { return *urteilsteil_; }
+
+    // Places the widget at the right end of the answer's row, after
+    // "Prüfen" in the Tab order.
+    void stelleRechtsDazu(QWidget* widget);
 
     // The widgets that follow the option in the Tab order.
     void setzeTabfolgeDanach(std::vector<QWidget*> danach);
@@ -61,6 +72,7 @@ private:
     void baueFelder();
     void uebernimm(const Rechenweg::Bewertung& bewertung);
     void setzeUrteil(const Rechenweg::Bewertung* bewertung);
+    void beschreibeUrteil();
     void deckeAuf();
     void ordneTabfolge();
     bool schritteSichtbar() const;
@@ -73,6 +85,8 @@ private:
     int schritt_ = -1;
 
     QGridLayout* bruch_;
+    QHBoxLayout* zeile_;
+    QWidget* rechts_ = nullptr;
     std::vector<Zahlenfeld*> felder_;
     std::vector<QWidget*> bruchteile_;  // bar and the expand panel's denominator
     QLabel* nenner_ = nullptr;          // the expand panel's given denominator
@@ -81,4 +95,6 @@ private:
     QLabel* urteil_;
     QCheckBox* erstNachPruefen_;
     std::vector<QWidget*> danach_;
+    std::string urteilText_;
+    Rechenweg::Sprechweise sprechweise_ = Rechenweg::Sprechweise::Schule;
 };

@@ -23,9 +23,19 @@ BildAnsicht::BildAnsicht(QWidget* parent) : QWidget(parent) {
 
 void BildAnsicht::zeige(const Rechenweg::Bild& bild) {
     bild_ = bild;
-    setAccessibleName(Bildmaler::beschreibung(bild_));
+    benenne();
     updateGeometry();
     update();
+}
+
+void BildAnsicht::setzeSprechweise(Rechenweg::Sprechweise weise) {
+    sprechweise_ = weise;
+    benenne();
+}
+
+void BildAnsicht::benenne() {
+    setAccessibleName(QString::fromStdString(
+        Rechenweg::sprichSatz(Bildmaler::beschreibung(bild_).toStdString(), sprechweise_)));
 }
 
 int BildAnsicht::heightForWidth(int breite) const {

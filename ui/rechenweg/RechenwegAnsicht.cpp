@@ -170,6 +170,7 @@ void RechenwegAnsicht::zeige(const Rechenweg::Loesung& loesung) {
     setzeAlles();
 
     klartext_ = QString::fromStdString(Rechenweg::loesungAlsText(loesung));
+    spricheZeilen();
     if (hervorgehoben_ >= static_cast<int>(schritte_.size())) hervorgehoben_ = -1;
     meldeHervorhebung();
     meldeSchritte(*this);
@@ -183,6 +184,7 @@ void RechenwegAnsicht::verdecke(const QString& hinweis) {
     hervorgehoben_ = -1;
     setzeAlles();
     klartext_ = hinweis;
+    spricheZeilen();
     meldeHervorhebung();
     meldeSchritte(*this);
 }
@@ -195,6 +197,32 @@ QString RechenwegAnsicht::schrittText(int schritt) const {
 QString RechenwegAnsicht::zeilenText(int zeile) const {
     if (zeile != schrittzahl()) return schrittText(zeile);
     return verdeckt_ ? hinweis_ : QString::fromStdString(Rechenweg::ergebnisAlsText(loesung_));
+}
+
+QString RechenwegAnsicht::zeilenSprechtext(int zeile) const {
+    if (zeile < 0 || zeile >= static_cast<int>(sprechTexte_.size())) return {};
+    return sprechTexte_[static_cast<std::size_t>(zeile)];
+}
+
+void RechenwegAnsicht::setzeSprechweise(Rechenweg::Sprechweise weise) {
+    if (weise == sprechweise_) return;
+    sprechweise_ = weise;
+    spricheZeilen();
+    meldeSchritte(*this);
+}
+
+void RechenwegAnsicht::spricheZeilen() {
+    sprechTexte_.clear();
+    if (verdeckt_) {
+        sprechTexte_.push_back(
+            QString::fromStdString(Rechenweg::sprichSatz(hinweis_.toStdString(), sprechweise_)));
+        return;
+    }
+    for (const Rechenweg::Schritt& schritt : loesung_.schritte)
+        sprechTexte_.push_back(
+            QString::fromStdString(Rechenweg::sprichSchritt(schritt, sprechweise_)));
+    sprechTexte_.push_back(
+        QString::fromStdString(Rechenweg::sprichErgebnis(loesung_, sprechweise_)));
 }
 
 QRect RechenwegAnsicht::zeilenRechteck(int zeile) const {
@@ -244,7 +272,8 @@ void RechenwegAnsicht::meldeHervorhebung() {
             ? QString()
             : QStringLiteral("Hervorgehoben: Schritt %1, %2")
                   .arg(hervorgehoben_ + 1)
-                  .arg(QString::fromStdString(saetze_[static_cast<std::size_t>(hervorgehoben_)])));
+                  .arg(QString::fromStdString(Rechenweg::sprichSatz(
+                      saetze_[static_cast<std::size_t>(hervorgehoben_)], sprechweise_))));
 }
 
 QRect RechenwegAnsicht::schrittRechteck(int schritt) const {

@@ -7,15 +7,16 @@
 #include <vector>
 
 #include "rechenweg/Loesung.h"
+#include "rechenweg/Sprechtext.h"
 #include "ui/rechenweg/Formelsatz.h"
 
 // Draws a worked solution: per step its sentence and below it the written
 // row, then the result line. Sentences and a line without result wrap at the
 // width set by setzeUmbruchbreite(); only a written row may be wider. Drawn in
 // the palette's text colour on its base colour. To a screen reader it is the
-// list "Rechenweg" (see RechenwegZugang) whose items are the lines drawn: the
-// steps, the highlighted one selected, and the result line, or only the hint
-// while covered.
+// list "Rechenweg" (see RechenwegZugang) whose items are the lines drawn, in
+// spoken German: the steps, the highlighted one selected, and the result
+// line, or only the hint while covered.
 class RechenwegAnsicht : public QWidget {
     Q_OBJECT
 public:
@@ -51,6 +52,9 @@ public:
     // The lines drawn: the steps, then the result line or the hint.
     int zeilenzahl() const { return schrittzahl() + 1; }
     QString zeilenText(int zeile) const;
+    // The line in spoken German, as screen readers are told it.
+    QString zeilenSprechtext(int zeile) const;
+    void setzeSprechweise(Rechenweg::Sprechweise weise);
     QRect zeilenRechteck(int zeile) const;
 
     // Sentences wrap to fit this width (in pixels, margins included); 0 keeps
@@ -86,6 +90,7 @@ private:
     void setzeAlles();
     void zeichneMarke(QPainter& maler, const Block& block) const;
     void meldeHervorhebung();
+    void spricheZeilen();
 
     QFont zeilenSchrift_;
     QFont satzSchrift_;
@@ -97,6 +102,8 @@ private:
     std::vector<Block> schritte_;
     std::vector<std::string> saetze_;
     std::vector<QString> schrittTexte_;
+    std::vector<QString> sprechTexte_;
+    Rechenweg::Sprechweise sprechweise_ = Rechenweg::Sprechweise::Schule;
     Block ergebnis_;
     QSize inhalt_;
     int hervorgehoben_ = -1;

@@ -19,6 +19,10 @@
 #include "ui/rechenweg/RechenwegRolle.h"
 #include "ui/teilen/RechenwegTeilen.h"
 #include "ui/rechenweg/RechenwegZugang.h"
+#include "ui/rechenweg/BildAnsicht.h"
+#include "ui/gemeinsam/Vorleseart.h"
+#include "ui/rechenweg/Vorleseknopf.h"
+#include "ui/rechenweg/Vorleser.h"
 
 namespace {
 
@@ -36,14 +40,18 @@ QMargins rahmenVon(const QWidget& fenster) {
 
 }  // namespace
 
-RechenwegFenster::RechenwegFenster(QWidget* hauptfenster, MeinParserXY_Math::TermEngine& engine)
+RechenwegFenster::RechenwegFenster(QWidget* hauptfenster, MeinParserXY_Math::TermEngine& engine,
+                                   Vorleseart& vorleseart)
     : QWidget(hauptfenster, Qt::Window),
       hauptfenster_(*hauptfenster),
       ansicht_(new RechenwegAnsicht),
       pruefung_(new Antwortpruefung(*this, engine)),
       teilen_(new RechenwegTeilen(this)),
       bildteil_(new Bildteil(this)),
-      aufsBlatt_(new QPushButton(QStringLiteral("Aufs Blatt"), this)) {
+      aufsBlatt_(new QPushButton(QStringLiteral("Aufs Blatt"), this)),
+      vorleseart_(vorleseart),
+      vorleser_(new Vorleser(this)),
+      vorleseknopf_(new Vorleseknopf(*vorleser_, vorleseart, this)) {
     setObjectName(QStringLiteral("Rechenweg"));
     setWindowTitle(QStringLiteral("Rechenweg"));
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -66,6 +74,7 @@ RechenwegFenster::RechenwegFenster(QWidget* hauptfenster, MeinParserXY_Math::Ter
     unten->addSpacing(teilen_->layout()->contentsMargins().right());
     anordnung->addLayout(unten);
     richteAufsBlattEin();
+    pruefung_->stelleRechtsDazu(vorleseknopf_);
     std::vector<QWidget*> danach{ansicht_};
     for (QWidget* einstellung : bildteil_->einstellungen()) danach.push_back(einstellung);
     for (QPushButton* knopf : teilen_->findChildren<QPushButton*>()) danach.push_back(knopf);
@@ -87,10 +96,18 @@ RechenwegFenster::RechenwegFenster(QWidget* hauptfenster, MeinParserXY_Math::Ter
                 emit antwortGeprueft(aufgabe, antwort, bewertung, 0);
             });
 
+    // Escape stops the reading first; pressed again it closes the window.
     auto* schliessen = new QAction(this);
     schliessen->setShortcut(Qt::Key_Escape);
-    connect(schliessen, &QAction::triggered, this, &QWidget::close);
+    connect(schliessen, &QAction::triggered, this, [this] {
+        if (vorleser_->liest()) {
+            vorleser_->halt();
+        } else {
+            close();
+        }
+    });
     addAction(schliessen);
+    richteVorlesenEin();
 
     hauptfenster_.installEventFilter(this);
     richteTastenEin();
@@ -101,6 +118,7 @@ RechenwegFenster::~RechenwegFenster() {
 }
 
 void RechenwegFenster::zeige(const Rechenweg::Loesung& loesung) {
+    vorleser_->halt();
     setWindowTitle(QStringLiteral("Rechenweg – ") +
                    QString::fromStdString(Rechenweg::panelTitel(loesung.aufgabe.panel)));
     teilen_->zeige(loesung);
@@ -113,6 +131,7 @@ void RechenwegFenster::zeige(const Rechenweg::Loesung& loesung) {
 void RechenwegFenster::zeigeZeile(int nummer, const Rechenweg::Loesung& loesung,
                                   const Rechenweg::Antwort& antwort,
                                   const std::optional<Rechenweg::Bewertung>& bewertung) {
+    vorleser_->halt();
     setWindowTitle(QStringLiteral("Rechenweg – Aufgabe %1 des Aufgabenblatts").arg(nummer));
     teilen_->zeige(loesung);
     ansicht_->zeige(loesung);
@@ -132,6 +151,34 @@ void RechenwegFenster::richteAufsBlattEin() {
     aufsBlatt_->setToolTip(
         QStringLiteral("Legt die Aufgabe auf das Aufgabenblatt (Strg+Umschalt+B)"));
     connect(aufsBlatt_, &QPushButton::clicked, this, &RechenwegFenster::aufgabeAufsBlatt);
+}
+
+void RechenwegFenster::richteVorlesenEin() {
+    auto* taste = new QAction(this);
+    taste->setShortcut(Qt::Key_F3);
+    connect(taste, &QAction::triggered, vorleseknopf_, &Vorleseknopf::betaetige);
+    addAction(taste);
+    connect(vorleseknopf_, &Vorleseknopf::vorlesenGewuenscht, this, &RechenwegFenster::lesVor);
+    connect(vorleser_, &Vorleser::zeileBegonnen, this, &RechenwegFenster::hebeHervor);
+    connect(vorleser_, &Vorleser::beendet, this, [this] { hebeHervor(vorVorlesen_); });
+    connect(&vorleseart_, &Vorleseart::geaendert, this, &RechenwegFenster::folgeSprechweise);
+    folgeSprechweise(vorleseart_.weise());
+}
+
+void RechenwegFenster::lesVor() {
+    vorVorlesen_ = ansicht_->hervorgehoben();
+    const Rechenweg::Sprechweise weise = vorleseart_.weise();
+    const Rechenweg::Loesung& loesung = ansicht_->loesung();
+    vorleser_->lies(ansicht_->verdeckt()
+                        ? Rechenweg::verdeckteVorlesezeilen(
+                              loesung, Antwortpruefung::VerdeckterHinweis.toStdString(), weise)
+                        : Rechenweg::vorlesezeilen(loesung, pruefung_->urteilText(), weise));
+}
+
+void RechenwegFenster::folgeSprechweise(Rechenweg::Sprechweise weise) {
+    ansicht_->setzeSprechweise(weise);
+    pruefung_->setzeSprechweise(weise);
+    bildteil_->ansicht().setzeSprechweise(weise);
 }
 
 void RechenwegFenster::zeigeVergleich(const Rechenweg::Bruch& richtig,

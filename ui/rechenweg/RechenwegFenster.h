@@ -7,6 +7,7 @@
 #include "rechenweg/Bewertung.h"
 #include "rechenweg/Element.h"
 #include "rechenweg/Loesung.h"
+#include "rechenweg/Sprechtext.h"
 
 class Antwortpruefung;
 class Bildteil;
@@ -14,17 +15,23 @@ class QPushButton;
 class RechenwegAnsicht;
 class RechenwegRolle;
 class RechenwegTeilen;
+class Vorleseart;
+class Vorleseknopf;
+class Vorleser;
 
 // The non-modal window with the worked solution of one panel and, below
 // the steps, the picture of the marked step, of the task and its result
 // while none is marked, or of the right value beside the pupil's after a
 // wrong answer. It stands beside the main window (its parent) without
 // covering it and remembers in the application's settings whether it is open
-// and where it stands.
+// and where it stands. "Vorlesen" (F3) reads the task, the steps and the
+// verdict aloud, each step highlighted while it is read; Escape or a second
+// press stops it.
 class RechenwegFenster : public QWidget {
     Q_OBJECT
 public:
-    RechenwegFenster(QWidget* hauptfenster, MeinParserXY_Math::TermEngine& engine);
+    RechenwegFenster(QWidget* hauptfenster, MeinParserXY_Math::TermEngine& engine,
+                     Vorleseart& vorleseart);
     ~RechenwegFenster() override;
 
     // Shows the solution; the title names its panel.
@@ -52,6 +59,7 @@ public:
 
     RechenwegAnsicht& ansicht() { return *ansicht_; }
     Bildteil& bildteil() { return *bildteil_; }
+    Vorleser& vorleser() { return *vorleser_; }
 
 signals:
     void geoeffnet();
@@ -76,6 +84,9 @@ private:
     void richteTastenEin();
     void aktualisiereBild();
     void richteAufsBlattEin();
+    void richteVorlesenEin();
+    void lesVor();
+    void folgeSprechweise(Rechenweg::Sprechweise weise);
 
     struct Vergleich {
         Rechenweg::Bruch richtig;
@@ -89,6 +100,11 @@ private:
     RechenwegTeilen* teilen_;
     Bildteil* bildteil_;
     QPushButton* aufsBlatt_;
+    Vorleseart& vorleseart_;
+    Vorleser* vorleser_;
+    Vorleseknopf* vorleseknopf_;
+    // The step highlighted before reading began, highlighted again after it.
+    int vorVorlesen_ = -1;
     std::optional<Vergleich> vergleich_;
     bool hingestellt_ = false;
     // Closed in the current pass of the event loop.

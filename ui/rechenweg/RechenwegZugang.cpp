@@ -32,7 +32,7 @@ public:
 
     QString text(QAccessible::Text art) const override {
         if (!isValid() || art != QAccessible::Name) return {};
-        return ansicht_->zeilenText(nummer_);
+        return ansicht_->zeilenSprechtext(nummer_);
     }
     void setText(QAccessible::Text, const QString&) override {}
 

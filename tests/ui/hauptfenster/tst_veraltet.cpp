@@ -17,13 +17,19 @@ private slots:
 namespace {
 
 // A result field drawn normally has black text; a stale one grey text, and
-// screen readers hear "veraltet".
+// screen readers hear "veraltet" instead of the result.
 void pruefe(Zahlenfeld& feld, bool veraltet, const QString& schritt) {
     const QString wo = schritt + QStringLiteral(": ") + feld.text();
     QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(&feld);
     QVERIFY(zugang != nullptr);
-    QCOMPARE(zugang->text(QAccessible::Description),
-             veraltet ? QStringLiteral("veraltet") : QString());
+    const QString beschreibung = zugang->text(QAccessible::Description);
+    if (veraltet) {
+        QCOMPARE(beschreibung, QStringLiteral("veraltet"));
+    } else {
+        // A typed field and the "?" of Erweitern are not described.
+        QVERIFY2(beschreibung.isEmpty() || beschreibung.startsWith(QStringLiteral("Ergebnis: ")),
+                 qPrintable(wo + " " + beschreibung));
+    }
     QCOMPARE(zugang->text(QAccessible::Value), feld.text());
     const int dunkelste = Tinte(feld, feld.textRechteck()).dunkelste;
     if (veraltet) {

@@ -11,6 +11,7 @@
 
 #include "Ansicht.h"
 #include "Teststart.h"
+#include "rechenweg/Sprechtext.h"
 #include "rechenweg/Bewertung.h"
 #include "rechenweg/Loeser.h"
 #include "ui/rechenweg/Antwortpruefung.h"
@@ -230,11 +231,13 @@ void TstAntwortpruefung::urteil() {
     QLabel* urteil = f.urteil();
     QVERIFY(urteil->isVisible());
     QCOMPARE(f.vorgelesen(QAccessible::Name), QStringLiteral("Bewertung"));
-    QCOMPARE(f.vorgelesen(QAccessible::Description), QString::fromStdString(soll.text));
-    QVERIFY2(f.vorgelesen(QAccessible::Description).startsWith(anfang),
-             qPrintable(f.vorgelesen(QAccessible::Description)));
-    QVERIFY(f.vorgelesen(QAccessible::Description).contains(enthaelt));
-    QVERIFY(urteil->text().contains(anfang));
+    // Screen readers get the verdict in spoken German.
+    QCOMPARE(
+        f.vorgelesen(QAccessible::Description),
+        QString::fromStdString(Rechenweg::sprichSatz(soll.text, Rechenweg::Sprechweise::Schule)));
+    QVERIFY(!f.vorgelesen(QAccessible::Description).isEmpty());
+    QVERIFY2(urteil->text().contains(anfang), qPrintable(urteil->text()));
+    QVERIFY(urteil->text().contains(enthaelt));
     QCOMPARE(farbeVon(urteil), farbe);
     // The whole wrapped text has room in the label.
     QVERIFY(urteil->height() >= urteil->heightForWidth(urteil->width()));

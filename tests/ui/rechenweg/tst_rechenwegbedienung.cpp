@@ -14,11 +14,13 @@
 #include <QStyle>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QToolButton>
 
 #include "Fenster.h"
 #include "Teststart.h"
 #include "rechenweg/Klartext.h"
 #include "rechenweg/Loeser.h"
+#include "rechenweg/Sprechtext.h"
 #include "ui/rechenweg/Antwortpruefung.h"
 #include "ui/rechenweg/RechenwegAnsicht.h"
 #include "ui/rechenweg/RechenwegFenster.h"
@@ -278,6 +280,7 @@ void TstRechenwegBedienung::tabfolgeVonObenNachUnten() {
     const QList<QWidget*> soll{f.antwortfeld("Zähler"),
                                f.antwortfeld("Nenner"),
                                f.rechenweg().findChild<QPushButton*>("bPruefen"),
+                               f.rechenweg().findChild<QToolButton*>("bVorlesen"),
                                f.urteil(),
                                f.rechenweg().findChild<QCheckBox*>("erstNachPruefen"),
                                &f.ansicht(),
@@ -306,6 +309,8 @@ void TstRechenwegBedienung::tabfolgeVonObenNachUnten() {
     QVERIFY(!f.urteil()->isVisible());
     QTest::keyClick(f.antwortfeld("Nenner"), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("bVorlesen"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("erstNachPruefen"));
 }
 
@@ -325,16 +330,17 @@ void TstRechenwegBedienung::vorlesen() {
     QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(&f.ansicht());
     QCOMPARE(liste->role(), QAccessible::List);
     QCOMPARE(liste->text(QAccessible::Name), QStringLiteral("Rechenweg"));
-    // The steps, then the result line.
+    // The steps, then the result line, in spoken German.
     QCOMPARE(liste->childCount(), static_cast<int>(loesung.schritte.size()) + 1);
     QCOMPARE(liste->child(liste->childCount() - 1)->text(QAccessible::Name),
-             QString::fromStdString(Rechenweg::ergebnisAlsText(loesung)));
+             QStringLiteral("Ergebnis: fünf Sechstel"));
     QVERIFY(liste->childCount() >= 3);
     for (int i = 0; i + 1 < liste->childCount(); ++i) {
         QAccessibleInterface* schritt = liste->child(i);
         QCOMPARE(schritt->role(), QAccessible::ListItem);
         QCOMPARE(schritt->text(QAccessible::Name),
-                 QString::fromStdString(Rechenweg::schrittAlsText(loesung.schritte[i])));
+                 QString::fromStdString(Rechenweg::sprichSchritt(loesung.schritte[i],
+                                                                 Rechenweg::Sprechweise::Schule)));
         QCOMPARE(schritt->parent(), liste);
         QCOMPARE(liste->indexOfChild(schritt), i);
         QVERIFY(!schritt->state().selected);
@@ -353,13 +359,15 @@ void TstRechenwegBedienung::vorlesen() {
     QVERIFY(vorgelesen->state().focused);
     QCOMPARE(vorgelesen->text(QAccessible::Name), QStringLiteral("Bewertung"));
     QVERIFY(vorgelesen->text(QAccessible::Description).startsWith("Leider falsch."));
-    QVERIFY(urteil->text().endsWith(vorgelesen->text(QAccessible::Description)));
+    QVERIFY(vorgelesen->text(QAccessible::Description).contains("ist nicht zwei Fünftel"));
     // Its text, as a text a screen reader can walk through, is the verdict.
     QAccessibleTextInterface* text = vorgelesen->textInterface();
     QVERIFY(text != nullptr);
     QCOMPARE(text->text(0, text->characterCount()), urteil->text());
     // Shift+Tab leads back to the answer.
     QTest::keyClick(urteil, Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("bVorlesen"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("bPruefen"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), f.antwortfeld("Nenner"));

@@ -11,6 +11,7 @@
 
 #include "Ansicht.h"
 #include "Teststart.h"
+#include "rechenweg/Sprechtext.h"
 #include "rechenweg/Bild.h"
 #include "rechenweg/Loeser.h"
 #include "ui/gemeinsam/Bildmaler.h"
@@ -116,9 +117,15 @@ Rechenweg::Loesung geloest(const Rechenweg::Aufgabe& aufgabe) {
     return Rechenweg::loese(aufgabe, engine);
 }
 
+// A picture's description as screen readers get it: in spoken German.
+QString gesprochen(const Rechenweg::Bild& bild) {
+    return QString::fromStdString(Rechenweg::sprichSatz(Bildmaler::beschreibung(bild).toStdString(),
+                                                        Rechenweg::Sprechweise::Schule));
+}
+
 QString beschreibungDesSchritts(const Rechenweg::Loesung& loesung, int schritt,
                                 Rechenweg::Bildform form = Rechenweg::Bildform::Balken) {
-    return Bildmaler::beschreibung(
+    return gesprochen(
         schritt < 0 ? Rechenweg::bildDerAufgabe(loesung, form)
                     : Rechenweg::bildDesSchritts(loesung, static_cast<std::size_t>(schritt), form));
 }
@@ -283,7 +290,7 @@ void TstRechenwegBild::falscheAntwortImVergleich() {
 
     const Rechenweg::Bild soll =
         Rechenweg::bildDesVergleichs({5, 6}, {2, 5}, Rechenweg::Bildform::Balken);
-    QCOMPARE(f.vorgelesen(), Bildmaler::beschreibung(soll));
+    QCOMPARE(f.vorgelesen(), gesprochen(soll));
     const Rechenweg::Bild& gezeigt = f.bild().bild();
     QStringList beschriftungen;
     for (const Rechenweg::Streifen& s : gezeigt.streifen)
@@ -302,7 +309,7 @@ void TstRechenwegBild::falscheAntwortImVergleich() {
 
     // A click on a step leaves the comparison; another answer ends it.
     f.klickeSchritt(0);
-    QCOMPARE(f.vorgelesen(), Bildmaler::beschreibung(soll));
+    QCOMPARE(f.vorgelesen(), gesprochen(soll));
     klicke(feldNenner);
     QTest::keyClick(feldNenner, Qt::Key_6);
     QCOMPARE(f.vorgelesen(), beschreibungDesSchritts(geloest(EinHalbPlusEinDrittelAufgabe), -1));

@@ -31,15 +31,18 @@ struct RechenwegTest : Fenster {
     RechenwegFenster& rechenweg() { return form.rechenwegFenster(); }
     RechenwegAnsicht& ansicht() { return rechenweg().ansicht(); }
 
-    // What a screen reader reads of the list "Rechenweg": its lines, one
-    // after the other.
+    // The lines drawn, as written, one after the other; a screen reader
+    // gets as many, in spoken German.
     QString vorgelesen() {
         QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(&ansicht());
         QTEST_ASSERT(liste != nullptr);
         QTEST_ASSERT(liste->text(QAccessible::Name) == QStringLiteral("Rechenweg"));
+        QTEST_ASSERT(liste->childCount() == ansicht().zeilenzahl());
         QStringList zeilen;
-        for (int i = 0; i < liste->childCount(); ++i)
-            zeilen << liste->child(i)->text(QAccessible::Name);
+        for (int i = 0; i < ansicht().zeilenzahl(); ++i) {
+            QTEST_ASSERT(liste->child(i)->text(QAccessible::Name) == ansicht().zeilenSprechtext(i));
+            zeilen << ansicht().zeilenText(i);
+        }
         return zeilen.join(QLatin1Char('\n'));
     }
 
@@ -275,7 +278,7 @@ void TstRechenwegFenster::geschlossenOhneAktualisierung() {
 }
 
 void TstRechenwegFenster::merktOffenUndOrt() {
-    const QRect ort(1400, 120, 430, 380);
+    const QRect ort(1400, 120, 460, 380);
     {
         RechenwegTest f;
         QVERIFY(f.zeigeAktiv());

@@ -1,0 +1,305 @@
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QMenu>
+#include <QSettings>
+#include <QStyle>
+#include <QStyleOptionToolButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "Fenster.h"
+#include "Teststart.h"
+#include "rechenweg/Loeser.h"
+#include "rechenweg/Sprechtext.h"
+#include "rechenweg/Vorlesetext.h"
+#include "ui/gemeinsam/Zahlenfeld.h"
+#include "ui/rechenweg/RechenwegAnsicht.h"
+#include "ui/rechenweg/RechenwegFenster.h"
+#include "ui/rechenweg/Sprecher.h"
+#include "ui/rechenweg/Vorleser.h"
+
+using Rechenweg::Panel;
+using Rechenweg::Sprechweise;
+
+namespace {
+
+// Records what it is asked to say and finishes a text when told to.
+class Aufnahme : public Sprecher {
+public:
+    explicit Aufnahme(QString hindernis = {}) : hindernis_(std::move(hindernis)) {}
+
+    QString hindernis() const override { return hindernis_; }
+    void sage(const QString& text) override { gesagt.append(text); }
+    void halt() override { ++angehalten; }
+
+    void fertigGesprochen() { emit fertig(); }
+    void stoere(const QString& grund) {
+        hindernis_ = grund;
+        emit hindernisGeaendert();
+    }
+
+    QStringList gesagt;
+    int angehalten = 0;
+
+private:
+    QString hindernis_;
+};
+
+struct Vorlesen : Fenster {
+    Aufnahme* aufnahme = nullptr;
+
+    RechenwegFenster& rechenweg() { return form.rechenwegFenster(); }
+    RechenwegAnsicht& ansicht() { return rechenweg().ansicht(); }
+    QToolButton* knopf() { return rechenweg().findChild<QToolButton*>("bVorlesen"); }
+
+    // Types 1/2 + 1/3 in the main window, opens the Rechenweg window with
+    // F2 and gives it the recording voice.
+    bool oeffne(QString hindernis = {}) {
+        form.show();
+        aktiviere(form);
+        for (const auto& [name, text] :
+             {std::pair{"eAZ1", "1"}, {"eAN1", "2"}, {"eAZ2", "1"}, {"eAN2", "3"}}) {
+            klicke(kind(name));
+            tippe(kind(name), text);
+        }
+        auto neu = std::make_unique<Aufnahme>(std::move(hindernis));
+        aufnahme = neu.get();
+        rechenweg().vorleser().setzeSprecher(std::move(neu));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        if (!QTest::qWaitForWindowExposed(&rechenweg())) return false;
+        aktiviere(rechenweg());
+        return true;
+    }
+
+    // The pupil's answer typed and checked.
+    void pruefe(const QString& zaehler, const QString& nenner) {
+        for (const auto& [name, text] : {std::pair{"Zähler", zaehler}, {"Nenner", nenner}}) {
+            QLineEdit* feld = nullptr;
+            for (QLineEdit* w : rechenweg().findChildren<QLineEdit*>())
+                if (w->accessibleName() == QStringLiteral("Dein Ergebnis: ") + name) feld = w;
+            QTEST_ASSERT(feld != nullptr);
+            klicke(feld);
+            tippe(feld, text);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+
+    void druecke(Qt::Key taste) { QTest::keyClick(QApplication::focusWidget(), taste); }
+
+    Rechenweg::Loesung loesung() {
+        MeinParserXY_Math::TermEngine eigene;
+        return Rechenweg::loese(form.aufgabe(Panel::Addieren), eigene);
+    }
+};
+
+QString beschreibung(QWidget* feld) {
+    return QAccessible::queryAccessibleInterface(feld)->text(QAccessible::Description);
+}
+
+// The arrow part of the button, where its menu opens.
+QPoint pfeilVon(QToolButton& knopf) {
+    QStyleOptionToolButton option;
+    option.initFrom(&knopf);
+    option.features = QStyleOptionToolButton::MenuButtonPopup;
+    option.subControls = QStyle::SC_ToolButton | QStyle::SC_ToolButtonMenu;
+    return knopf.style()
+        ->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButtonMenu, &knopf)
+        .center();
+}
+
+}  // namespace
+
+class TstVorlesen : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QSettings().clear(); }
+
+    void liestAufgabeSchritteUndUrteil();
+    void zweiterDruckUndEscapeHaltenAn();
+    void ohneSprachausgabeAbgeschaltet();
+    void sprechweiseAusDemMenue();
+    void ergebnisfelderBeschrieben();
+};
+
+// F3 reads the steps one after the other, each highlighted while read, then
+// the result and the verdict; at the end the verdict's step is highlighted
+// again.
+void TstVorlesen::liestAufgabeSchritteUndUrteil() {
+    Vorlesen f;
+    QVERIFY(f.oeffne());
+    f.pruefe("2", "5");
+    const int markiert = f.ansicht().hervorgehoben();
+    QVERIFY(markiert >= 0);
+    const std::string urteil =
+        f.rechenweg().findChild<QLabel*>("Bewertung")->text().mid(2).toStdString();
+    std::vector<Rechenweg::Vorlesezeile> soll =
+        Rechenweg::vorlesezeilen(f.loesung(), urteil, Sprechweise::Schule);
+
+    f.druecke(Qt::Key_F3);
+    QCOMPARE(f.knopf()->text(), QStringLiteral("Anhalten"));
+    for (std::size_t i = 0; i < soll.size(); ++i) {
+        QCOMPARE(f.aufnahme->gesagt.size(), static_cast<qsizetype>(i + 1));
+        QCOMPARE(f.aufnahme->gesagt.back(), QString::fromStdString(soll[i].text));
+        QCOMPARE(f.ansicht().hervorgehoben(), soll[i].schritt);
+        f.aufnahme->fertigGesprochen();
+    }
+    QVERIFY(
+        f.aufnahme->gesagt.front().startsWith("Die Brüche addieren: ein halb plus ein Drittel"));
+    QVERIFY(f.aufnahme->gesagt.back().startsWith("Leider falsch."));
+    QVERIFY(f.aufnahme->gesagt.back().contains("zwei Fünftel"));
+    for (const QString& text : f.aufnahme->gesagt) QVERIFY2(!text.contains('/'), qPrintable(text));
+    QCOMPARE(f.knopf()->text(), QStringLiteral("Vorlesen"));
+    QCOMPARE(f.ansicht().hervorgehoben(), markiert);
+    QCOMPARE(f.aufnahme->angehalten, 0);
+}
+
+// A click on the button while it reads, or Escape, stops it; Escape
+// closes the window only when nothing is read.
+void TstVorlesen::zweiterDruckUndEscapeHaltenAn() {
+    Vorlesen f;
+    QVERIFY(f.oeffne());
+    klicke(f.knopf());
+    QCOMPARE(f.aufnahme->gesagt.size(), 1);
+    QCOMPARE(f.ansicht().hervorgehoben(), 0);
+    f.aufnahme->fertigGesprochen();
+    QCOMPARE(f.ansicht().hervorgehoben(), 1);
+    QCOMPARE(f.knopf()->accessibleName(), QStringLiteral("Vorlesen anhalten"));
+
+    klicke(f.knopf());
+    QCOMPARE(f.aufnahme->angehalten, 1);
+    QCOMPARE(f.ansicht().hervorgehoben(), -1);
+    QCOMPARE(f.knopf()->text(), QStringLiteral("Vorlesen"));
+    // A text finished after the stop reads nothing more.
+    f.aufnahme->fertigGesprochen();
+    QCOMPARE(f.aufnahme->gesagt.size(), 2);
+
+    f.druecke(Qt::Key_F3);
+    QCOMPARE(f.aufnahme->gesagt.size(), 3);
+    f.druecke(Qt::Key_Escape);
+    QCOMPARE(f.aufnahme->angehalten, 2);
+    QVERIFY(f.rechenweg().isVisible());
+    f.druecke(Qt::Key_Escape);
+    QVERIFY(!f.rechenweg().isVisible());
+
+    // Another task while reading stops it: nothing of the old one is read on.
+    QVERIFY(f.oeffne());
+    f.druecke(Qt::Key_F3);
+    const qsizetype gesagt = f.aufnahme->gesagt.size();
+    aktiviere(f.form);
+    klicke(f.kind("eAN2"));
+    tippe(f.kind("eAN2"), "5");
+    QCOMPARE(f.aufnahme->angehalten, 1);
+    f.aufnahme->fertigGesprochen();
+    QCOMPARE(f.aufnahme->gesagt.size(), gesagt);
+}
+
+// Without a speech output the button is disabled and says why; F3 does
+// nothing. An output that fails while reading stops it the same way.
+void TstVorlesen::ohneSprachausgabeAbgeschaltet() {
+    const QString fehlt =
+        QStringLiteral("Vorlesen geht nicht: Es ist keine Sprachausgabe installiert.");
+    Vorlesen f;
+    QVERIFY(f.oeffne(fehlt));
+    QVERIFY(!f.knopf()->isEnabled());
+    QCOMPARE(f.knopf()->toolTip(), fehlt);
+    f.druecke(Qt::Key_F3);
+    QVERIFY(f.aufnahme->gesagt.isEmpty());
+
+    Vorlesen g;
+    QVERIFY(g.oeffne());
+    g.druecke(Qt::Key_F3);
+    QCOMPARE(g.aufnahme->gesagt.size(), 1);
+    g.aufnahme->stoere(QStringLiteral("Die Sprachausgabe meldet einen Fehler: kaputt"));
+    QCOMPARE(g.knopf()->text(), QStringLiteral("Vorlesen"));
+    QVERIFY(!g.knopf()->isEnabled());
+    QVERIFY(g.knopf()->toolTip().endsWith("kaputt"));
+    QCOMPARE(g.ansicht().hervorgehoben(), -1);
+    g.aufnahme->fertigGesprochen();
+    QCOMPARE(g.aufnahme->gesagt.size(), 1);
+}
+
+// The button's menu chooses "durch": the reading, the rows a screen reader
+// finds and the main window's result fields follow, and the choice is kept.
+void TstVorlesen::sprechweiseAusDemMenue() {
+    Vorlesen f;
+    QVERIFY(f.oeffne());
+    QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(&f.ansicht());
+    const int letzte = liste->childCount() - 1;
+    QCOMPARE(liste->child(letzte)->text(QAccessible::Name),
+             QStringLiteral("Ergebnis: fünf Sechstel"));
+    QCOMPARE(beschreibung(f.kind("eAZ3")), QStringLiteral("Ergebnis: fünf Sechstel"));
+
+    QToolButton* knopf = f.knopf();
+    QVERIFY(knopf->window()->childAt(knopf->mapTo(knopf->window(), pfeilVon(*knopf))) == knopf);
+    bool gewaehlt = false;
+    QTimer::singleShot(0, [&] {
+        auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QTEST_ASSERT(menue != nullptr);
+        for (QAction* aktion : menue->actions()) {
+            if (!aktion->text().contains("durch")) continue;
+            QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(aktion).center());
+            gewaehlt = true;
+        }
+    });
+    QTest::mouseClick(knopf, Qt::LeftButton, {}, pfeilVon(*knopf));
+    QVERIFY(
+        QTest::qWaitFor([&] { return gewaehlt && QApplication::activePopupWidget() == nullptr; }));
+
+    QCOMPARE(liste->child(letzte)->text(QAccessible::Name),
+             QStringLiteral("Ergebnis: fünf durch sechs"));
+    QCOMPARE(beschreibung(f.kind("eAZ3")), QStringLiteral("Ergebnis: fünf durch sechs"));
+    QCOMPARE(QSettings().value("Vorlesen/Sprechweise").toString(), QStringLiteral("durch"));
+    QVERIFY(f.aufnahme->gesagt.isEmpty());
+    klicke(f.knopf());
+    QCOMPARE(f.aufnahme->gesagt.size(), 1);
+    QCOMPARE(f.aufnahme->gesagt.front(),
+             QStringLiteral("Die Brüche addieren: eins durch zwei plus eins durch drei"));
+
+    // The next run reads the same way.
+    Vorlesen g;
+    QVERIFY(g.zeige());
+    QCOMPARE(beschreibung(g.kind("eAZ3")).left(10), QStringLiteral("Ergebnis: "));
+    klicke(g.kind("eAZ1"));
+    tippe(g.kind("eAZ1"), "3");
+    tippe(g.kind("eAN1"), "4");
+    QVERIFY(beschreibung(g.kind("eAZ3")).contains(" durch "));
+}
+
+// Every panel's result fields carry the result in words; a stale one is
+// "veraltet"; the widest values too.
+void TstVorlesen::ergebnisfelderBeschrieben() {
+    Vorlesen f;
+    QVERIFY(f.zeigeAktiv());
+    const auto tippeIn = [&](const char* name, const QString& text) {
+        klicke(f.kind(name));
+        tippe(f.kind(name), text);
+    };
+    tippeIn("eZ1", "-2147483648");
+    tippeIn("eN1", "1");
+    QCOMPARE(beschreibung(f.kind("eN2")),
+             QStringLiteral("Ergebnis: minus zwei Milliarden einhundertsiebenundvierzig Millionen "
+                            "vierhundertdreiundachtzigtausendsechshundertachtundvierzig Eintel"));
+    tippeIn("eN1", "0");
+    QCOMPARE(beschreibung(f.kind("eZ2")), QStringLiteral("veraltet"));
+
+    tippeIn("eZ3", "3");
+    tippeIn("eN3", "4");
+    tippeIn("eN4", "20");
+    QCOMPARE(beschreibung(f.kind("eZ4")), QStringLiteral("Ergebnis: fünfzehn Zwanzigstel"));
+
+    tippeIn("eGZ2", "-11");
+    tippeIn("eGN2", "4");
+    klicke(f.kind<QPushButton>("bNachLinks"));
+    QCOMPARE(beschreibung(f.kind("eG")), QStringLiteral("Ergebnis: minus zwei und drei Viertel"));
+    QCOMPARE(beschreibung(f.kind("eGZ2")), QString());
+
+    tippeIn("eTerm", "1/2-3/2");
+    QCOMPARE(beschreibung(f.kind("e4TZ")), QStringLiteral("Ergebnis: minus ein Eintel"));
+}
+
+int main(int argc, char** argv) { return starteMitRechenweg<TstVorlesen>(argc, argv); }
+
+#include "tst_vorlesen.moc"

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// A voice that speaks one text at a time.
+class Sprecher : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // Empty while it can speak; else why not, as a German sentence.
+    virtual QString hindernis() const = 0;
+
+    // Speaks the text; fertig() follows when it has been spoken.
+    virtual void sage(const QString& text) = 0;
+    // Stops at once; no fertig() follows for the text cut off.
+    virtual void halt() = 0;
+
+signals:
+    void fertig();
+    void hindernisGeaendert();
+};
