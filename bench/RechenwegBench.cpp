@@ -1,6 +1,7 @@
 // The worked solution of two-fraction tasks, the worst of them included,
 // and of the largest terms the code buffer holds; the picture data of the
-// slowest step of ordinary tasks and of tasks at the picture's limits.
+// slowest step of ordinary tasks and of tasks at the picture's limits; the
+// spoken text of the largest terms' Rechenweg, as "Vorlesen" reads it.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,7 @@
 #include "bench/MedianReporter.h"
 #include "rechenweg/Bild.h"
 #include "rechenweg/Loeser.h"
+#include "rechenweg/Vorlesetext.h"
 
 namespace {
 
@@ -111,6 +113,11 @@ void ZeichneDaten(benchmark::State& state, const Bildfall* fall) {
         benchmark::DoNotOptimize(bildDesSchritts(fall->loesung, fall->schritt, fall->form));
 }
 
+void Spreche(benchmark::State& state, const Loesung* loesung) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(vorlesezeilen(*loesung, "Leider falsch.", Sprechweise::Schule));
+}
+
 void Loese(benchmark::State& state, const Aufgabe& aufgabe) {
     MeinParserXY_Math::TermEngine engine;
     for (auto _ : state) benchmark::DoNotOptimize(loese(aufgabe, engine));
@@ -148,6 +155,15 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(fall.name.c_str(), ZeichneDaten, &fall)
             ->Unit(benchmark::kMicrosecond);
 
+    std::vector<std::pair<std::string, Loesung>> gesprochen;
+    for (const Fall& fall : terme) {
+        MeinParserXY_Math::TermEngine engine;
+        gesprochen.emplace_back("Vorlesen/" + fall.name, loese(fall.aufgabe, engine));
+    }
+    for (const auto& [name, loesung] : gesprochen)
+        benchmark::RegisterBenchmark(name.c_str(), Spreche, &loesung)
+            ->Unit(benchmark::kMicrosecond);
+
     QuotanoBench::MedianReporter medians;
     benchmark::RunSpecifiedBenchmarks(&medians);
     benchmark::Shutdown();
@@ -162,5 +178,7 @@ int main(int argc, char** argv) {
                                            medians.Of("Rechenweg/" + fall.name), 2e6);
     for (const Bildfall& fall : bilder)
         met &= QuotanoBench::PrintTimeGoal(fall.name, medians.Of(fall.name), 20e3);
+    for (const auto& [name, loesung] : gesprochen)
+        met &= QuotanoBench::PrintTimeGoal(name, medians.Of(name), 1e6);
     return met ? 0 : 1;
 }

@@ -7,7 +7,8 @@
 // result typed as the answer must be judged "Richtig!", any answer must be
 // judged without a crash, an input error naming a field and a character
 // that exist, and the picture of every step, of the task and of the answer
-// beside the result must keep the rules of tests/rechenweg/Bildpruefung.h.
+// beside the result must keep the rules of tests/rechenweg/Bildpruefung.h,
+// and the solution must be read out without a crash.
 
 #include <iterator>
 #include <cstddef>
@@ -23,6 +24,7 @@
 #include "rechenweg/Bewertung.h"
 #include "rechenweg/Bild.h"
 #include "rechenweg/Loeser.h"
+#include "rechenweg/Vorlesetext.h"
 #include "tests/fuzz/FuzzCheck.h"
 #include "tests/rechenweg/Bildpruefung.h"
 #include "tests/rechenweg/Panelwert.h"
@@ -161,6 +163,19 @@ void checkPictures(const Loesung& loesung, const Antwort& antwort, std::size_t s
     FUZZ_REQUIRE(Pruefhilfe::bildfehler(bildDesVergleichs(richtig, {z, n}, form)).empty());
 }
 
+// Every step, the result and the verdict read out: never a fraction bar, in
+// each way of reading.
+void checkSpoken(const Loesung& loesung, const Antwort& antwort, mp::TermEngine& engine,
+                 std::size_t size) {
+    const auto weise = static_cast<Sprechweise>(size % 3);
+    const Bewertung bewertung = bewerte(loesung, antwort, engine);
+    for (const Vorlesezeile& zeile : vorlesezeilen(loesung, bewertung.text, weise)) {
+        FUZZ_REQUIRE(!zeile.text.empty());
+        FUZZ_REQUIRE(zeile.text.find('/') == std::string::npos);
+        FUZZ_REQUIRE(zeile.schritt < static_cast<int>(loesung.schritte.size()));
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -176,5 +191,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (loesung.hatErgebnis) checkOwnResultIsRight(loesung, engine);
     checkAnyAnswer(loesung, input.antwort, engine);
     checkPictures(loesung, input.antwort, size);
+    checkSpoken(loesung, input.antwort, engine, size);
     return 0;
 }

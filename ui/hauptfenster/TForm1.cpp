@@ -166,7 +166,6 @@ void TForm1::FormCreate() {
     eZ1Change();
     eN4Change();
     eTermChange();
-    beschreibeErgebnisse();
     setPalette(hellePalette());
 }
 

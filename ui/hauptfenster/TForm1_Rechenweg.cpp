@@ -50,9 +50,11 @@ bool TForm1::rechenwegOffen() const { return rechenweg_ != nullptr && rechenweg_
 // A window left open in the last run opens again once this one has painted
 // itself for the first time, so that building it does not hold up the start;
 // so does the sheet when a run ended before its changes were saved or dropped.
+// The result fields' descriptions, which read the settings, follow then too.
 bool TForm1::event(QEvent* ereignis) {
     if (ereignis->type() == QEvent::Paint && !gemalt_) {
         gemalt_ = true;
+        QTimer::singleShot(0, this, &TForm1::beschreibeErgebnisse);
         if (RechenwegFenster::warOffen())
             QTimer::singleShot(0, this, [this] {
                 if (!rechenwegOffen()) rechenwegFenster().oeffne();

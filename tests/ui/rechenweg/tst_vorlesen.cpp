@@ -261,7 +261,7 @@ void TstVorlesen::sprechweiseAusDemMenue() {
     // The next run reads the same way.
     Vorlesen g;
     QVERIFY(g.zeige());
-    QCOMPARE(beschreibung(g.kind("eAZ3")).left(10), QStringLiteral("Ergebnis: "));
+    QTRY_COMPARE(beschreibung(g.kind("eAZ3")).left(10), QStringLiteral("Ergebnis: "));
     klicke(g.kind("eAZ1"));
     tippe(g.kind("eAZ1"), "3");
     tippe(g.kind("eAN1"), "4");
