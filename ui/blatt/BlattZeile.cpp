@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include "rechenweg/Sprechtext.h"
 #include "rechenweg/Aufgabenschritt.h"
 #include "rechenweg/Klartext.h"
 #include "ui/blatt/Formelzeile.h"
@@ -18,6 +19,12 @@
 using Rechenweg::Urteil;
 
 namespace {
+
+// Screen readers get the task and the verdict in spoken German.
+QString gesprochenerSatz(const QString& text) {
+    return QString::fromStdString(
+        Rechenweg::sprichSatz(text.toStdString(), Rechenweg::Sprechweise::Schule));
+}
 
 constexpr int Feldbreite = 64;
 
@@ -152,8 +159,9 @@ void BlattZeile::setzeNummer(int nummer) {
 
 void BlattZeile::benenne() {
     const QString aufgabe = QStringLiteral("Aufgabe %1").arg(nummer_);
-    setAccessibleName(aufgabe + QStringLiteral(": ") + aufgabentext_);
-    aufgabe_->setAccessibleName(aufgabentext_);
+    const QString gesprochen = gesprochenerSatz(aufgabentext_);
+    setAccessibleName(aufgabe + QStringLiteral(": ") + gesprochen);
+    aufgabe_->setAccessibleName(gesprochen);
     for (std::size_t i = 0; i < felder_.size(); ++i)
         felder_[i]->setAccessibleName(aufgabe + QStringLiteral(", dein Ergebnis: ") +
                                       feldnamen_[i]);
@@ -188,7 +196,7 @@ void BlattZeile::setzeBewertung(const std::optional<Rechenweg::Bewertung>& bewer
     urteil_->setText(zeichenVon(*bewertung) + ' ' + urteilsworte_);
     const QString text = ganzerText(*bewertung);
     urteil_->setToolTip(text);
-    urteil_->setAccessibleDescription(text);
+    urteil_->setAccessibleDescription(gesprochenerSatz(text));
     benenne();
 }
 

@@ -52,7 +52,7 @@ private slots:
         f.tippeAufgabe(Multiplizieren, {"2", "3", "3", "4"});
         QCOMPARE(f.liste().anzahl(), 3);
         QCOMPARE(vorgelesen(&f.zeile(0), QAccessible::Name),
-                 QStringLiteral("Aufgabe 1: 1/2 + 1/3"));
+                 QStringLiteral("Aufgabe 1: ein halb plus ein Drittel"));
 
         klicke(f.zeile(0).felder()[1]);
         tasten("2");
@@ -169,7 +169,7 @@ private slots:
         QVERIFY(f.blatt().isVisible());
         QCOMPARE(f.liste().anzahl(), 1);
         QCOMPARE(vorgelesen(&f.zeile(0), QAccessible::Name),
-                 QStringLiteral("Aufgabe 1: 1/4 + 1/6"));
+                 QStringLiteral("Aufgabe 1: ein Viertel plus ein Sechstel"));
         QCOMPARE(fokus(), f.kind(QStringLiteral("eAN2")));
 
         taste(Qt::Key_F2);
@@ -246,7 +246,7 @@ private slots:
         QCOMPARE(f.liste().gewaehlt(), 1);
         QCOMPARE(f.zeile(1).felder()[1]->text(), QStringLiteral("1"));
         QCOMPARE(vorgelesen(&f.zeile(1), QAccessible::Name),
-                 QStringLiteral("Aufgabe 2: Kürze 4/16"));
+                 QStringLiteral("Aufgabe 2: Kürze vier Sechzehntel"));
         taste(Qt::Key_Down, Qt::AltModifier);
         QCOMPARE(nenner(), (QStringList{"4", "9", "16"}));
         klicke(f.blatt().findChild<QPushButton*>(QStringLiteral("bEntfernen")));
