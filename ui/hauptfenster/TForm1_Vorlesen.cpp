@@ -1,5 +1,7 @@
-// What screen readers are told of the result fields: "Ergebnis: zwei
-// Drittel", read the way chosen for reading out.
+// F3 reads the Rechenweg of the panel out, from here too; what screen
+// readers are told of the result fields: "Ergebnis: zwei Drittel", read the
+// way chosen for reading out.
+#include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "ui/gemeinsam/Zahlenfeld.h"
 #include "ui/hauptfenster/FeldLesen.h"
 #include "ui/hauptfenster/TForm1.h"
+#include "ui/rechenweg/RechenwegFenster.h"
 #include "ui_TForm1.h"
 
 namespace {
@@ -40,6 +43,15 @@ void TForm1::richteVorlesenEin() {
         for (QLineEdit* feld : eingaben(panel))
             connect(feld, &QLineEdit::textChanged, this, &TForm1::beschreibeErgebnisse);
     connect(vorleseart_, &Vorleseart::geaendert, this, &TForm1::beschreibeErgebnisse);
+
+    // The keyboard stays here: the pupil hears the solution while typing.
+    auto* vorlesen = new QAction(this);
+    vorlesen->setShortcut(Qt::Key_F3);
+    connect(vorlesen, &QAction::triggered, this, [this] {
+        if (!rechenwegOffen()) rechenwegFenster().oeffne();
+        rechenwegFenster().vorlesenOderAnhalten();
+    });
+    addAction(vorlesen);
 }
 
 void TForm1::beschreibeErgebnisse() {

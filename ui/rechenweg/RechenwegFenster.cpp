@@ -165,6 +165,8 @@ void RechenwegFenster::richteVorlesenEin() {
     folgeSprechweise(vorleseart_.weise());
 }
 
+void RechenwegFenster::vorlesenOderAnhalten() { vorleseknopf_->betaetige(); }
+
 void RechenwegFenster::lesVor() {
     vorVorlesen_ = ansicht_->hervorgehoben();
     const Rechenweg::Sprechweise weise = vorleseart_.weise();

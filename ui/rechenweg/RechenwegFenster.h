@@ -54,6 +54,9 @@ public:
     void zeigeVergleich(const Rechenweg::Bruch& richtig, const Rechenweg::Bruch& schueler);
     void vergissVergleich();
 
+    // Reads the window out, or stops the reading: the "Vorlesen" button.
+    void vorlesenOderAnhalten();
+
     // Whether the window was open at the end of the last run.
     static bool warOffen();
 

@@ -119,6 +119,7 @@ private slots:
 
     void liestAufgabeSchritteUndUrteil();
     void zweiterDruckUndEscapeHaltenAn();
+    void f3ImHauptfenster();
     void ohneSprachausgabeAbgeschaltet();
     void sprechweiseAusDemMenue();
     void ergebnisfelderBeschrieben();
@@ -194,6 +195,30 @@ void TstVorlesen::zweiterDruckUndEscapeHaltenAn() {
     QCOMPARE(f.aufnahme->angehalten, 1);
     f.aufnahme->fertigGesprochen();
     QCOMPARE(f.aufnahme->gesagt.size(), gesagt);
+}
+
+// F3 in the main window opens the Rechenweg window if needed and reads it
+// out; the keyboard stays in the main window, where F3 stops it again.
+void TstVorlesen::f3ImHauptfenster() {
+    Vorlesen f;
+    QVERIFY(f.zeigeAktiv());
+    auto aufnahme = std::make_unique<Aufnahme>();
+    Aufnahme& gesagt = *aufnahme;
+    f.rechenweg().vorleser().setzeSprecher(std::move(aufnahme));
+    klicke(f.kind("eZ1"));
+    tippe(f.kind("eZ1"), "12");
+    klicke(f.kind("eN1"));
+    tippe(f.kind("eN1"), "18");
+    QVERIFY(!f.rechenweg().isVisible());
+
+    QTest::keyClick(f.kind("eN1"), Qt::Key_F3);
+    QVERIFY(f.rechenweg().isVisible());
+    QCOMPARE(gesagt.gesagt, QStringList{"Den Bruch kürzen: zwölf Achtzehntel"});
+    QCOMPARE(QApplication::focusWidget(), f.kind("eN1"));
+    QTest::keyClick(f.kind("eN1"), Qt::Key_F3);
+    QCOMPARE(gesagt.angehalten, 1);
+    QTest::keyClick(f.kind("eN1"), Qt::Key_F3);
+    QCOMPARE(gesagt.gesagt.size(), 2);
 }
 
 // Without a speech output the button is disabled and says why; F3 does
