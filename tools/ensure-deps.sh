@@ -6,7 +6,7 @@ quotano_packages=(
   libqt6sql6-sqlite
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   fonts-liberation poppler-utils python3
-  xvfb xauth
+  xvfb xauth libxcb1-dev libxcb-damage0-dev
   clang libclang-rt-14-dev llvm
   desktop-file-utils appstream dpkg-dev file
 )
