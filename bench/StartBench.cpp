@@ -89,23 +89,17 @@ std::optional<Start> StartOnce(const Program& program, WindowWatch& watch) {
     watch.follow(pid);
 
     std::string line;
-    bool outputOpen = true;
     const auto deadline = started + Timeout;
     while ((line.find('\n') == std::string::npos || !watch.drawn()) && Clock::now() < deadline) {
-        pollfd readable[2] = {{watch.fileDescriptor(), POLLIN, 0},
-                              {outputOpen ? pipeEnds[0] : -1, POLLIN, 0}};
+        pollfd readable[2] = {{watch.fileDescriptor(), POLLIN, 0}, {pipeEnds[0], POLLIN, 0}};
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
         if (poll(readable, 2, static_cast<int>(left.count())) <= 0) break;
-        // Events may also wait in the connection's queue after a reply was read.
         watch.readEvents();
         if (readable[1].revents != 0) {
             char buffer[128];
             const ssize_t n = read(pipeEnds[0], buffer, sizeof buffer);
-            if (n > 0) {
-                line.append(buffer, static_cast<std::size_t>(n));
-            } else {
-                outputOpen = false;
-            }
+            if (n <= 0) break;  // the program has ended
+            line.append(buffer, static_cast<std::size_t>(n));
         }
     }
     close(pipeEnds[0]);

@@ -10,7 +10,9 @@
 // the screen would: for one process, the moment its first top-level window
 // becomes viewable (mapped) and the moment something is first drawn into that
 // window (the DAMAGE extension's first report). Both are the steady clock at
-// the moment the event arrives here.
+// the moment the event arrives here. It looks for the process's windows among
+// the root window's children, where they are without a window manager (as
+// under xvfb-run); a window manager would put them into frames of its own.
 class WindowWatch {
 public:
     using Clock = std::chrono::steady_clock;
