@@ -5,7 +5,8 @@
 # of a pupil's answer, the sheet (generated, checked, saved and opened), one
 # keystroke on the real window and the worksheet PDF (offscreen), recording
 # an answer in the Lernstand file; then the start of the program against an
-# empty Qt window on an X display of its own (xvfb-run). Prints medians,
+# empty Qt window on an X display of its own (xvfb-run), its window watched
+# from outside until it is viewable and drawn. Prints medians,
 # ratios and whether each goal is met; fails when one is missed.
 set -euo pipefail
 cd "$(dirname "$0")"

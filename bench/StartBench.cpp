@@ -1,10 +1,13 @@
-// Start-up on a real X display: from starting the process to the main window's
-// first paint, for Quotano and for an empty Qt window of the same size
-// (bench/EmptyWindow.cpp), started alternately. Each program is started with
-// QUOTANO_STARTMARKE set and prints the steady clock and its CPU time at its
-// first paint (app/Startmarke.h); the benchmark subtracts the time it started
-// the process and then ends it. Quotano runs on fresh settings, once more with
-// the "Rechenweg" window remembered open from the last run.
+// Start-up on a real X display: from starting the process to its main window
+// on screen, for Quotano and for an empty Qt window of the same size
+// (bench/EmptyWindow.cpp), started alternately. Seen from outside, by a
+// connection of the benchmark's own to the X server (bench/WindowWatch.h):
+// when the process's first top-level window becomes viewable and when it is
+// first drawn into. Reported by the program itself, with QUOTANO_STARTMARKE
+// set (app/Startmarke.h): the steady clock and its CPU time at its first
+// paint. The benchmark ends each process once it has all three. Quotano runs
+// on fresh settings, once more with the "Rechenweg" window remembered open
+// from the last run.
 //
 // Usage: quotano_start_bench QUOTANO EMPTY_WINDOW [--starts N]
 
@@ -26,17 +29,24 @@
 #include <string>
 #include <vector>
 
+#include "bench/WindowWatch.h"
+
 extern char** environ;
 
 namespace {
 
 constexpr double Goal = 1.3;
 constexpr int WarmUpStarts = 2;
-constexpr int TimeoutMs = 20000;
+constexpr auto Timeout = std::chrono::seconds(20);
 
+using Clock = WindowWatch::Clock;
+
+// Milliseconds from starting the process.
 struct Start {
-    double wallNs;
-    double cpuNs;
+    double viewable;
+    double drawn;
+    double reported;
+    double cpu;
 };
 
 struct Program {
@@ -46,8 +56,13 @@ struct Program {
     std::vector<Start> starts;
 };
 
-// Starts `program`, waits for its line and ends it.
-std::optional<Start> StartOnce(const Program& program) {
+double MillisecondsBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// Starts `program`, waits until its window has been seen drawn and it has
+// reported its first paint, and ends it.
+std::optional<Start> StartOnce(const Program& program, WindowWatch& watch) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return std::nullopt;
     setenv("XDG_CONFIG_HOME", program.configHome.c_str(), 1);
@@ -59,7 +74,7 @@ std::optional<Start> StartOnce(const Program& program) {
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     char* argv[] = {const_cast<char*>(program.path.c_str()), nullptr};
 
-    const auto started = std::chrono::steady_clock::now();
+    const auto started = Clock::now();
     pid_t pid = 0;
     const int spawnError =
         posix_spawn(&pid, program.path.c_str(), &actions, nullptr, argv, environ);
@@ -71,14 +86,21 @@ std::optional<Start> StartOnce(const Program& program) {
                      std::strerror(spawnError));
         return std::nullopt;
     }
+    watch.follow(pid);
 
     std::string line;
-    pollfd readable{pipeEnds[0], POLLIN, 0};
-    while (line.find('\n') == std::string::npos && poll(&readable, 1, TimeoutMs) > 0) {
-        char buffer[128];
-        const ssize_t n = read(pipeEnds[0], buffer, sizeof buffer);
-        if (n <= 0) break;
-        line.append(buffer, static_cast<std::size_t>(n));
+    const auto deadline = started + Timeout;
+    while ((line.find('\n') == std::string::npos || !watch.drawn()) && Clock::now() < deadline) {
+        pollfd readable[2] = {{watch.fileDescriptor(), POLLIN, 0}, {pipeEnds[0], POLLIN, 0}};
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        if (poll(readable, 2, static_cast<int>(left.count())) <= 0) break;
+        watch.readEvents();
+        if (readable[1].revents != 0) {
+            char buffer[128];
+            const ssize_t n = read(pipeEnds[0], buffer, sizeof buffer);
+            if (n <= 0) break;  // the program has ended
+            line.append(buffer, static_cast<std::size_t>(n));
+        }
     }
     close(pipeEnds[0]);
     kill(pid, SIGTERM);
@@ -87,16 +109,21 @@ std::optional<Start> StartOnce(const Program& program) {
 
     long long paintedNs = 0;
     double cpuNs = 0;
-    if (std::sscanf(line.c_str(), "%lld %lf", &paintedNs, &cpuNs) != 2) {
-        std::fprintf(stderr, "%s (%s) reported no first paint; it ended with %s %d\n",
+    if (!watch.viewable() || !watch.drawn() ||
+        std::sscanf(line.c_str(), "%lld %lf", &paintedNs, &cpuNs) != 2) {
+        std::fprintf(stderr, "%s (%s): window %s, %s, first paint %s; it ended with %s %d\n",
                      program.label.c_str(), program.path.c_str(),
+                     watch.viewable() ? "viewable" : "never viewable",
+                     watch.drawn() ? "drawn" : "never drawn",
+                     line.empty() ? "not reported" : "reported",
                      WIFSIGNALED(status) ? "signal" : "exit code",
                      WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status));
         return std::nullopt;
     }
-    const long long startedNs =
-        std::chrono::duration_cast<std::chrono::nanoseconds>(started.time_since_epoch()).count();
-    return Start{static_cast<double>(paintedNs - startedNs), cpuNs};
+    const Clock::time_point painted{std::chrono::nanoseconds(paintedNs)};
+    return Start{MillisecondsBetween(started, *watch.viewable()),
+                 MillisecondsBetween(started, *watch.drawn()),
+                 MillisecondsBetween(started, painted), cpuNs / 1e6};
 }
 
 double Median(std::vector<double> values) {
@@ -111,6 +138,10 @@ double MedianOf(const Program& program, double Start::*figure) {
     return Median(values);
 }
 
+double Ratio(const std::vector<Program>& programs, double Start::*figure) {
+    return MedianOf(programs[1], figure) / MedianOf(programs[0], figure);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -120,8 +151,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s QUOTANO EMPTY_WINDOW [--starts N]\n", argv[0]);
         return 2;
     }
-    if (std::getenv("DISPLAY") == nullptr) {
-        std::fprintf(stderr, "%s needs an X display; run it under xvfb-run -a\n", argv[0]);
+    WindowWatch watch;
+    if (std::getenv("DISPLAY") == nullptr || !watch.connected()) {
+        std::fprintf(stderr,
+                     "%s needs an X display with the DAMAGE extension; run it under xvfb-run -a\n",
+                     argv[0]);
         return 2;
     }
     unsetenv("QT_QPA_PLATFORM");
@@ -146,7 +180,7 @@ int main(int argc, char** argv) {
         // Every other round in the opposite order.
         for (std::size_t k = 0; k < programs.size() && !failed; ++k) {
             Program& program = programs[round % 2 == 0 ? k : programs.size() - 1 - k];
-            const std::optional<Start> start = StartOnce(program);
+            const std::optional<Start> start = StartOnce(program, watch);
             if (!start) {
                 failed = true;
             } else if (round >= WarmUpStarts) {
@@ -157,24 +191,24 @@ int main(int argc, char** argv) {
     fs::remove_all(folder);
     if (failed) return 1;
 
-    std::printf(
-        "Start-up to the main window's first paint, %d alternating starts each "
-        "(medians):\n",
-        starts);
-    std::printf("  %-36s %12s %12s\n", "", "wall clock", "CPU");
+    std::printf("Start-up, %d alternating starts each (medians, ms from starting the process):\n",
+                starts);
+    std::printf("  %-36s %10s %12s %14s %8s\n", "", "viewable", "first frame", "own 1st paint",
+                "CPU");
     for (const Program& program : programs) {
-        std::printf("  %-36s %9.1f ms %9.1f ms\n", program.label.c_str(),
-                    MedianOf(program, &Start::wallNs) / 1e6,
-                    MedianOf(program, &Start::cpuNs) / 1e6);
+        std::printf("  %-36s %10.1f %12.1f %14.1f %8.1f\n", program.label.c_str(),
+                    MedianOf(program, &Start::viewable), MedianOf(program, &Start::drawn),
+                    MedianOf(program, &Start::reported), MedianOf(program, &Start::cpu));
     }
-    const double ratio =
-        MedianOf(programs[1], &Start::wallNs) / MedianOf(programs[0], &Start::wallNs);
-    const double cpuRatio =
-        MedianOf(programs[1], &Start::cpuNs) / MedianOf(programs[0], &Start::cpuNs);
-    // Both programs wait about as long for the X server as they compute, which
-    // pulls the wall-clock ratio towards 1; the goal holds only in CPU time too.
-    const bool met = ratio <= Goal && cpuRatio <= Goal;
-    std::printf("Quotano / empty Qt window: %.2f (CPU %.2f), goal at most %.1f on both: %s\n",
-                ratio, cpuRatio, Goal, met ? "met" : "MISSED");
+    // The goal as stated: the window on screen, seen from outside.
+    const double viewable = Ratio(programs, &Start::viewable);
+    const double drawn = Ratio(programs, &Start::drawn);
+    const bool met = viewable <= Goal && drawn <= Goal;
+    std::printf(
+        "Quotano / empty Qt window, seen from outside: viewable %.2f, first frame %.2f; "
+        "goal at most %.1f: %s\n",
+        viewable, drawn, Goal, met ? "met" : "MISSED");
+    std::printf("  for information, as the programs report it: first paint %.2f, CPU %.2f\n",
+                Ratio(programs, &Start::reported), Ratio(programs, &Start::cpu));
     return met ? 0 : 1;
 }

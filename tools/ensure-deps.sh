@@ -8,7 +8,7 @@ quotano_packages=(
   speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   fonts-liberation poppler-utils python3
-  xvfb xauth
+  xvfb xauth libxcb1-dev libxcb-damage0-dev
   clang libclang-rt-14-dev llvm
   desktop-file-utils appstream dpkg-dev file
 )

@@ -7,8 +7,12 @@ namespace {
 // The design family followed by its Liberation face, or the Liberation face
 // alone where the design family is not installed: Qt would search fallbacks
 // for it in every font made of it, a good part of the program's start.
+// Looked up among the installed families: hasFamily() would first have
+// fontconfig apply its substitution rules to the name, about a million
+// instructions each time.
 QStringList verfuegbar(const QString& entwurf, const QString& liberation) {
-    if (QFontDatabase::hasFamily(entwurf)) return {entwurf, liberation};
+    if (QFontDatabase::families().contains(entwurf, Qt::CaseInsensitive))
+        return {entwurf, liberation};
     return {liberation};
 }
 
