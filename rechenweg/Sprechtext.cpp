@@ -252,10 +252,19 @@ private:
     std::string aus_;
 };
 
-std::string sprichElement(const Element& element, Sprechweise weise, bool letztes) {
+std::string sprichZeileBis(const Zeile& zeile, Sprechweise weise, bool amEnde);
+
+std::string ohneKomma(std::string text) {
+    if (!text.empty() && text.back() == ',') text.pop_back();
+    return text;
+}
+
+// `amEnde`: nothing is read after the element, so a stacked term needs no
+// "Ende des Bruchs".
+std::string sprichElement(const Element& element, Sprechweise weise, bool amEnde) {
     struct Besucher {
         Sprechweise weise;
-        bool letztes;
+        bool amEnde;
         std::string operator()(const Zahl& z) const { return sprichZahl(z.wert, weise); }
         std::string operator()(const Bruch& b) const { return sprichBruch(b, weise); }
         std::string operator()(const GemischteZahl& g) const { return sprichGemischt(g, weise); }
@@ -264,11 +273,23 @@ std::string sprichElement(const Element& element, Sprechweise weise, bool letzte
             return Satzleser(t.text, weise, true).lies();
         }
         std::string operator()(const Bruchterm& b) const {
-            return "Bruch: Zähler " + sprichZeile(b.zaehler, weise) + ", Nenner " +
-                   sprichZeile(b.nenner, weise) + (letztes ? "" : ", Ende des Bruchs,");
+            return "Bruch: Zähler " + ohneKomma(sprichZeileBis(b.zaehler, weise, false)) +
+                   ", Nenner " + ohneKomma(sprichZeileBis(b.nenner, weise, amEnde)) +
+                   (amEnde ? "" : ", Ende des Bruchs,");
         }
     };
-    return std::visit(Besucher{weise, letztes}, element.inhalt);
+    return std::visit(Besucher{weise, amEnde}, element.inhalt);
+}
+
+std::string sprichZeileBis(const Zeile& zeile, Sprechweise weise, bool amEnde) {
+    std::string text;
+    for (std::size_t i = 0; i < zeile.size(); ++i) {
+        const std::string teil = sprichElement(zeile[i], weise, amEnde && i + 1 == zeile.size());
+        if (teil.empty()) continue;
+        if (!text.empty()) text += ' ';
+        text += teil;
+    }
+    return text;
 }
 
 }  // namespace
@@ -301,14 +322,7 @@ std::string sprichGemischt(const GemischteZahl& zahl, Sprechweise weise) {
 }
 
 std::string sprichZeile(const Zeile& zeile, Sprechweise weise) {
-    std::string text;
-    for (std::size_t i = 0; i < zeile.size(); ++i) {
-        const std::string teil = sprichElement(zeile[i], weise, i + 1 == zeile.size());
-        if (teil.empty()) continue;
-        if (!text.empty()) text += ' ';
-        text += teil;
-    }
-    return text;
+    return sprichZeileBis(zeile, weise, true);
 }
 
 std::string sprichSatz(std::string_view satz, Sprechweise weise) {

@@ -177,6 +177,11 @@ TEST(Sprechtext, ZeilenMitZeichenKlammernUndBruchterm) {
     EXPECT_EQ(sprichZeile({{gestapelt}, {Zeichen::Gleich}, {Bruch{3, 7}}}, Sprechweise::Schule),
               "Bruch: Zähler eins plus zwei, Nenner drei plus vier, Ende des Bruchs, ist gleich "
               "drei Siebtel");
+    const Bruchterm innen{{{Bruch{3, 4}}}, {{Zahl{9}}}};
+    const Bruchterm aussen{{{innen}}, {{Zahl{8}}}};
+    EXPECT_EQ(
+        sprichZeile({{aussen}}, Sprechweise::Schule),
+        "Bruch: Zähler Bruch: Zähler drei Viertel, Nenner neun, Ende des Bruchs, Nenner acht");
     EXPECT_EQ(sprichZeile({{Text{"kgV"}}, {Zeichen::Gleich}, {Zahl{12}}}, Sprechweise::Schule),
               "k g V ist gleich zwölf");
     EXPECT_EQ(

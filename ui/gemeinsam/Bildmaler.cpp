@@ -628,7 +628,8 @@ void zeichne(QPainter& maler, const QRectF& rechteck, const Bild& bild, const QF
 
 QString beschreibung(const Bild& bild) {
     QString text = QString::fromStdString(bild.beschreibung);
-    if (!bild.hinweis.empty()) {
+    // Without a picture the description already says the note.
+    if (!bild.hinweis.empty() && !text.contains(QString::fromStdString(bild.hinweis))) {
         if (!text.isEmpty()) text += QLatin1Char(' ');
         text += QString::fromStdString(bild.hinweis);
     }
