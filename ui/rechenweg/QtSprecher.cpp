@@ -1,22 +1,44 @@
 #include "ui/rechenweg/QtSprecher.h"
 
-#include <QLocale>
 #include <QTextToSpeech>
+#include <QThread>
+#include <QTimer>
+#include <chrono>
+#include <utility>
 
-QtSprecher::QtSprecher(QObject* parent) : Sprecher(parent) {
-    hindernis_ = fehlendeAusgabe();
+#include "ui/rechenweg/Sprachausgabe.h"
+
+namespace {
+
+constexpr std::chrono::seconds Bereitzeit{10};
+
+}  // namespace
+
+QtSprecher::QtSprecher(QObject* parent) : Sprecher(parent), hindernis_(fehlendeAusgabe()) {
     if (!hindernis_.isEmpty()) return;
-    ausgabe_ = new QTextToSpeech(this);
-    if (ausgabe_->state() == QTextToSpeech::Error) {
-        hindernis_ = QStringLiteral("Die Sprachausgabe lässt sich nicht starten: %1")
-                         .arg(ausgabe_->errorString());
-        return;
-    }
-    const QLocale deutsch(QLocale::German, QLocale::Germany);
-    ausgabe_->setLocale(deutsch);
-    if (ausgabe_->locale().language() != QLocale::German)
-        hindernis_ = QStringLiteral("Die Sprachausgabe hat keine deutsche Stimme.");
-    connect(ausgabe_, &QTextToSpeech::stateChanged, this, &QtSprecher::zustandGeaendert);
+    faden_ = new QThread;
+    ausgabe_ = new Sprachausgabe;
+    ausgabe_->moveToThread(faden_);
+    connect(faden_, &QThread::finished, ausgabe_, &QObject::deleteLater);
+    connect(ausgabe_, &Sprachausgabe::bereit, this, &QtSprecher::bereit);
+    connect(ausgabe_, &Sprachausgabe::fertig, this, &Sprecher::fertig);
+    connect(ausgabe_, &Sprachausgabe::gestoert, this, &QtSprecher::gestoert);
+    connect(faden_, &QThread::started, ausgabe_, &Sprachausgabe::starte);
+    wartezeit_ = new QTimer(this);
+    wartezeit_->setSingleShot(true);
+    connect(wartezeit_, &QTimer::timeout, this, [this] {
+        gestoert(QStringLiteral("Die Sprachausgabe antwortet nicht (speech-dispatcher)."));
+    });
+    wartezeit_->start(Bereitzeit);
+    faden_->start();
+}
+
+// A thread caught in a call of the engine that does not return is left to
+// end with the program: destroying a running thread would end it at once.
+QtSprecher::~QtSprecher() {
+    if (faden_ == nullptr) return;
+    faden_->quit();
+    if (faden_->wait(std::chrono::milliseconds(500))) delete faden_;
 }
 
 QString QtSprecher::fehlendeAusgabe() {
@@ -27,31 +49,31 @@ QString QtSprecher::fehlendeAusgabe() {
 }
 
 void QtSprecher::sage(const QString& text) {
-    if (ausgabe_ == nullptr || !hindernis_.isEmpty()) return;
-    spricht_ = true;
-    ausgabe_->say(text);
+    if (!hindernis_.isEmpty()) return;
+    if (!bereit_) {
+        ausstehend_ = text;
+        return;
+    }
+    QMetaObject::invokeMethod(ausgabe_, [a = ausgabe_, text] { a->sage(text); });
 }
 
 void QtSprecher::halt() {
-    spricht_ = false;
-    if (ausgabe_ != nullptr) ausgabe_->stop();
+    ausstehend_.clear();
+    if (bereit_ && hindernis_.isEmpty())
+        QMetaObject::invokeMethod(ausgabe_, [a = ausgabe_] { a->halt(); });
 }
 
-void QtSprecher::zustandGeaendert() {
-    switch (ausgabe_->state()) {
-        case QTextToSpeech::Ready:
-            if (spricht_) {
-                spricht_ = false;
-                emit fertig();
-            }
-            break;
-        case QTextToSpeech::Error:
-            spricht_ = false;
-            hindernis_ = QStringLiteral("Die Sprachausgabe meldet einen Fehler: %1")
-                             .arg(ausgabe_->errorString());
-            emit hindernisGeaendert();
-            break;
-        default:
-            break;
-    }
+void QtSprecher::bereit(const QString& hindernis) {
+    if (!hindernis_.isEmpty()) return;
+    wartezeit_->stop();
+    bereit_ = true;
+    if (!hindernis.isEmpty()) return gestoert(hindernis);
+    if (!ausstehend_.isEmpty()) sage(std::exchange(ausstehend_, QString()));
+}
+
+void QtSprecher::gestoert(const QString& grund) {
+    if (!hindernis_.isEmpty()) return;
+    wartezeit_->stop();
+    hindernis_ = grund;
+    emit hindernisGeaendert();
 }

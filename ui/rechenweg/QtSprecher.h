@@ -1,14 +1,22 @@
 #pragma once
 
+#include <QString>
+
 #include "ui/rechenweg/Sprecher.h"
 
-class QTextToSpeech;
+class QThread;
+class QTimer;
+class Sprachausgabe;
 
-// The system's speech output through Qt TextToSpeech, with a German voice.
+// The system's speech output (Sprachausgabe in a thread of its own). The
+// window never waits for it: a text asked for before it is ready is spoken
+// once it is, and an output that does not get ready within a few seconds
+// counts as missing.
 class QtSprecher : public Sprecher {
     Q_OBJECT
 public:
     explicit QtSprecher(QObject* parent = nullptr);
+    ~QtSprecher() override;
 
     // Why no speech output can be had at all, before one is built; empty
     // when an engine is installed.
@@ -19,9 +27,13 @@ public:
     void halt() override;
 
 private:
-    void zustandGeaendert();
+    void bereit(const QString& hindernis);
+    void gestoert(const QString& grund);
 
-    QTextToSpeech* ausgabe_ = nullptr;
+    QThread* faden_ = nullptr;
+    Sprachausgabe* ausgabe_ = nullptr;
+    QTimer* wartezeit_ = nullptr;
     QString hindernis_;
-    bool spricht_ = false;
+    bool bereit_ = false;
+    QString ausstehend_;
 };
