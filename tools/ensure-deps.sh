@@ -9,6 +9,7 @@ quotano_packages=(
   xvfb xauth
   clang libclang-rt-14-dev llvm
   desktop-file-utils appstream dpkg-dev file
+  g++-mingw-w64-x86-64-posix wine64 googletest
 )
 
 quotano_ensure_deps() {
