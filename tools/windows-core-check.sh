@@ -39,7 +39,9 @@ ln -sfn /usr/include/nlohmann "$deps/include/nlohmann"
 cp -r /usr/share/cmake/nlohmann_json "$deps/share/cmake/"
 
 echo "== Windows: the Qt-free layers and their tests"
-cmake -S . -B "$out/core" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# -O2 as in the Linux builds, without their debug information, which would
+# make the static test programs four times as large (400 MB instead of 100).
+cmake -S . -B "$out/core" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQUOTANO_WINDOWS_DEPS="$deps" \
   -DQUOTANO_BUILD_GUI=OFF -DQUOTANO_BUILD_TESTS=ON >/dev/null
 cmake --build "$out/core" -j"$jobs"
@@ -47,8 +49,10 @@ cmake --build "$out/core" -j"$jobs"
 echo "== Windows: the tests under Wine"
 # One Wine session for all tests: a wineserver that stays, and Wine's own
 # services started here, so that they neither start again for every test nor
-# hold CTest's output pipes open. A new prefix is set up by the same call.
+# hold CTest's output pipes open. A new prefix is set up by the same call;
+# a server left over from an interrupted run goes first.
 mkdir -p "$WINEPREFIX"
+/usr/lib/wine/wineserver64 -k 2>/dev/null || true
 /usr/lib/wine/wineserver64 -p
 /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
 ctest --test-dir "$out/core" -j"$jobs" --output-on-failure
