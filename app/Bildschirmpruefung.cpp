@@ -4,6 +4,20 @@
 #include <QList>
 #include <QtGlobal>
 
+namespace {
+
+// The one place that knows the systems: Qt's default platform is xcb or
+// Wayland on Linux and the other Unix desktops, the system's own window
+// system on Windows and macOS, which needs no display in the environment.
+constexpr bool StandardIstFenstersystem =
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    true;
+#else
+    false;
+#endif
+
+}  // namespace
+
 bool bildschirmFehlt(int argc, char** argv) {
     QByteArray plattform = qgetenv("QT_QPA_PLATFORM");
     for (int i = 1; i + 1 < argc; ++i) {
@@ -11,8 +25,8 @@ bool bildschirmFehlt(int argc, char** argv) {
         if (option == "-platform" || option == "--platform") plattform = argv[i + 1];
     }
     const QByteArray name = plattform.split(':').first();
-    const bool brauchtFenstersystem =
-        name.isEmpty() || name.startsWith("xcb") || name.startsWith("wayland");
+    const bool brauchtFenstersystem = (name.isEmpty() && StandardIstFenstersystem) ||
+                                      name.startsWith("xcb") || name.startsWith("wayland");
     return brauchtFenstersystem && qEnvironmentVariableIsEmpty("DISPLAY") &&
            qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }

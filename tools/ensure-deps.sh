@@ -11,6 +11,7 @@ quotano_packages=(
   xvfb xauth libxcb1-dev libxcb-damage0-dev
   clang libclang-rt-14-dev llvm
   desktop-file-utils appstream dpkg-dev file
+  g++-mingw-w64-x86-64-posix wine64 googletest
 )
 
 quotano_ensure_deps() {

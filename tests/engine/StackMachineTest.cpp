@@ -1,18 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <sys/mman.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cstddef>
 #include <cstdint>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "CodeText.h"
+#include "CodeVorSperrseite.h"
 #include "engine/ByteCode.h"
 #include "engine/Evaluators.h"
 
@@ -21,6 +16,7 @@ namespace {
 namespace E = MeinParserXY_Math;
 using E::Outcome;
 using quotano_test::Assemble;
+using quotano_test::CodeVorSperrseite;
 
 // Both evaluators run the one stack machine; every case here runs through both.
 struct Ganzzahlig {
@@ -53,35 +49,6 @@ class StackMachineTest : public testing::Test {};
 
 using Auswertungen = testing::Types<Ganzzahlig, Gebrochen>;
 TYPED_TEST_SUITE(StackMachineTest, Auswertungen, AuswertungsName);
-
-// Code bytes at the very end of a readable page with an unreadable page
-// behind them: reading one byte past the code ends the test with a crash
-// instead of reading whatever lies there.
-class CodeVorSperrseite {
-public:
-    explicit CodeVorSperrseite(const std::vector<std::uint8_t>& bytes)
-        : seite_(static_cast<std::size_t>(sysconf(_SC_PAGESIZE))), laenge_(bytes.size()) {
-        void* speicher =
-            mmap(nullptr, 2 * seite_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (speicher == MAP_FAILED) throw std::runtime_error("mmap failed");
-        basis_ = static_cast<std::uint8_t*>(speicher);
-        if (mprotect(basis_ + seite_, seite_, PROT_NONE) != 0) {
-            munmap(basis_, 2 * seite_);
-            throw std::runtime_error("mprotect failed");
-        }
-        std::copy(bytes.begin(), bytes.end(), basis_ + seite_ - laenge_);
-    }
-    ~CodeVorSperrseite() { munmap(basis_, 2 * seite_); }
-    CodeVorSperrseite(const CodeVorSperrseite&) = delete;
-    CodeVorSperrseite& operator=(const CodeVorSperrseite&) = delete;
-
-    std::span<const std::uint8_t> code() const { return {basis_ + seite_ - laenge_, laenge_}; }
-
-private:
-    std::size_t seite_;
-    std::size_t laenge_;
-    std::uint8_t* basis_ = nullptr;
-};
 
 // Codes the compiler never produces end with InvalidCode, deliver no value
 // and stay inside the code: each one ends where the readable memory ends.

@@ -1,5 +1,6 @@
 // drawresources OUTPUT_DIR
-// Writes background.png and quotano.png into OUTPUT_DIR.
+// Writes background.png, quotano.png and the same icon as quotano.ico (for
+// the Windows program file and its installer) into OUTPUT_DIR.
 #include "BackgroundPicture.h"
 #include "ExercisePath.h"
 #include "ProgramIcon.h"
@@ -13,9 +14,9 @@
 
 namespace {
 
-bool save(const QImage& image, const QDir& dir, const QString& name) {
+bool save(const QImage& image, const QDir& dir, const QString& name, const char* format) {
     const QString path = dir.filePath(name);
-    if (image.isNull() || !image.save(path, "PNG")) {
+    if (image.isNull() || !image.save(path, format)) {
         std::fprintf(stderr, "drawresources: cannot draw or write %s\n", qPrintable(path));
         return false;
     }
@@ -35,7 +36,8 @@ int main(int argc, char* argv[]) {
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
     const bool ok =
-        save(drawBackgroundPicture(exercisePath()), dir, QStringLiteral("background.png")) &&
-        save(drawProgramIcon(), dir, QStringLiteral("quotano.png"));
+        save(drawBackgroundPicture(exercisePath()), dir, QStringLiteral("background.png"), "PNG") &&
+        save(drawProgramIcon(), dir, QStringLiteral("quotano.png"), "PNG") &&
+        save(drawProgramIcon(), dir, QStringLiteral("quotano.ico"), "ICO");
     return ok ? 0 : 1;
 }
