@@ -164,9 +164,13 @@ std::string anteileText(const Bild& bild, Gruppierung gruppierung) {
 }
 
 std::string flaechenText(const Flaechenmodell& f) {
-    return "Quadrat in " + zahlAlsText(f.spalten) + " Spalten und " + zahlAlsText(f.zeilen) +
-           " Zeilen geteilt, " + zahlAlsText(f.gefaerbteSpalten) + " Spalten und " +
-           zahlAlsText(f.gefaerbteZeilen) + " Zeilen gefärbt, " +
+    const auto anzahl = [](Gross n, const char* eine, const char* mehrere) {
+        return zahlAlsText(n) + (n == 1 ? eine : mehrere);
+    };
+    return "Quadrat in " + anzahl(f.spalten, " Spalte", " Spalten") + " und " +
+           anzahl(f.zeilen, " Zeile", " Zeilen") + " geteilt, " +
+           anzahl(f.gefaerbteSpalten, " Spalte", " Spalten") + " und " +
+           anzahl(f.gefaerbteZeilen, " Zeile", " Zeilen") + " gefärbt, " +
            zahlAlsText(f.gefaerbteSpalten * f.gefaerbteZeilen) + " von " +
            zahlAlsText(f.spalten * f.zeilen) + " Feldern doppelt gefärbt";
 }

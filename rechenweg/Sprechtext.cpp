@@ -98,9 +98,12 @@ private:
     bool folgt(std::string_view zeichen) const {
         return text_.substr(i_, zeichen.size()) == zeichen;
     }
+    // ASCII letters and the umlauts and ß (two bytes after 0xC3); not
+    // signs such as "·" or "−".
     bool buchstabe(std::size_t j) const {
         const auto c = static_cast<unsigned char>(text_[j]);
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0x80;
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == 0xC3) return true;
+        return c >= 0x80 && c < 0xC0 && j > 0 && static_cast<unsigned char>(text_[j - 1]) == 0xC3;
     }
 
     // A minus at the start, after a blank, a bracket or a fraction bar.
@@ -175,6 +178,7 @@ private:
         const std::optional<Gross> a = liesZiffern(negativ);
         if (!a) {
             i_ = anfang;
+            if (negativ) aus_ += "minus ";
             while (ziffer(i_)) aus_ += text_[i_++];
             return;
         }
@@ -216,10 +220,12 @@ private:
         return std::nullopt;
     }
 
-    // "einer davon", "ein Teil", "ein Halbes", "ein ganzer Sprung", but
-    // "Schritt eins im", "eins Rest drei".
+    // "einer davon", "eine Spalte", "ein Teil", "ein Halbes", "ein ganzer
+    // Sprung", but "Schritt eins im", "eins Rest drei".
     std::string einsVor() const {
-        if (text_.substr(i_, 6) == " davon") return "einer";
+        const std::string_view danach = text_.substr(i_);
+        if (danach.starts_with(" davon") || danach.starts_with(" in der Farbe")) return "einer";
+        if (danach.starts_with(" Spalte") || danach.starts_with(" Zeile")) return "eine";
         return nomenFolgt() ? "ein" : "eins";
     }
 

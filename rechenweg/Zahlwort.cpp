@@ -63,8 +63,10 @@ std::string kardinal(Gross n, bool vorWort) {
         const Gross anzahl = n / stufe.wert;
         if (anzahl == 0) continue;
         if (!wort.empty()) wort += ' ';
-        wort += anzahl == 1 ? std::string("eine ") + stufe.einzahl
-                            : kardinal(anzahl, false) + ' ' + stufe.mehrzahl;
+        // "eine Million", "einundzwanzig Millionen", "einhunderteine Millionen".
+        std::string zahl = anzahl == 1 ? "eine" : kardinal(anzahl, true);
+        if (zahl.size() >= 3 && zahl.compare(zahl.size() - 3, 3, "ein") == 0) zahl += 'e';
+        wort += zahl + ' ' + (anzahl == 1 ? stufe.einzahl : stufe.mehrzahl);
         n %= stufe.wert;
     }
     if (n == 0) return wort.empty() ? "null" : wort;
@@ -72,8 +74,15 @@ std::string kardinal(Gross n, bool vorWort) {
     return wort + unterMillion(static_cast<int>(n), vorWort);
 }
 
-std::string ziffernGruppen(Gross n) {
-    const std::string ziffern = zahlAlsText(n);
+// The digits of |wert|, also for the smallest value, whose size has no
+// positive counterpart.
+std::string betragsziffern(Gross wert) {
+    std::string ziffern = zahlAlsText(wert);
+    if (ziffern.front() == '-') ziffern.erase(0, 1);
+    return ziffern;
+}
+
+std::string ziffernGruppen(const std::string& ziffern) {
     std::string text;
     const std::size_t erste = ziffern.size() % 3 == 0 ? 3 : ziffern.size() % 3;
     for (std::size_t i = 0; i < ziffern.size(); ++i) {
@@ -124,16 +133,16 @@ std::string ordinalstamm(int n) {
 
 }  // namespace
 
-bool alsWortLesbar(Gross wert) { return zahlAlsText(betrag(wert)).size() <= LesbareStellen; }
+bool alsWortLesbar(Gross wert) { return betragsziffern(wert).size() <= LesbareStellen; }
 
 std::string zahlwort(Gross wert) {
-    if (wert < 0) return "minus " + zahlwort(betrag(wert));
-    if (!alsWortLesbar(wert)) return ziffernGruppen(wert);
-    return kardinal(wert, false);
+    const std::string minus = wert < 0 ? "minus " : "";
+    if (!alsWortLesbar(wert)) return minus + ziffernGruppen(betragsziffern(wert));
+    return minus + kardinal(betrag(wert), false);
 }
 
 std::string ziffernwort(Gross wert) {
-    const std::string ziffern = zahlAlsText(betrag(wert));
+    const std::string ziffern = betragsziffern(wert);
     std::string text = wert < 0 ? "minus" : "";
     for (const char ziffer : ziffern) {
         if (!text.empty()) text += ' ';

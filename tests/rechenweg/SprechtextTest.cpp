@@ -35,6 +35,9 @@ TEST(Zahlwort, GrundzahlenAlsEinWortBisUnterEineMillion) {
         {101000, "einhunderteintausend"},
         {999999, "neunhundertneunundneunzigtausendneunhundertneunundneunzig"},
         {1000000, "eine Million"},
+        {21000000, "einundzwanzig Millionen"},
+        {101000000, "einhunderteine Millionen"},
+        {201000000001, "zweihunderteine Milliarden eins"},
         {2000001, "zwei Millionen eins"},
         {2147483647,
          "zwei Milliarden einhundertsiebenundvierzig Millionen "
@@ -58,6 +61,11 @@ TEST(Zahlwort, UeberDerLesbarenLaengeZiffernInDreiergruppen) {
               "minus vier, sechs eins eins, sechs acht sechs, null eins vier, eins drei zwei, "
               "vier zwei null, sechs null neun");
     EXPECT_EQ(ziffernwort(-120), "minus eins zwei null");
+    // The smallest value, whose size has no positive counterpart.
+    const Gross haelfte = static_cast<Gross>(1) << 126;
+    const Gross kleinste = -haelfte - haelfte;
+    EXPECT_TRUE(zahlwort(kleinste).starts_with("minus eins sieben null, eins vier eins, "));
+    EXPECT_TRUE(ziffernwort(kleinste).starts_with("minus eins sieben null eins"));
 }
 
 TEST(Zahlwort, NennerFolgenIhremLetztenTeil) {
@@ -85,6 +93,7 @@ TEST(Zahlwort, NennerFolgenIhremLetztenTeil) {
         {1001, "Tausendeintel"},
         {2100, "Zweitausendeinhundertstel"},
         {1000000, "Millionstel"},
+        {101000000, "Hunderteinemillionstel"},
         {2000000, "Zweimillionstel"},
         {1000000000, "Milliardstel"},
         {-12, "Zwölftel"},
@@ -219,6 +228,12 @@ TEST(Sprechtext, SaetzeMitZahlenUndBruechen) {
          "Schau dir den markierten Schritt eins im Rechenweg an."},
         {"1 Teil = 1/840", "ein Teil ist gleich ein Achthundertvierzigstel"},
         {"3 davon gefärbt; 1 ganzer Sprung", "drei davon gefärbt; ein ganzer Sprung"},
+        {"3 davon in der Farbe des ersten Bruchs und 1 in der Farbe des zweiten",
+         "drei davon in der Farbe des ersten Bruchs und einer in der Farbe des zweiten"},
+        {"1 Spalte und 4 Zeilen gefärbt", "eine Spalte und vier Zeilen gefärbt"},
+        {"(1/2 · 3) + 1 = 5/2",
+         "Klammer auf ein halb mal drei Klammer zu plus eins ist gleich fünf Halbe"},
+        {"(Zähler · Nenner) bleibt", "(Zähler mal Nenner) bleibt"},
         {"Kreis in 4 gleiche Teile geteilt, 1 davon gefärbt",
          "Kreis in vier gleiche Teile geteilt, einer davon gefärbt"},
         {"3/4 : 9/8 ausrechnen", "drei Viertel geteilt durch neun Achtel ausrechnen"},

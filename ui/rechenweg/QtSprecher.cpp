@@ -21,7 +21,11 @@ QtSprecher::QtSprecher(QObject* parent) : Sprecher(parent), hindernis_(fehlendeA
     ausgabe_->moveToThread(faden_);
     connect(faden_, &QThread::finished, ausgabe_, &QObject::deleteLater);
     connect(ausgabe_, &Sprachausgabe::bereit, this, &QtSprecher::bereit);
-    connect(ausgabe_, &Sprachausgabe::fertig, this, &Sprecher::fertig);
+    connect(ausgabe_, &Sprachausgabe::fertig, this, [this](int nummer) {
+        if (!spricht_ || nummer != nummer_) return;
+        spricht_ = false;
+        emit fertig();
+    });
     connect(ausgabe_, &Sprachausgabe::gestoert, this, &QtSprecher::gestoert);
     connect(faden_, &QThread::started, ausgabe_, &Sprachausgabe::starte);
     wartezeit_ = new QTimer(this);
@@ -54,11 +58,13 @@ void QtSprecher::sage(const QString& text) {
         ausstehend_ = text;
         return;
     }
-    QMetaObject::invokeMethod(ausgabe_, [a = ausgabe_, text] { a->sage(text); });
+    spricht_ = true;
+    QMetaObject::invokeMethod(ausgabe_, [a = ausgabe_, n = ++nummer_, text] { a->sage(n, text); });
 }
 
 void QtSprecher::halt() {
     ausstehend_.clear();
+    spricht_ = false;
     if (bereit_ && hindernis_.isEmpty())
         QMetaObject::invokeMethod(ausgabe_, [a = ausgabe_] { a->halt(); });
 }

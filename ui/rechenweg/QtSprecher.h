@@ -36,4 +36,8 @@ private:
     QString hindernis_;
     bool bereit_ = false;
     QString ausstehend_;
+    // The number of the text asked for last; a finish of an earlier one,
+    // arriving after a stop, is ignored.
+    int nummer_ = 0;
+    bool spricht_ = false;
 };

@@ -118,7 +118,9 @@ RechenwegFenster::~RechenwegFenster() {
 }
 
 void RechenwegFenster::zeige(const Rechenweg::Loesung& loesung) {
-    vorleser_->halt();
+    if (loesung.aufgabe.panel != ansicht_->loesung().aufgabe.panel ||
+        loesung.aufgabe.felder != ansicht_->loesung().aufgabe.felder)
+        brichVorlesenAb();
     setWindowTitle(QStringLiteral("Rechenweg – ") +
                    QString::fromStdString(Rechenweg::panelTitel(loesung.aufgabe.panel)));
     teilen_->zeige(loesung);
@@ -131,7 +133,7 @@ void RechenwegFenster::zeige(const Rechenweg::Loesung& loesung) {
 void RechenwegFenster::zeigeZeile(int nummer, const Rechenweg::Loesung& loesung,
                                   const Rechenweg::Antwort& antwort,
                                   const std::optional<Rechenweg::Bewertung>& bewertung) {
-    vorleser_->halt();
+    brichVorlesenAb();
     setWindowTitle(QStringLiteral("Rechenweg – Aufgabe %1 des Aufgabenblatts").arg(nummer));
     teilen_->zeige(loesung);
     ansicht_->zeige(loesung);
@@ -160,15 +162,26 @@ void RechenwegFenster::richteVorlesenEin() {
     addAction(taste);
     connect(vorleseknopf_, &Vorleseknopf::vorlesenGewuenscht, this, &RechenwegFenster::lesVor);
     connect(vorleser_, &Vorleser::zeileBegonnen, this, &RechenwegFenster::hebeHervor);
-    connect(vorleser_, &Vorleser::beendet, this, [this] { hebeHervor(vorVorlesen_); });
+    connect(vorleser_, &Vorleser::beendet, this, [this] {
+        if (hervorhebungZurueck_) hebeHervor(vorVorlesen_);
+    });
+    connect(pruefung_, &Antwortpruefung::urteilGeaendert, this, &RechenwegFenster::brichVorlesenAb);
+    connect(ansicht_, &RechenwegAnsicht::verdecktGeaendert, this,
+            &RechenwegFenster::brichVorlesenAb);
     connect(&vorleseart_, &Vorleseart::geaendert, this, &RechenwegFenster::folgeSprechweise);
     folgeSprechweise(vorleseart_.weise());
 }
 
 void RechenwegFenster::vorlesenOderAnhalten() { vorleseknopf_->betaetige(); }
 
+void RechenwegFenster::brichVorlesenAb() {
+    hervorhebungZurueck_ = false;
+    vorleser_->halt();
+}
+
 void RechenwegFenster::lesVor() {
     vorVorlesen_ = ansicht_->hervorgehoben();
+    hervorhebungZurueck_ = true;
     const Rechenweg::Sprechweise weise = vorleseart_.weise();
     const Rechenweg::Loesung& loesung = ansicht_->loesung();
     vorleser_->lies(ansicht_->verdeckt()
@@ -239,6 +252,7 @@ bool RechenwegFenster::warOffen() { return QSettings().value(SchluesselOffen, fa
 // again.
 void RechenwegFenster::closeEvent(QCloseEvent* ereignis) {
     QWidget::closeEvent(ereignis);
+    brichVorlesenAb();
     if (!hauptfenster_.isVisible()) {
         merkeOrt();
         return;

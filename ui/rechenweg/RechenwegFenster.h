@@ -89,6 +89,9 @@ private:
     void richteAufsBlattEin();
     void richteVorlesenEin();
     void lesVor();
+    // Stops the reading when what it reads changed; the highlight stays as
+    // the change left it.
+    void brichVorlesenAb();
     void folgeSprechweise(Rechenweg::Sprechweise weise);
 
     struct Vergleich {
@@ -106,8 +109,10 @@ private:
     Vorleseart& vorleseart_;
     Vorleser* vorleser_;
     Vorleseknopf* vorleseknopf_;
-    // The step highlighted before reading began, highlighted again after it.
+    // The step highlighted before reading began, highlighted again after it
+    // unless the reading was broken off.
     int vorVorlesen_ = -1;
+    bool hervorhebungZurueck_ = false;
     std::optional<Vergleich> vergleich_;
     bool hingestellt_ = false;
     // Closed in the current pass of the event loop.

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QTextToSpeech>
+#include <utility>
 
 void Sprachausgabe::starte() {
     ausgabe_ = new QTextToSpeech(this);
@@ -19,26 +20,32 @@ void Sprachausgabe::starte() {
     emit bereit(QString());
 }
 
-void Sprachausgabe::sage(const QString& text) {
-    spricht_ = true;
+void Sprachausgabe::sage(int nummer, const QString& text) {
+    nummer_ = nummer;
+    begonnen_ = false;
     ausgabe_->say(text);
 }
 
 void Sprachausgabe::halt() {
-    spricht_ = false;
+    nummer_ = -1;
     ausgabe_->stop();
 }
 
 void Sprachausgabe::zustandGeaendert() {
     switch (ausgabe_->state()) {
+        // A Ready that a stop leaves behind, or one before the text began,
+        // ends nothing.
+        case QTextToSpeech::Speaking:
+            begonnen_ = nummer_ >= 0;
+            break;
         case QTextToSpeech::Ready:
-            if (spricht_) {
-                spricht_ = false;
-                emit fertig();
+            if (begonnen_) {
+                begonnen_ = false;
+                emit fertig(std::exchange(nummer_, -1));
             }
             break;
         case QTextToSpeech::Error:
-            spricht_ = false;
+            nummer_ = -1;
             emit gestoert(QStringLiteral("Die Sprachausgabe meldet einen Fehler: %1")
                               .arg(ausgabe_->errorString()));
             break;

@@ -14,18 +14,20 @@ public:
     using QObject::QObject;
 
     void starte();
-    void sage(const QString& text);
+    // Text `nummer`; fertig(nummer) follows once it has been spoken.
+    void sage(int nummer, const QString& text);
     void halt();
 
 signals:
     // The output is built; `hindernis` is empty when it can speak.
     void bereit(const QString& hindernis);
-    void fertig();
+    void fertig(int nummer);
     void gestoert(const QString& grund);
 
 private:
     void zustandGeaendert();
 
     QTextToSpeech* ausgabe_ = nullptr;
-    bool spricht_ = false;
+    int nummer_ = -1;  // the text being spoken, -1 for none
+    bool begonnen_ = false;
 };

@@ -75,6 +75,7 @@ void Vorleseknopf::aktualisiere() {
     const bool liest = vorleser_.liest();
     setText(liest ? Anhalten : Vorlesen);
     setAccessibleName(liest ? QStringLiteral("Vorlesen anhalten") : Vorlesen);
+    setAccessibleDescription(hindernis);
     if (!hindernis.isEmpty()) {
         setToolTip(hindernis);
     } else if (liest) {

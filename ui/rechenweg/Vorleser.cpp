@@ -47,6 +47,7 @@ void Vorleser::weiter() {
         return;
     }
     const Rechenweg::Vorlesezeile& zeile = zeilen_[naechste_++];
+    if (zeile.text.empty()) return weiter();
     emit zeileBegonnen(zeile.schritt);
     sprecher_->sage(QString::fromStdString(zeile.text));
 }

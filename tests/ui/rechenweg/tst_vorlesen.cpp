@@ -185,16 +185,20 @@ void TstVorlesen::zweiterDruckUndEscapeHaltenAn() {
     f.druecke(Qt::Key_Escape);
     QVERIFY(!f.rechenweg().isVisible());
 
-    // Another task while reading stops it: nothing of the old one is read on.
+    // The focus moving inside the panel lets it read on; another task while
+    // reading stops it: nothing of the old one is read on.
     QVERIFY(f.oeffne());
     f.druecke(Qt::Key_F3);
     const qsizetype gesagt = f.aufnahme->gesagt.size();
     aktiviere(f.form);
     klicke(f.kind("eAN2"));
+    QCOMPARE(f.aufnahme->angehalten, 0);
+    f.aufnahme->fertigGesprochen();
+    QCOMPARE(f.aufnahme->gesagt.size(), gesagt + 1);
     tippe(f.kind("eAN2"), "5");
     QCOMPARE(f.aufnahme->angehalten, 1);
     f.aufnahme->fertigGesprochen();
-    QCOMPARE(f.aufnahme->gesagt.size(), gesagt);
+    QCOMPARE(f.aufnahme->gesagt.size(), gesagt + 1);
 }
 
 // F3 in the main window opens the Rechenweg window if needed and reads it
