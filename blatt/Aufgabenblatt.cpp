@@ -61,8 +61,7 @@ void Aufgabenblatt::setzeVorgabe(std::optional<Uebungsvorgabe> vorgabe) {
 
 bool gleicherInhalt(const Aufgabenblatt& a, const Aufgabenblatt& b) {
     const auto gleich = [](const Aufgabenzeile& x, const Aufgabenzeile& y) {
-        return x.aufgabe.panel == y.aufgabe.panel && x.aufgabe.felder == y.aufgabe.felder &&
-               x.antwort.felder == y.antwort.felder;
+        return x.aufgabe == y.aufgabe && x.antwort.felder == y.antwort.felder;
     };
     return a.vorgabe() == b.vorgabe() && std::equal(a.zeilen().begin(), a.zeilen().end(),
                                                     b.zeilen().begin(), b.zeilen().end(), gleich);

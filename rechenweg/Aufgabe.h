@@ -38,6 +38,8 @@ inline constexpr std::array<Panel, 9> AllePanels{
 struct Aufgabe {
     Panel panel = Panel::Kuerzen;
     std::vector<std::string> felder;
+
+    friend bool operator==(const Aufgabe&, const Aufgabe&) = default;
 };
 
 // How many fields the panel's task has, as listed above.

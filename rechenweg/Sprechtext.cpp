@@ -9,14 +9,6 @@
 namespace Rechenweg {
 namespace {
 
-// "ein" where a noun follows: "ein Drittel", "eineinhalb".
-std::string vorNomen(Gross wert) {
-    std::string wort = zahlwort(wert);
-    if (alsWortLesbar(wert) && wort.size() >= 4 && wort.compare(wort.size() - 4, 4, "eins") == 0)
-        wort.pop_back();
-    return wort;
-}
-
 std::string durch(const Bruch& bruch, Sprechweise weise) {
     return (bruch.z < 0 ? "minus " : "") + sprichZahl(betrag(bruch.z), weise) + " durch " +
            sprichZahl(bruch.n, weise);
@@ -313,7 +305,7 @@ std::string sprichBruch(const Bruch& bruch, Sprechweise weise) {
     if (weise == Sprechweise::Durch || bruch.n <= 0 || !alsWortLesbar(z) || !alsWortLesbar(bruch.n))
         return durch(bruch, weise);
     if (bruch.n == 2) return minus + (z == 1 ? "ein halb" : zahlwort(z) + " Halbe");
-    return minus + vorNomen(z) + " " + nennerwort(bruch.n);
+    return minus + zahlwortVorNomen(z) + " " + nennerwort(bruch.n);
 }
 
 std::string sprichGemischt(const GemischteZahl& zahl, Sprechweise weise) {
@@ -323,7 +315,7 @@ std::string sprichGemischt(const GemischteZahl& zahl, Sprechweise weise) {
     if (weise == Sprechweise::Ziffern)
         return minus + "Ganze " + ziffernwort(ganz) + ", " + sprichBruch({zahl.z, zahl.n}, weise);
     if (weise == Sprechweise::Schule && zahl.z == 1 && zahl.n == 2 && ganz < 1'000'000)
-        return minus + vorNomen(ganz) + "einhalb";
+        return minus + zahlwortVorNomen(ganz) + "einhalb";
     return minus + zahlwort(ganz) + " und " + sprichBruch({zahl.z, zahl.n}, weise);
 }
 

@@ -135,11 +135,19 @@ std::string ordinalstamm(int n) {
 
 bool alsWortLesbar(Gross wert) { return betragsziffern(wert).size() <= LesbareStellen; }
 
-std::string zahlwort(Gross wert) {
+namespace {
+
+std::string zahlwort(Gross wert, bool vorWort) {
     const std::string minus = wert < 0 ? "minus " : "";
     if (!alsWortLesbar(wert)) return minus + ziffernGruppen(betragsziffern(wert));
-    return minus + kardinal(betrag(wert), false);
+    return minus + kardinal(betrag(wert), vorWort);
 }
+
+}  // namespace
+
+std::string zahlwort(Gross wert) { return zahlwort(wert, false); }
+
+std::string zahlwortVorNomen(Gross wert) { return zahlwort(wert, true); }
 
 std::string ziffernwort(Gross wert) {
     const std::string ziffern = betragsziffern(wert);

@@ -19,6 +19,10 @@ bool alsWortLesbar(Gross wert);
 // "vier sechs eins, eins sechs acht, …".
 std::string zahlwort(Gross wert);
 
+// As zahlwort, in the form before a noun: "ein Drittel", "einundzwanzig
+// Drittel", "eineinhalb".
+std::string zahlwortVorNomen(Gross wert);
+
 // Every digit on its own: "minus eins zwei".
 std::string ziffernwort(Gross wert);
 

@@ -6,10 +6,10 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-#include "rechenweg/Sprechtext.h"
 #include "rechenweg/Aufgabenschritt.h"
 #include "rechenweg/Klartext.h"
 #include "ui/blatt/Formelzeile.h"
+#include "ui/gemeinsam/Vorleseart.h"
 #include "ui/gemeinsam/Bruchstrich.h"
 #include "ui/gemeinsam/Farbmischung.h"
 #include "ui/gemeinsam/Schriften.h"
@@ -19,12 +19,6 @@
 using Rechenweg::Urteil;
 
 namespace {
-
-// Screen readers get the task and the verdict in spoken German.
-QString gesprochenerSatz(const QString& text) {
-    return QString::fromStdString(
-        Rechenweg::sprichSatz(text.toStdString(), Rechenweg::Sprechweise::Schule));
-}
 
 constexpr int Feldbreite = 64;
 
@@ -159,9 +153,9 @@ void BlattZeile::setzeNummer(int nummer) {
 
 void BlattZeile::benenne() {
     const QString aufgabe = QStringLiteral("Aufgabe %1").arg(nummer_);
-    const QString gesprochen = gesprochenerSatz(aufgabentext_);
-    setAccessibleName(aufgabe + QStringLiteral(": ") + gesprochen);
-    aufgabe_->setAccessibleName(gesprochen);
+    const QString vorgelesen = gesprochen(aufgabentext_, Rechenweg::Sprechweise::Schule);
+    setAccessibleName(aufgabe + QStringLiteral(": ") + vorgelesen);
+    aufgabe_->setAccessibleName(vorgelesen);
     for (std::size_t i = 0; i < felder_.size(); ++i)
         felder_[i]->setAccessibleName(aufgabe + QStringLiteral(", dein Ergebnis: ") +
                                       feldnamen_[i]);
@@ -196,7 +190,7 @@ void BlattZeile::setzeBewertung(const std::optional<Rechenweg::Bewertung>& bewer
     urteil_->setText(zeichenVon(*bewertung) + ' ' + urteilsworte_);
     const QString text = ganzerText(*bewertung);
     urteil_->setToolTip(text);
-    urteil_->setAccessibleDescription(gesprochenerSatz(text));
+    urteil_->setAccessibleDescription(gesprochen(text, Rechenweg::Sprechweise::Schule));
     benenne();
 }
 

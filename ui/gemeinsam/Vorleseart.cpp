@@ -37,3 +37,11 @@ void Vorleseart::setze(Rechenweg::Sprechweise weise) {
     QSettings().setValue(Schluessel, alsText(weise));
     emit geaendert(weise);
 }
+
+QString gesprochen(std::string_view satz, Rechenweg::Sprechweise weise) {
+    return QString::fromStdString(Rechenweg::sprichSatz(satz, weise));
+}
+
+QString gesprochen(const QString& satz, Rechenweg::Sprechweise weise) {
+    return gesprochen(satz.toStdString(), weise);
+}

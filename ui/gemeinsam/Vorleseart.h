@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <optional>
+#include <string_view>
 
 #include "rechenweg/Sprechtext.h"
 
@@ -22,3 +24,7 @@ signals:
 private:
     mutable std::optional<Rechenweg::Sprechweise> weise_;
 };
+
+// One of the program's sentences in spoken German, as screen readers get it.
+QString gesprochen(std::string_view satz, Rechenweg::Sprechweise weise);
+QString gesprochen(const QString& satz, Rechenweg::Sprechweise weise);

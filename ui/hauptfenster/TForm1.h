@@ -129,6 +129,7 @@ private:
 
     void richteVorlesenEin();
     void beschreibeErgebnisse();
+    void beschreibeErgebnis(Rechenweg::Panel panel);
 
     void eTermChange();
     bool berechneTerm();

@@ -30,7 +30,7 @@ void TForm1::markiereGemischteZahlen(std::initializer_list<Zahlenfeld*> ergebnis
         setzeVeraltet(ergebnis, true);
         gemischtesErgebnis_.clear();
     }
-    beschreibeErgebnisse();
+    beschreibeErgebnis(Rechenweg::Panel::GemischtZuBruch);
 }
 
 bool TForm1::berechneNachRechts() {

@@ -3,7 +3,6 @@
 // way chosen for reading out.
 #include <QAction>
 #include <QLineEdit>
-#include <QPushButton>
 #include <vector>
 
 #include "rechenweg/Sprechtext.h"
@@ -41,7 +40,8 @@ void beschreibe(const std::vector<Zahlenfeld*>& felder, const QString& text) {
 void TForm1::richteVorlesenEin() {
     for (const Rechenweg::Panel panel : Rechenweg::AllePanels)
         for (QLineEdit* feld : eingaben(panel))
-            connect(feld, &QLineEdit::textChanged, this, &TForm1::beschreibeErgebnisse);
+            connect(feld, &QLineEdit::textChanged, this,
+                    [this, panel] { beschreibeErgebnis(panel); });
     connect(vorleseart_, &Vorleseart::geaendert, this, &TForm1::beschreibeErgebnisse);
 
     // The keyboard stays here: the pupil hears the solution while typing.
@@ -55,18 +55,36 @@ void TForm1::richteVorlesenEin() {
 }
 
 void TForm1::beschreibeErgebnisse() {
+    for (const Rechenweg::Panel panel : Rechenweg::AllePanels) beschreibeErgebnis(panel);
+}
+
+void TForm1::beschreibeErgebnis(Rechenweg::Panel panel) {
     const Rechenweg::Sprechweise weise = vorleseart_->weise();
-    const auto bruch = [&](Zahlenfeld* z, Zahlenfeld* n, const QLineEdit* nenner) {
-        beschreibe({z, n}, ergebnisText({z, nenner}, weise));
+    const auto bruch = [&](Zahlenfeld* z, Zahlenfeld* n) {
+        beschreibe({z, n}, ergebnisText({z, n}, weise));
     };
-    bruch(ui->eZ2, ui->eN2, ui->eN2);
-    beschreibe({ui->eZ4}, ergebnisText({ui->eZ4, ui->eN4}, weise));
-    bruch(ui->eAZ3, ui->eAN3, ui->eAN3);
-    bruch(ui->eSZ3, ui->eSN3, ui->eSN3);
-    bruch(ui->eMZ3, ui->eMN3, ui->eMN3);
-    bruch(ui->eDZ3, ui->eDN3, ui->eDN3);
-    bruch(ui->e4TZ, ui->e4TN, ui->e4TN);
-    beschreibe({ui->eG, ui->eGZ1, ui->eGN1, ui->eGZ2, ui->eGN2}, QString());
-    beschreibe(gemischtesErgebnis_,
-               ergebnisText({gemischtesErgebnis_.begin(), gemischtesErgebnis_.end()}, weise));
+    switch (panel) {
+        case Rechenweg::Panel::Kuerzen:
+            return bruch(ui->eZ2, ui->eN2);
+        case Rechenweg::Panel::Erweitern:
+            return beschreibe({ui->eZ4}, ergebnisText({ui->eZ4, ui->eN4}, weise));
+        case Rechenweg::Panel::Addieren:
+            return bruch(ui->eAZ3, ui->eAN3);
+        case Rechenweg::Panel::Subtrahieren:
+            return bruch(ui->eSZ3, ui->eSN3);
+        case Rechenweg::Panel::Multiplizieren:
+            return bruch(ui->eMZ3, ui->eMN3);
+        case Rechenweg::Panel::Dividieren:
+            return bruch(ui->eDZ3, ui->eDN3);
+        case Rechenweg::Panel::Term:
+            return bruch(ui->e4TZ, ui->e4TN);
+        // Both directions share the fields: only the last computed side is a result.
+        case Rechenweg::Panel::GemischtZuBruch:
+        case Rechenweg::Panel::BruchZuGemischt:
+            beschreibe({ui->eG, ui->eGZ1, ui->eGN1, ui->eGZ2, ui->eGN2}, QString());
+            beschreibe(
+                gemischtesErgebnis_,
+                ergebnisText({gemischtesErgebnis_.begin(), gemischtesErgebnis_.end()}, weise));
+            return;
+    }
 }

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "ui/gemeinsam/Bruchstrich.h"
+#include "ui/gemeinsam/Vorleseart.h"
 #include "ui/rechenweg/RechenwegAnsicht.h"
 #include "ui/rechenweg/RechenwegFenster.h"
 #include "ui/gemeinsam/Urteilsaussehen.h"
@@ -85,7 +86,7 @@ Antwortpruefung::Antwortpruefung(RechenwegFenster& fenster, MeinParserXY_Math::T
 
 void Antwortpruefung::zeige(const Rechenweg::Loesung& loesung) {
     const bool anderesPanel = !hatLoesung_ || loesung.aufgabe.panel != loesung_.aufgabe.panel;
-    const bool andereAufgabe = anderesPanel || loesung.aufgabe.felder != loesung_.aufgabe.felder;
+    const bool andereAufgabe = anderesPanel || loesung.aufgabe != loesung_.aufgabe;
     loesung_ = loesung;
     hatLoesung_ = true;
     if (anderesPanel) baueFelder();
@@ -257,8 +258,7 @@ void Antwortpruefung::setzeSprechweise(Rechenweg::Sprechweise weise) {
 }
 
 void Antwortpruefung::beschreibeUrteil() {
-    urteil_->setAccessibleDescription(
-        QString::fromStdString(Rechenweg::sprichSatz(urteilText_, sprechweise_)));
+    urteil_->setAccessibleDescription(gesprochen(urteilText_, sprechweise_));
 }
 
 bool Antwortpruefung::schritteSichtbar() const {

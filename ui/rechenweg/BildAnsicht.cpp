@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ui/gemeinsam/Bildmaler.h"
+#include "ui/gemeinsam/Vorleseart.h"
 #include "ui/gemeinsam/Schriften.h"
 #include "ui/rechenweg/RechenwegZugang.h"
 
@@ -34,8 +35,7 @@ void BildAnsicht::setzeSprechweise(Rechenweg::Sprechweise weise) {
 }
 
 void BildAnsicht::benenne() {
-    setAccessibleName(QString::fromStdString(
-        Rechenweg::sprichSatz(Bildmaler::beschreibung(bild_).toStdString(), sprechweise_)));
+    setAccessibleName(gesprochen(Bildmaler::beschreibung(bild_), sprechweise_));
 }
 
 int BildAnsicht::heightForWidth(int breite) const {

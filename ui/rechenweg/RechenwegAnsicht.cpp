@@ -15,6 +15,7 @@
 #include "ui/rechenweg/RechenwegZugang.h"
 #include "ui/gemeinsam/Farbmischung.h"
 #include "ui/gemeinsam/Schriften.h"
+#include "ui/gemeinsam/Vorleseart.h"
 
 namespace {
 
@@ -214,8 +215,7 @@ void RechenwegAnsicht::setzeSprechweise(Rechenweg::Sprechweise weise) {
 void RechenwegAnsicht::spricheZeilen() {
     sprechTexte_.clear();
     if (verdeckt_) {
-        sprechTexte_.push_back(
-            QString::fromStdString(Rechenweg::sprichSatz(hinweis_.toStdString(), sprechweise_)));
+        sprechTexte_.push_back(gesprochen(hinweis_, sprechweise_));
         return;
     }
     for (const Rechenweg::Schritt& schritt : loesung_.schritte)
@@ -268,12 +268,11 @@ void RechenwegAnsicht::keyPressEvent(QKeyEvent* ereignis) {
 
 void RechenwegAnsicht::meldeHervorhebung() {
     setAccessibleDescription(
-        hervorgehoben_ < 0
-            ? QString()
-            : QStringLiteral("Hervorgehoben: Schritt %1, %2")
-                  .arg(hervorgehoben_ + 1)
-                  .arg(QString::fromStdString(Rechenweg::sprichSatz(
-                      saetze_[static_cast<std::size_t>(hervorgehoben_)], sprechweise_))));
+        hervorgehoben_ < 0 ? QString()
+                           : QStringLiteral("Hervorgehoben: Schritt %1, %2")
+                                 .arg(hervorgehoben_ + 1)
+                                 .arg(gesprochen(saetze_[static_cast<std::size_t>(hervorgehoben_)],
+                                                 sprechweise_)));
 }
 
 QRect RechenwegAnsicht::schrittRechteck(int schritt) const {

@@ -118,9 +118,7 @@ RechenwegFenster::~RechenwegFenster() {
 }
 
 void RechenwegFenster::zeige(const Rechenweg::Loesung& loesung) {
-    if (loesung.aufgabe.panel != ansicht_->loesung().aufgabe.panel ||
-        loesung.aufgabe.felder != ansicht_->loesung().aufgabe.felder)
-        brichVorlesenAb();
+    if (loesung.aufgabe != ansicht_->loesung().aufgabe) brichVorlesenAb();
     setWindowTitle(QStringLiteral("Rechenweg – ") +
                    QString::fromStdString(Rechenweg::panelTitel(loesung.aufgabe.panel)));
     teilen_->zeige(loesung);
