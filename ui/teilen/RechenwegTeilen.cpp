@@ -66,10 +66,16 @@ void RechenwegTeilen::kopiere() { kopiereRechenweg(loesung_); }
 // A text field claims Ctrl+C for itself even when nothing in it is
 // selected, and a selectable label not even with a selection; the focused
 // widget of this window is watched so that the claim stands exactly when it
-// has a selection.
-void RechenwegTeilen::folgeFokus(QWidget* vorher, QWidget* jetzt) {
-    if (vorher != nullptr) vorher->removeEventFilter(this);
-    if (jetzt != nullptr && jetzt->window() == window()) jetzt->installEventFilter(this);
+// has a selection. The widgets named by the signal are not used: an earlier
+// receiver of the same signal may have deleted them (a new panel rebuilds
+// the answer fields, one of which had the focus).
+void RechenwegTeilen::folgeFokus() {
+    if (beobachtet_ != nullptr) beobachtet_->removeEventFilter(this);
+    beobachtet_ = QApplication::focusWidget();
+    if (beobachtet_ != nullptr && beobachtet_->window() == window())
+        beobachtet_->installEventFilter(this);
+    else
+        beobachtet_ = nullptr;
 }
 
 bool RechenwegTeilen::eventFilter(QObject* objekt, QEvent* ereignis) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include "rechenweg/Loesung.h"
@@ -20,8 +21,9 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
-    void folgeFokus(QWidget* vorher, QWidget* jetzt);
+    void folgeFokus();
     void kopiere();
 
     Rechenweg::Loesung loesung_;
+    QPointer<QWidget> beobachtet_;
 };

@@ -144,6 +144,8 @@ private slots:
     void felderJePanel();
     void aufgabenwechselLoeschtUrteil();
     void rechenwegErstNachDemPruefen();
+    void falscheEingabeUndAnderesPanel();
+    void felderNeuWaehrendFokuswechsel();
 };
 
 void TstAntwortpruefung::init() { QSettings().clear(); }
@@ -401,6 +403,55 @@ void TstAntwortpruefung::rechenwegErstNachDemPruefen() {
         QCOMPARE(f.ansicht().klartext(), loesungstext);
     }
     QCOMPARE(QSettings().value("Rechenweg/erstNachPruefen").toBool(), false);
+}
+
+// "5/6" in the numerator is refused with the cursor left in that field; the
+// pupil then goes on in another panel, whose answer fields replace the one
+// that still holds the window's focus.
+void TstAntwortpruefung::falscheEingabeUndAnderesPanel() {
+    Pruefung f;
+    QVERIFY(f.zeigeAktiv());
+    f.tippeAufgabe(EinHalbPlusEinDrittel);
+    f.oeffneMitF2();
+    f.wechsleZumRechenweg();
+    f.tippeAntwort({{"Zähler", "5/6"}, {"Nenner", "1"}});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    QCOMPARE(QApplication::focusWidget(), f.antwortfeld("Zähler"));
+
+    // Under a window manager the click reaches the main window before it is
+    // activated: the focus then moves straight from the answer field to eZ1.
+    klicke(f.kind("eZ1"));
+    aktiviere(f.form);
+    tippe(f.kind("eZ1"), QStringLiteral("12"));
+    QCOMPARE(f.text("eZ1"), QStringLiteral("12"));
+    f.wechsleZumRechenweg();
+    f.tippeAntwort({{"Zähler", "1"}, {"Nenner", "1"}});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    QVERIFY(f.urteil()->isVisible());
+}
+
+// The answer fields are built anew for every panel the focus enters, while
+// the keyboard goes back and forth between the two windows.
+void TstAntwortpruefung::felderNeuWaehrendFokuswechsel() {
+    Pruefung f;
+    QVERIFY(f.zeigeAktiv());
+    f.tippeAufgabe(EinHalbPlusEinDrittel);
+    f.oeffneMitF2();
+    const QStringList felder{"eZ1", "eGZ2", "eZ3", "eG", "eAZ1", "eTerm"};
+    for (int runde = 0; runde < 3 * felder.size(); ++runde) {
+        f.wechsleZumRechenweg();
+        const QString erstes = f.antwortfeldnamen().constFirst();
+        klicke(f.antwortfeld(erstes));
+        tippe(f.antwortfeld(erstes), QStringLiteral("1/"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+        QLineEdit* feld = f.kind(felder[runde % felder.size()]);
+        klicke(feld);
+        aktiviere(f.form);
+        tippe(feld, QString::number(runde + 2));
+    }
+    f.wechsleZumRechenweg();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("Ergebnis")));
 }
 
 int main(int argc, char** argv) { return starteMitRechenweg<TstAntwortpruefung>(argc, argv); }
