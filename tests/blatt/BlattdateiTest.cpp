@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 #include <vector>
 
@@ -147,6 +149,44 @@ TEST_F(BlattdateiTest, FehlerhafteDateienWerdenMitGrundAbgelehnt) {
         const Leseergebnis gelesen = lies(fall.text);
         EXPECT_FALSE(gelesen.blatt);
         EXPECT_EQ(gelesen.meldung, fall.meldung);
+    }
+}
+
+// The engine stops reading a number at its tenth digit; the file names the
+// number as too large, not the digit after it.
+TEST_F(BlattdateiTest, ZuGrosseZahlenWerdenAlsZuGrossGemeldet) {
+    const std::string neunen(60, '9');
+    const std::string feld = "Aufgabe 1: Das Feld „";
+    const std::string zuGross = "“ lässt sich nicht lesen (Fehler an Position ";
+    const std::string grund = ": Zahl zu groß, Zahlenbereich überschritten).";
+    struct Fall {
+        std::string panel;
+        std::vector<std::string> felder;
+        std::string meldung;  // after "„Blatt.quotano“ lässt sich nicht öffnen: "; empty: it reads
+    };
+    const std::vector<Fall> faelle = {
+        {"Kuerzen", {neunen, "4"}, feld + "Zähler" + zuGross + "1" + grund},
+        {"Kuerzen", {"2", "3*(1+" + neunen + ")"}, feld + "Nenner" + zuGross + "6" + grund},
+        {"Kuerzen", {"2147483648", "4"}, feld + "Zähler" + zuGross + "1" + grund},
+        {"Kuerzen", {"-2147483649", "4"}, feld + "Zähler" + zuGross + "2" + grund},
+        {"Kuerzen", {"2147483647", "00000000000004"}, ""},
+        {"Kuerzen", {"12345678901x", "4"}, feld + "Zähler" + zuGross + "1" + grund},
+        {"Kuerzen",
+         {"1234x", "4"},
+         feld + "Zähler“ lässt sich nicht lesen (Fehler an Position 5: Operator erwartet)."},
+        {"GemischtZuBruch", {neunen, "1", "2"}, feld + "Ganze" + zuGross + "1" + grund},
+        {"Term",
+         {"1/2+" + neunen + "/3"},
+         "Aufgabe 1: Der Term lässt sich nicht lesen (Fehler an Position 5" + grund},
+    };
+    for (const Fall& fall : faelle) {
+        nlohmann::json aufgabe = {{"panel", fall.panel}, {"felder", fall.felder}};
+        SCOPED_TRACE(aufgabe.dump());
+        const Leseergebnis gelesen = lies(datei(aufgabe.dump()));
+        EXPECT_EQ(gelesen.blatt.has_value(), fall.meldung.empty());
+        EXPECT_EQ(
+            gelesen.meldung,
+            fall.meldung.empty() ? "" : "„Blatt.quotano“ lässt sich nicht öffnen: " + fall.meldung);
     }
 }
 
