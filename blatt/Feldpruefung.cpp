@@ -101,7 +101,11 @@ std::optional<std::string> ablehnung(const Rechenweg::Aufgabe& aufgabe, mp::Term
     if (std::optional<std::string> fehler = feldfehler(aufgabe, engine)) return fehler;
     const Rechenweg::Loesung loesung = Rechenweg::loese(aufgabe, engine);
     if (loesung.hatErgebnis) return std::nullopt;
-    return "Die Aufgabe hat kein Ergebnis. " + Rechenweg::grundAlsSatz(loesung.grund);
+    return keinErgebnisText(loesung.grund);
+}
+
+std::string keinErgebnisText(const std::string& grund) {
+    return "Die Aufgabe hat kein Ergebnis. " + Rechenweg::grundAlsSatz(grund);
 }
 
 }  // namespace Blatt
