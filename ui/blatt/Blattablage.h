@@ -9,6 +9,7 @@
 
 #include "blatt/Aufgabenblatt.h"
 #include "engine/ByteCode.h"
+#include "ui/blatt/Dateistand.h"
 
 class QWidget;
 
@@ -56,7 +57,16 @@ signals:
     void zuletztGeoeffnetGeaendert();
 
 private:
+    enum class Ueberschreiben { Ja, AndererName, Nein };
+
     bool schreibe(const QString& ziel);
+    Ueberschreiben darfUeberschreiben(const QString& ziel);
+    Ueberschreiben frageNachAenderung(const QString& ziel);
+    Ueberschreiben frageNachNeueremFormat(const QString& ziel, std::int64_t format);
+    // What the file pfad_ was when it was last read or written, here or, for
+    // a recovered sheet, in the run that ended.
+    std::optional<Dateistand> bekannterStand() const;
+    void merkeStand(const QString& datei, const Dateistand& stand);
     bool erlaubeErsetzen(const QString& ziel);
     bool liesEin(const QString& datei);
     void uebernimm(Blatt::Aufgabenblatt neu, const QString& datei);
@@ -78,4 +88,7 @@ private:
     // A copy of an earlier run waits to be offered; this run keeps its hands off it.
     bool fremdeSicherung_ = false;
     bool sicherungsfehlerGemeldet_ = false;
+    // What the file standVon_ was when this run last read or wrote it.
+    std::optional<Dateistand> stand_;
+    QString standVon_;
 };
