@@ -72,7 +72,8 @@ bool aendereHeimlich(const QString& pfad) {
     if (stelle < 0) return false;
     text[stelle + 1] = '9';
     QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadWrite) || datei.write(text) != text.size()) return false;
+    if (!datei.open(QIODevice::ReadWrite) || datei.write(text) != text.size() || !datei.flush())
+        return false;
     return datei.setFileTime(zeit, QFileDevice::FileModificationTime);
 }
 
