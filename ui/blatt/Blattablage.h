@@ -14,8 +14,9 @@
 class QWidget;
 
 // Keeps the sheet of the "Aufgabenblatt" window in ".quotano" files: saving, opening,
-// the recent files, the automatic copy in the application's data folder, and the
-// question before unsaved changes are dropped.
+// the recent files, the automatic copy in the application's data folder, the
+// question before unsaved changes are dropped, and the one before a file that changed
+// on disk since it was read or written is written over (never one of a newer format).
 //
 // The automatic copy "Sicherung.quotano" is written a moment after every change and
 // removed once the changes are saved or dropped. A copy left by an earlier run is

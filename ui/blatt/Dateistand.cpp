@@ -61,7 +61,8 @@ Dateitext liesDateitext(const QString& pfad) {
     QFile datei(pfad);
     const QString lesefehler = QStringLiteral("Die Datei %1 lässt sich nicht lesen.").arg(name);
     if (!datei.open(QIODevice::ReadOnly)) return {{}, lesefehler, {}};
-    // Put in place of the file between the look above and the opening.
+    // Qt opens without O_NONBLOCK: a FIFO put in place of the file after the
+    // look above has made the opening wait, but is at least not read.
     if (datei.isSequential()) return {{}, keineDatei, {}};
     const QByteArray text = datei.read(static_cast<qint64>(Blatt::GroessteDateigroesse) + 1);
     if (datei.error() != QFileDevice::NoError) return {{}, lesefehler, {}};
