@@ -305,7 +305,7 @@ void TestBlattdateien::wiederhergestelltesBlattVorDemSpeichern() {
         QVERIFY(ablage.oeffne(pfad));
         blatt.setzeAntwort(0, {{"", "3", "4"}});
         ablage.blattGeaendert();
-        QTRY_VERIFY(QFileInfo::exists(sicherung()));
+        QTRY_VERIFY(!QDir(sicherungsordner()).entryList({"*.quotano"}, QDir::Files).isEmpty());
         verloren = blatt;
     }
     if (!neu.isNull()) QVERIFY(ersetze(pfad, neu));
