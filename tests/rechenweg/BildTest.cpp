@@ -389,6 +389,71 @@ TEST(Bild, AufgabeUndVergleich) {
     EXPECT_EQ(bildDesVergleichs({1, 2}, {1, 0}, Bildform::Balken).art, Bildart::Keins);
 }
 
+// The minus stands in front, never in a denominator; a mixed number
+// without a fraction is its whole number.
+TEST(Bild, BeschriftungenSchreibenDasMinusVorn) {
+    pruefeSchritte({
+        {Panel::Addieren,
+         {"5", "6", "7", "-10"},
+         Schrittart::Aufgabe,
+         "Anteile Zahlenstrahl -1..1 | 5/6: 5/6 x1 t6 g1 [0+5E] | -7/10: -7/10 x1 t10 g1 [0+7Z]"},
+        {Panel::Kuerzen,
+         {"-2", "-15"},
+         Schrittart::Aufgabe,
+         "Anteile Balken -0..1 | 2/15: 2/15 x1 t15 g1 [0+2E]"},
+        {Panel::Term,
+         {"5/6+7/(-10)"},
+         Schrittart::Aufgabe,
+         "Zahlenstrahl Zahlenstrahl -1..1 | 5/6 '5/6' | -7/10 '-7/10' | 2/15 '2/15'*"},
+        {Panel::GemischtZuBruch,
+         {"1", "0", "1"},
+         Schrittart::Aufgabe,
+         "Anteile Balken -0..1 | 1: 1/1 x1 t1 g1 [0+1E]"},
+    });
+    EXPECT_EQ(daten(bildDerAufgabe(geloest(Panel::BruchZuGemischt, {"3", "1"}), Bildform::Balken)),
+              "Anteile Balken -0..3 | 3/1: 3/1 x3 t1 g1 [0+3E] | 3: 3/1 x3 t1 g1 [0+3R]");
+}
+
+// The fraction words of reducing and expanding, for the denominators whose
+// words are built differently.
+TEST(Bild, BruchwoerterDerBeschreibung) {
+    struct Wortfall {
+        Panel panel;
+        std::vector<std::string> felder;
+        Schrittart art;
+        const char* ende;
+    };
+    const std::vector<Wortfall> faelle{
+        {Panel::Kuerzen, {"6", "8"}, Schrittart::Kuerzen, "6 Achtel sind 3 Viertel"},
+        {Panel::Kuerzen, {"3", "6"}, Schrittart::Kuerzen, "3 Sechstel sind 1 Halbes"},
+        {Panel::Kuerzen, {"14", "21"}, Schrittart::Kuerzen, "14 Einundzwanzigstel sind 2 Drittel"},
+        {Panel::Kuerzen,
+         {"4", "100"},
+         Schrittart::Kuerzen,
+         "4 Hundertstel sind 1 Fünfundzwanzigstel"},
+        {Panel::Kuerzen, {"6", "16"}, Schrittart::Kuerzen, "6 Sechzehntel sind 3 Achtel"},
+        {Panel::Kuerzen, {"8", "4"}, Schrittart::Kuerzen, "8 Viertel sind 2 Ganze"},
+        {Panel::Erweitern, {"1", "7", "14"}, Schrittart::Erweitern, "1 Siebtel ist 2 Vierzehntel"},
+        {Panel::Erweitern,
+         {"2", "17", "34"},
+         Schrittart::Erweitern,
+         "2 Siebzehntel sind 4 Vierunddreißigstel"},
+        {Panel::Erweitern,
+         {"3", "10", "30"},
+         Schrittart::Erweitern,
+         "3 Zehntel sind 9 Dreißigstel"},
+        {Panel::Erweitern, {"1", "1", "3"}, Schrittart::Erweitern, "1 Ganzes ist 3 Drittel"},
+    };
+    for (const Wortfall& fall : faelle) {
+        const Loesung loesung = geloest(fall.panel, fall.felder);
+        std::size_t i = 0;
+        while (i < loesung.schritte.size() && loesung.schritte[i].art != fall.art) ++i;
+        ASSERT_LT(i, loesung.schritte.size()) << loesungAlsText(loesung);
+        const std::string text = bildDesSchritts(loesung, i, Bildform::Balken).beschreibung;
+        EXPECT_TRUE(text.ends_with(fall.ende)) << text;
+    }
+}
+
 TEST(Bild, Beschreibungen) {
     const auto beschreibung = [](Panel panel, std::vector<std::string> felder, Schrittart art,
                                  Bildform form) {
@@ -421,8 +486,29 @@ TEST(Bild, Beschreibungen) {
         "Farbe des zweiten Bruchs gefärbt");
     EXPECT_EQ(
         beschreibung(Panel::Kuerzen, {"-3", "4"}, Schrittart::Aufgabe, Bildform::Balken),
-        "Zahlenstrahl von -1 bis 0, jedes Ganze in 4 gleiche Teile geteilt, 3 Teile links von 0 "
+        "Zahlengerade von -1 bis 0, jedes Ganze in 4 gleiche Teile geteilt, 3 Teile links von 0 "
         "gefärbt, der Wert ist negativ");
+    EXPECT_EQ(beschreibung(Panel::Term, {"-(3-5)"}, Schrittart::Termschritt, Bildform::Balken),
+              "Zahlengerade von -2 bis 2 mit -2 und 2, hervorgehoben 2");
+    // A whole number counts wholes.
+    EXPECT_EQ(beschreibung(Panel::Dividieren, {"2", "3", "4", "1"}, Schrittart::Aufgabe,
+                           Bildform::Balken),
+              "2/3: Balken in 3 gleiche Teile geteilt, 2 davon gefärbt. 4/1: 4 Balken ganz "
+              "gefärbt, 4 Ganze");
+    EXPECT_EQ(
+        beschreibung(Panel::GemischtZuBruch, {"1", "0", "1"}, Schrittart::Aufgabe, Bildform::Kreis),
+        "Kreis ganz gefärbt, 1 Ganzes");
+    EXPECT_EQ(
+        beschreibung(Panel::Kuerzen, {"-6", "2"}, Schrittart::Kuerzen, Bildform::Zahlenstrahl),
+        "Zahlengerade von -3 bis 0, jedes Ganze in 2 gleiche Teile geteilt, 6 Teile links "
+        "von 0 gefärbt, der Wert ist negativ; je 2 Teile werden zu einem zusammengefasst, 6 "
+        "Halbe sind 3 Ganze");
+    EXPECT_EQ(daten(bildDerAufgabe(geloest(Panel::Kuerzen, {"-6", "2"}), Bildform::Balken)),
+              "Anteile Zahlenstrahl -3..0 | -6/2: -6/2 x3 t2 g1 [0+6E] | -3: -3/1 x3 t1 g1 [0+3R]");
+    EXPECT_EQ(bildDerAufgabe(geloest(Panel::Kuerzen, {"-6", "2"}), Bildform::Balken).beschreibung,
+              "-6/2: Zahlengerade von -3 bis 0, jedes Ganze in 2 gleiche Teile geteilt, 6 Teile "
+              "links von 0 gefärbt, der Wert ist negativ. -3: Zahlengerade von -3 bis 0, 3 Ganze "
+              "links von 0 gefärbt, der Wert ist negativ");
     EXPECT_EQ(beschreibung(Panel::Multiplizieren, {"2", "3", "4", "5"}, Schrittart::Multiplizieren,
                            Bildform::Balken),
               "Quadrat in 3 Spalten und 5 Zeilen geteilt, 2 Spalten und 4 Zeilen gefärbt, 8 von 15 "
