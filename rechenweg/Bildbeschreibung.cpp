@@ -184,10 +184,19 @@ std::string messenText(const Bild& bild) {
     const Messung& m = bild.messung;
     std::string text = bild.streifen.front().beschriftung +
                        " auf dem Zahlenstrahl, gemessen mit Sprüngen der Länge " +
-                       bruchText(m.sprung) + ": " + zahlAlsText(m.ganzeSpruenge) +
-                       (m.ganzeSpruenge == 1 ? " ganzer Sprung" : " ganze Sprünge");
+                       bruchText(m.sprung) + ": ";
+    if (m.ganzeSpruenge == 0)
+        return text + "kein ganzer Sprung, nur " + bruchText(m.rest) + " Sprung";
+    text +=
+        zahlAlsText(m.ganzeSpruenge) + (m.ganzeSpruenge == 1 ? " ganzer Sprung" : " ganze Sprünge");
     if (m.rest.z != 0) text += " und " + bruchText(m.rest) + " Sprung";
     return text;
+}
+
+std::string teilenText(const Bild& bild) {
+    const Teilung& t = bild.teilung;
+    return bild.streifen.front().beschriftung + " im Balken in " + zahlAlsText(t.anteile) +
+           " gleiche Teile geteilt, 1 davon hervorgehoben: " + t.satz;
 }
 
 std::string markenText(const Bild& bild) {
@@ -219,6 +228,9 @@ std::string beschreibe(const Bild& bild, Gruppierung gruppierung) {
             break;
         case Bildart::Messen:
             text = messenText(bild);
+            break;
+        case Bildart::Teilen:
+            text = teilenText(bild);
             break;
         case Bildart::Zahlenstrahl:
             text = markenText(bild);

@@ -11,6 +11,8 @@
 #include "rechenweg/Bildwerte.h"
 #include "rechenweg/Bruchrechnung.h"
 #include "rechenweg/Termbild.h"
+#include "rechenweg/Zahltext.h"
+#include "rechenweg/Zahlwort.h"
 
 namespace Rechenweg {
 namespace {
@@ -146,14 +148,45 @@ Bild produktbild(const Schritt& schritt, Bildform form) {
     return bild;
 }
 
-// How often the divisor fits into the dividend, for a dividend that is not
-// negative and a positive divisor that fits at most maxTeileBalken times.
-Bild messbild(const Schritt& schritt, Bildform form) {
+// "ein Viertel von 2/3 ist 1/6", "die Hälfte von 3/4 ist 3/8".
+std::string teilsatz(Gross anteile, const std::string& dividend, Bruch anteil) {
+    const std::string teil = anteile == 2 ? "die Hälfte" : "ein " + nennerwort(anteile);
+    return teil + " von " + dividend + " ist " + bruchText(anteil);
+}
+
+// A positive dividend shared out into `anteile` equal parts: each whole on
+// the dividend's denominator times `anteile` (2/3 : 4: twelfths, a strong
+// line at every third), the first share of a.z fine parts marked.
+Bild teilbild(const Zeilenwert& dividend, Gross anteile, Bildform form) {
+    const Bruch a = dividend.wert;
+    const Gross teilung = a.n * anteile;
+    Streifen streifen =
+        streifenVon(aufNenner(a, teilung), dividend.text, Bildfarbe::Erster, anteile);
+    streifen.faerbungen = {{0, a.z, Bildfarbe::Ergebnis},
+                           {a.z, a.z * (anteile - 1), Bildfarbe::Erster}};
+    const Bruch anteil = gekuerzt({a.z, teilung});
+    Bild bild;
+    bild.art = Bildart::Teilen;
+    bild.streifen = {std::move(streifen)};
+    bild.teilung = {anteile, anteil, teilsatz(anteile, dividend.text, anteil)};
+    vollende(bild, form);
+    return bild;
+}
+
+// Dividing a positive dividend by a whole number from 2 to maxTeileBalken
+// shares it out; by a fraction (or by 1) it measures how often the divisor
+// fits into the dividend, for a dividend that is not negative and a positive
+// divisor that fits at most maxTeileBalken times.
+Bild divisionsbild(const Schritt& schritt, Bildform form) {
     const std::vector<Zeilenwert> werte = ersteWerte(schritt.zeile, 2);
     if (werte.size() < 2 || hatNennerNull(werte)) return wertebild(werte, form);
     const Bruch a = werte[0].wert;
     const Bruch b = werte[1].wert;
     if (a.z < 0 || b.z <= 0) return wertebild(werte, form);
+    if (b.z % b.n == 0 && b.z / b.n >= 2) {
+        if (a.z == 0 || b.z / b.n > maxTeileBalken) return wertebild(werte, form);
+        return teilbild(werte[0], b.z / b.n, form);
+    }
     const Gross qz = a.z * b.n;
     const Gross qn = a.n * b.z;
     const Gross spruenge = qz / qn;
@@ -232,7 +265,7 @@ Bild schrittbild(const Loesung& loesung, std::size_t i, Bildform form) {
         case Schrittart::Zusammenfassen:
             return zusammenfassungsbild(loesung, schritt, form);
         case Schrittart::Kehrwert:
-            return messbild(schritt, form);
+            return divisionsbild(schritt, form);
         case Schrittart::Kreuzkuerzen:
             return wertebild(ersteWerte(schritt.zeile, 2), form);
         case Schrittart::Multiplizieren:

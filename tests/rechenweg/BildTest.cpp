@@ -13,7 +13,7 @@ namespace {
 
 using namespace Rechenweg;
 
-const char* const Arten[] = {"Keins", "Anteile", "Flaeche", "Messen", "Zahlenstrahl"};
+const char* const Arten[] = {"Keins", "Anteile", "Flaeche", "Messen", "Teilen", "Zahlenstrahl"};
 const char* const Formen[] = {"Balken", "Kreis", "Zahlenstrahl"};
 const char* const Farben[] = {"E", "Z", "R", "S"};
 
@@ -40,6 +40,9 @@ std::string daten(const Bild& bild) {
     if (bild.art == Bildart::Messen)
         d += " | " + text(bild.messung.ganzeSpruenge) + " mal " + text(bild.messung.sprung) +
              " Rest " + text(bild.messung.rest);
+    if (bild.art == Bildart::Teilen)
+        d += " | " + text(bild.teilung.anteile) + " Anteile je " + text(bild.teilung.anteil) +
+             ": " + bild.teilung.satz;
     for (const Marke& m : bild.marken)
         d += " | " + text(m.wert) + " '" + m.beschriftung + "'" + (m.betont ? "*" : "");
     if (!bild.hinweis.empty()) d += " ! " + bild.hinweis;
@@ -199,10 +202,52 @@ TEST(Bild, ProduktUndQuotient) {
          {"3", "4", "1", "3"},
          Schrittart::Kehrwert,
          "Messen Zahlenstrahl -0..1 | 3/4: 9/12 x1 t12 g3 [0+9E] | 2 mal 1/3 Rest 1/4"},
+        // A jump longer than the dividend: the scale reaches its end.
         {Panel::Dividieren,
          {"1", "2", "3", "2"},
          Schrittart::Kehrwert,
-         "Messen Zahlenstrahl -0..1 | 1/2: 1/2 x1 t2 g1 [0+1E] | 0 mal 3/2 Rest 1/3"},
+         "Messen Zahlenstrahl -0..2 | 1/2: 1/2 x1 t2 g1 [0+1E] | 0 mal 3/2 Rest 1/3"},
+        {Panel::Dividieren,
+         {"1", "2", "21", "2"},
+         Schrittart::Kehrwert,
+         "Messen Zahlenstrahl -0..10 | 1/2: 1/2 x1 t2 g1 [0+1E] | 0 mal 21/2 Rest 1/21"},
+        // By a whole number: shared out, each third cut into 4, the first
+        // share of 2 twelfths marked.
+        {Panel::Dividieren,
+         {"2", "3", "4", "1"},
+         Schrittart::Kehrwert,
+         "Teilen Balken -0..1 | 2/3: 8/12 x1 t12 g4 [0+2R2+6E] | 4 Anteile je 1/6: ein Viertel "
+         "von 2/3 ist 1/6",
+         Bildform::Kreis},
+        {Panel::Dividieren,
+         {"7", "4", "2", "1"},
+         Schrittart::Kehrwert,
+         "Teilen Balken -0..2 | 7/4: 14/8 x2 t8 g2 [0+7R7+7E] | 2 Anteile je 7/8: die Hälfte von "
+         "7/4 ist 7/8"},
+        // 8/2 is a whole number too; dividing by 1 still measures.
+        {Panel::Dividieren,
+         {"3", "5", "8", "2"},
+         Schrittart::Kehrwert,
+         "Teilen Balken -0..1 | 3/5: 12/20 x1 t20 g4 [0+3R3+9E] | 4 Anteile je 3/20: ein Viertel "
+         "von 3/5 ist 3/20"},
+        {Panel::Dividieren,
+         {"2", "3", "1", "1"},
+         Schrittart::Kehrwert,
+         "Messen Zahlenstrahl -0..1 | 2/3: 2/3 x1 t3 g1 [0+2E] | 0 mal 1/1 Rest 2/3"},
+        // Beyond 100 fine parts the bar is proportional, the shares stay.
+        {Panel::Dividieren,
+         {"1", "30", "5", "1"},
+         Schrittart::Kehrwert,
+         "Teilen Balken -0..1 | 1/30: 5/150 x1 t0 g1 [0+1R1+4E] | 5 Anteile je 1/150: ein "
+         "Fünftel von 1/30 ist 1/150 ! zu viele Teile zum Zeichnen: 1 Teil = 1/150"},
+        {Panel::Dividieren,
+         {"2", "3", "101", "1"},
+         Schrittart::Kehrwert,
+         "Keins ! 101 ist zu groß für ein Bild: mehr als 100 Ganze"},
+        {Panel::Dividieren,
+         {"0", "3", "4", "1"},
+         Schrittart::Kehrwert,
+         "Anteile Balken -0..4 | 0/3: 0/3 x1 t3 g1 [] | 4/1: 4/1 x4 t1 g1 [0+4Z]"},
         // A negative value or more than 100 jumps: both fractions as strips.
         {Panel::Dividieren,
          {"-3", "4", "1", "8"},
@@ -518,6 +563,15 @@ TEST(Bild, Beschreibungen) {
                      Bildform::Balken),
         "3/4 auf dem Zahlenstrahl, gemessen mit Sprüngen der Länge 1/3: 2 ganze Sprünge und 1/4 "
         "Sprung");
+    EXPECT_EQ(beschreibung(Panel::Dividieren, {"1", "2", "3", "2"}, Schrittart::Kehrwert,
+                           Bildform::Balken),
+              "1/2 auf dem Zahlenstrahl, gemessen mit Sprüngen der Länge 3/2: kein ganzer Sprung, "
+              "nur 1/3 Sprung");
+    EXPECT_EQ(
+        beschreibung(Panel::Dividieren, {"2", "3", "4", "1"}, Schrittart::Kehrwert,
+                     Bildform::Balken),
+        "2/3 im Balken in 4 gleiche Teile geteilt, 1 davon hervorgehoben: ein Viertel von 2/3 "
+        "ist 1/6");
     EXPECT_EQ(beschreibung(Panel::Term, {"1/2+1/3*3"}, Schrittart::Termschritt, Bildform::Balken),
               "Zahlenstrahl von 0 bis 2 mit 1/2, 1 und 3/2, hervorgehoben 3/2");
     EXPECT_EQ(
