@@ -11,7 +11,6 @@
 #include "rechenweg/Bildwerte.h"
 #include "rechenweg/Bruchrechnung.h"
 #include "rechenweg/Termbild.h"
-#include "rechenweg/Zahltext.h"
 #include "rechenweg/Zahlwort.h"
 
 namespace Rechenweg {
