@@ -10,8 +10,8 @@
 #include "rechenweg/Bildstreifen.h"
 #include "rechenweg/Bildwerte.h"
 #include "rechenweg/Bruchrechnung.h"
+#include "rechenweg/Teilbild.h"
 #include "rechenweg/Termbild.h"
-#include "rechenweg/Zahlwort.h"
 
 namespace Rechenweg {
 namespace {
@@ -147,31 +147,6 @@ Bild produktbild(const Schritt& schritt, Bildform form) {
     return bild;
 }
 
-// "ein Viertel von 2/3 ist 1/6", "die Hälfte von 3/4 ist 3/8".
-std::string teilsatz(Gross anteile, const std::string& dividend, Bruch anteil) {
-    const std::string teil = anteile == 2 ? "die Hälfte" : "ein " + nennerwort(anteile);
-    return teil + " von " + dividend + " ist " + bruchText(anteil);
-}
-
-// A positive dividend shared out into `anteile` equal parts: each whole on
-// the dividend's denominator times `anteile` (2/3 : 4: twelfths, a strong
-// line at every third), the first share of a.z fine parts marked.
-Bild teilbild(const Zeilenwert& dividend, Gross anteile, Bildform form) {
-    const Bruch a = dividend.wert;
-    const Gross teilung = a.n * anteile;
-    Streifen streifen =
-        streifenVon(aufNenner(a, teilung), dividend.text, Bildfarbe::Erster, anteile);
-    streifen.faerbungen = {{0, a.z, Bildfarbe::Ergebnis},
-                           {a.z, a.z * (anteile - 1), Bildfarbe::Erster}};
-    const Bruch anteil = gekuerzt({a.z, teilung});
-    Bild bild;
-    bild.art = Bildart::Teilen;
-    bild.streifen = {std::move(streifen)};
-    bild.teilung = {anteile, anteil, teilsatz(anteile, dividend.text, anteil)};
-    vollende(bild, form);
-    return bild;
-}
-
 // Dividing a positive dividend by a whole number from 2 to maxTeileBalken
 // shares it out; by a fraction (or by 1) it measures how often the divisor
 // fits into the dividend, for a dividend that is not negative and a positive
@@ -232,7 +207,11 @@ Bild vorzeichenbild(const Loesung& loesung, std::size_t schritt, Bildform form) 
 }
 
 Bild aufgabenbild(const Loesung& loesung, const Schritt& schritt, Bildform form) {
-    if (loesung.aufgabe.panel == Panel::Term) return termbild(loesung, schritt.zeile, form);
+    if (loesung.aufgabe.panel == Panel::Term) {
+        if (const auto teilung = ganzzahligeTeilung(schritt.zeile))
+            return teilbild(teilung->dividend, teilung->anteile, form);
+        return termbild(loesung, schritt.zeile, form);
+    }
     const std::vector<Zeilenwert> werte = werteDerZeile(schritt.zeile);
     if (hatZeichen(schritt.zeile, Zeichen::Gleich) && !werte.empty())
         return wertebild({werte.back()}, form, Bildfarbe::Erster);

@@ -295,6 +295,21 @@ TEST(Bild, GemischteZahlenUndTerme) {
          Schrittart::Termschritt,
          "Zahlenstrahl Zahlenstrahl -2..2 | -2/1 '-2' | 2/1 '2'*"},
         {Panel::Term, {"1/(2-2)"}, Schrittart::Fehler, "Keins ! Durch 0 kann man nicht teilen"},
+        // A term that only divides a positive value by a whole number shares
+        // it out; inside a longer term or with a negative value, the marks.
+        {Panel::Term,
+         {"2/3:4"},
+         Schrittart::Aufgabe,
+         "Teilen Balken -0..1 | 2/3: 8/12 x1 t12 g4 [0+2R2+6E] | 4 Anteile je 1/6: ein Viertel "
+         "von 2/3 ist 1/6"},
+        {Panel::Term,
+         {"-2/3:4"},
+         Schrittart::Aufgabe,
+         "Zahlenstrahl Zahlenstrahl -1..4 | -2/3 '-2/3' | 4/1 '4' | -1/6 '-1/6'*"},
+        {Panel::Term,
+         {"1/2+2/3:4"},
+         Schrittart::Aufgabe,
+         "Zahlenstrahl Zahlenstrahl -0..4 | 1/2 '1/2' | 2/3 '2/3'* | 4/1 '4'"},
     });
 }
 

@@ -166,6 +166,8 @@ void TstRechenwegBild::jederSchrittHatSeinBild_data() {
                                    << Rechenweg::Aufgabe{Panel::BruchZuGemischt, {"-7", "4"}};
     QTest::newRow("2 3/4 als Bruch") << QStringList{"eG=2", "eGZ1=3", "eGN1=4", "->"}
                                      << Rechenweg::Aufgabe{Panel::GemischtZuBruch, {"2", "3", "4"}};
+    QTest::newRow("Term 2/3:4") << QStringList{"eTerm=2/3:4"}
+                                << Rechenweg::Aufgabe{Panel::Term, {"2/3:4"}};
     QTest::newRow("Term") << QStringList{"eTerm=(1+2)*3-10"}
                           << Rechenweg::Aufgabe{Panel::Term, {"(1+2)*3-10"}};
 }
