@@ -22,8 +22,7 @@ std::optional<Zeilenwert> ergebniswert(const Loesung& loesung) {
     if (!loesung.hatErgebnis) return std::nullopt;
     if (e.size() == 3) {
         const Bruch wert = vorzeichenVorn(alsBruch({e[0], e[1], e[2]}));
-        return Zeilenwert{wert,
-                          e[0] == 0 ? bruchText(wert) : zeileAlsText({gemischt(e[0], e[1], e[2])})};
+        return Zeilenwert{wert, beschriftungVon(gemischt(e[0], e[1], e[2]))};
     }
     if (e.size() != 2 || e[1] == 0) return std::nullopt;
     const Bruch wert = vorzeichenVorn({e[0], e[1]});

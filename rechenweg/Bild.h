@@ -24,6 +24,7 @@ enum class Bildart {
     Anteile,       // strips of parts of wholes on one common scale
     Flaeche,       // the area model of a product
     Messen,        // how often the divisor fits into the dividend
+    Teilen,        // the dividend shared out into equal parts by a whole number
     Zahlenstrahl,  // marked values on a number line
 };
 
@@ -84,6 +85,16 @@ struct Messung {
     Bruch rest;
 };
 
+// The dividend (the picture's first strip) cut from 0 into `anteile`
+// equal shares of `anteil` of a whole each; the first share is marked and
+// coloured as the result. `satz` says it as the class does: "ein Viertel
+// von 2/3 ist 1/6".
+struct Teilung {
+    Gross anteile = 1;
+    Bruch anteil;
+    std::string satz;
+};
+
 // A labelled point on the number line; `betont` for the value of the row.
 struct Marke {
     Bruch wert;
@@ -99,13 +110,14 @@ struct Bild {
     // The shape used, which may differ from the one chosen: the bar where a
     // circle does not fit (more than maxTeileKreis parts or maxGanzeExakt
     // wholes), the number line for negative values, for jumps and for marks;
-    // Balken for the area model.
+    // Balken for the area model and for shares.
     Bildform form = Bildform::Balken;
     Gross ganzeLinks = 0;
     Gross ganzeRechts = 1;
     std::vector<Streifen> streifen;
     Flaechenmodell flaeche;
     Messung messung;
+    Teilung teilung;
     std::vector<Marke> marken;
     // A short note beside the picture, e.g. "zu viele Teile zum Zeichnen:
     // 1 Teil = 1/840", or the reason for no picture.

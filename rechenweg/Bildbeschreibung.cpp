@@ -1,52 +1,28 @@
 #include "rechenweg/Bildbeschreibung.h"
 
-#include <cctype>
 #include <vector>
 
 #include "rechenweg/Bildwerte.h"
 #include "rechenweg/Bruchrechnung.h"
 #include "rechenweg/Zahltext.h"
+#include "rechenweg/Zahlwort.h"
 
 namespace Rechenweg {
 namespace {
-
-// "Drittel", "Zwanzigstel", "Einundsiebzigstel" for 3 to 100.
-std::string nennerWort(Gross n) {
-    static const char* const bisNeunzehn[] = {
-        "",         "",         "",         "drit",     "vier",     "fünf",    "sechs",
-        "sieb",     "ach",      "neun",     "zehn",     "elf",      "zwölf",   "dreizehn",
-        "vierzehn", "fünfzehn", "sechzehn", "siebzehn", "achtzehn", "neunzehn"};
-    static const char* const einer[] = {"",     "ein",   "zwei",   "drei", "vier",
-                                        "fünf", "sechs", "sieben", "acht", "neun"};
-    static const char* const zehner[] = {"",        "",        "zwanzig", "dreißig", "vierzig",
-                                         "fünfzig", "sechzig", "siebzig", "achtzig", "neunzig"};
-    std::string wort;
-    if (n < 20) {
-        wort = std::string(bisNeunzehn[static_cast<int>(n)]) + "tel";
-    } else if (n == 100) {
-        wort = "hundertstel";
-    } else {
-        const int e = static_cast<int>(n % 10);
-        if (e != 0) wort = std::string(einer[e]) + "und";
-        wort += std::string(zehner[static_cast<int>(n / 10)]) + "stel";
-    }
-    wort[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(wort[0])));
-    return wort;
-}
 
 // The parts of a strip that draws them, whose denominators are at most
 // maxTeileBalken: "3 Viertel", "1 Halbes", "5 Ganze".
 std::string anteil(Gross z, Gross n) {
     if (n == 1) return zahlAlsText(z) + (z == 1 ? " Ganzes" : " Ganze");
     if (n == 2) return zahlAlsText(z) + (z == 1 ? " Halbes" : " Halbe");
-    return zahlAlsText(z) + " " + nennerWort(n);
+    return zahlAlsText(z) + " " + nennerwort(n);
 }
 
 // "jedes Viertel", "jede Hälfte", "jedes Ganze", as anteil.
 std::string jederTeil(Gross n) {
     if (n == 1) return "jedes Ganze";
     if (n == 2) return "jede Hälfte";
-    return "jedes " + nennerWort(n);
+    return "jedes " + nennerwort(n);
 }
 
 const char* farbname(Bildfarbe farbe) {
@@ -111,15 +87,44 @@ std::string gruppenText(const Streifen& streifen, Gruppierung gruppierung) {
     }
 }
 
-std::string streifenText(const Streifen& streifen, Bildform form, Gruppierung gruppierung) {
+// The line of a picture with negative values is a "Zahlengerade".
+const char* linienname(const Bild& bild) {
+    return bild.ganzeLinks > 0 ? "Zahlengerade" : "Zahlenstrahl";
+}
+
+// A strip of a whole number counts wholes: "3 Balken ganz gefärbt, 3 Ganze".
+std::string ganzeText(const Streifen& streifen, const Bild& bild) {
+    const Gross ganze = streifen.ganze;
+    const std::string anzahl = anteil(betrag(streifen.wert.z), 1);
+    switch (bild.form) {
+        case Bildform::Zahlenstrahl:
+            return linienname(bild) +
+                   (streifen.wert.z < 0
+                        ? " von -" + zahlAlsText(ganze) + " bis 0, " + anzahl +
+                              " links von 0 gefärbt, der Wert ist negativ"
+                        : " von 0 bis " + zahlAlsText(ganze) + ", " + anzahl + " gefärbt");
+        case Bildform::Kreis:
+            return (ganze == 1 ? std::string("Kreis") : zahlAlsText(ganze) + " Kreise") +
+                   " ganz gefärbt, " + anzahl;
+        case Bildform::Balken:
+            break;
+    }
+    return (ganze == 1 ? std::string("Balken") : zahlAlsText(ganze) + " Balken") +
+           " ganz gefärbt, " + anzahl;
+}
+
+std::string streifenText(const Streifen& streifen, const Bild& bild, Gruppierung gruppierung) {
+    const Bildform form = bild.form;
     const bool negativ = streifen.wert.z < 0;
     const Gross ganze = streifen.ganze;
     const std::string links = negativ ? " links von 0" : "";
     const std::string minus = negativ ? ", der Wert ist negativ" : "";
+    if (streifen.teileJeGanzes == 1 && streifen.wert.z != 0) return ganzeText(streifen, bild);
     if (streifen.teileJeGanzes == 0) {
         const std::string wert = bruchText({betrag(streifen.wert.z), streifen.wert.n});
         if (form == Bildform::Zahlenstrahl)
-            return "Strecke ohne Teilstriche auf dem Zahlenstrahl, " + wert +
+            return std::string("Strecke ohne Teilstriche auf ") +
+                   (bild.ganzeLinks > 0 ? "der Zahlengerade, " : "dem Zahlenstrahl, ") + wert +
                    (negativ ? links + minus : " rechts von 0");
         if (ganze == 1) return "Balken ohne Teilstriche, " + wert + " davon gefärbt";
         return "Balken über " + zahlAlsText(ganze) + " Ganze ohne Teilstriche, " + wert +
@@ -132,7 +137,7 @@ std::string streifenText(const Streifen& streifen, Bildform form, Gruppierung gr
     std::string text;
     switch (form) {
         case Bildform::Zahlenstrahl:
-            text = "Zahlenstrahl " +
+            text = linienname(bild) + std::string(" ") +
                    (negativ ? "von -" + zahlAlsText(ganze) + " bis 0"
                             : "von 0 bis " + zahlAlsText(ganze)) +
                    (streifen.teileJeGanzes == 1 ? ", " : ", jedes Ganze" + geteilt) +
@@ -158,7 +163,7 @@ std::string anteileText(const Bild& bild, Gruppierung gruppierung) {
     for (const Streifen& streifen : bild.streifen) {
         if (!text.empty()) text += ". ";
         if (bild.streifen.size() > 1) text += streifen.beschriftung + ": ";
-        text += streifenText(streifen, bild.form, gruppierung);
+        text += streifenText(streifen, bild, gruppierung);
     }
     return text;
 }
@@ -179,15 +184,24 @@ std::string messenText(const Bild& bild) {
     const Messung& m = bild.messung;
     std::string text = bild.streifen.front().beschriftung +
                        " auf dem Zahlenstrahl, gemessen mit Sprüngen der Länge " +
-                       bruchText(m.sprung) + ": " + zahlAlsText(m.ganzeSpruenge) +
-                       (m.ganzeSpruenge == 1 ? " ganzer Sprung" : " ganze Sprünge");
+                       bruchText(m.sprung) + ": ";
+    if (m.ganzeSpruenge == 0)
+        return text + "kein ganzer Sprung, nur " + bruchText(m.rest) + " Sprung";
+    text +=
+        zahlAlsText(m.ganzeSpruenge) + (m.ganzeSpruenge == 1 ? " ganzer Sprung" : " ganze Sprünge");
     if (m.rest.z != 0) text += " und " + bruchText(m.rest) + " Sprung";
     return text;
 }
 
+std::string teilenText(const Bild& bild) {
+    const Teilung& t = bild.teilung;
+    return bild.streifen.front().beschriftung + " im Balken in " + zahlAlsText(t.anteile) +
+           " gleiche Teile geteilt, 1 davon hervorgehoben: " + t.satz;
+}
+
 std::string markenText(const Bild& bild) {
-    std::string text = "Zahlenstrahl von " + zahlAlsText(-bild.ganzeLinks) + " bis " +
-                       zahlAlsText(bild.ganzeRechts) + " mit ";
+    std::string text = linienname(bild) + std::string(" von ") + zahlAlsText(-bild.ganzeLinks) +
+                       " bis " + zahlAlsText(bild.ganzeRechts) + " mit ";
     std::string betont;
     for (std::size_t i = 0; i < bild.marken.size(); ++i) {
         const Marke& marke = bild.marken[i];
@@ -214,6 +228,9 @@ std::string beschreibe(const Bild& bild, Gruppierung gruppierung) {
             break;
         case Bildart::Messen:
             text = messenText(bild);
+            break;
+        case Bildart::Teilen:
+            text = teilenText(bild);
             break;
         case Bildart::Zahlenstrahl:
             text = markenText(bild);

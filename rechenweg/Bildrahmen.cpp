@@ -13,16 +13,26 @@ namespace {
 
 Gross aufgerundet(Gross z, Gross n) { return (z + n - 1) / n; }
 
+// The wholes up to the end of a last, partial jump drawn at its full
+// length, as far as the parts are still drawn.
+Gross letzterSprung(const Messung& m) {
+    if (m.rest.z == 0) return 0;
+    const Bruch ende{(m.ganzeSpruenge + 1) * m.sprung.z, m.sprung.n};
+    return std::min(aufgerundet(ende.z, ende.n), maxGanzeExakt);
+}
+
 void setzeMassstab(Bild& bild) {
     Gross links = 0;
     Gross rechts = 0;
     switch (bild.art) {
         case Bildart::Anteile:
         case Bildart::Messen:
+        case Bildart::Teilen:
             for (const Streifen& s : bild.streifen) {
                 Gross& seite = s.wert.z < 0 ? links : rechts;
                 seite = std::max(seite, s.ganze);
             }
+            if (bild.art == Bildart::Messen) rechts = std::max(rechts, letzterSprung(bild.messung));
             break;
         case Bildart::Zahlenstrahl:
             for (const Marke& m : bild.marken) {
@@ -56,6 +66,7 @@ Bildform formFuer(const Bild& bild, Bildform gewaehlt) {
         case Bildart::Anteile:
             break;
         case Bildart::Flaeche:
+        case Bildart::Teilen:
             return Bildform::Balken;
         default:
             return Bildform::Zahlenstrahl;

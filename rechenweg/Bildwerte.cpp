@@ -44,11 +44,23 @@ std::optional<Bruch> exakterWert(const Element& element) {
     return std::nullopt;
 }
 
+std::string beschriftungVon(const Element& element) {
+    if (const auto* b = std::get_if<Bruch>(&element.inhalt)) {
+        const Bruch vorn = vorzeichenVorn(*b);
+        return zeileAlsText({bruch(vorn)});
+    }
+    if (const auto* g = std::get_if<GemischteZahl>(&element.inhalt)) {
+        if (g->z == 0) return zeileAlsText({zahl(g->ganz)});
+        if (g->ganz == 0) return zeileAlsText({bruch(vorzeichenVorn({g->z, g->n}))});
+    }
+    return zeileAlsText({element});
+}
+
 std::vector<Zeilenwert> werteDerZeile(const Zeile& zeile) {
     std::vector<Zeilenwert> werte;
     for (const Element& element : zeile)
         if (const auto wert = exakterWert(element))
-            werte.push_back({*wert, zeileAlsText({element})});
+            werte.push_back({*wert, beschriftungVon(element)});
     return werte;
 }
 

@@ -15,8 +15,14 @@ struct Zeilenwert {
     std::string text;  // "3/4", "2 3/4", "-5"
 };
 
+// A value as a picture labels it: the minus in front, never in a
+// denominator ("-7/10" for 7/-10), a mixed number without a fraction as its
+// whole number ("1" for 1 0/1), one with the whole part 0 as its fraction;
+// otherwise as the row writes it.
+std::string beschriftungVon(const Element& element);
+
 // The numbers, fractions and mixed numbers of the row in order, without
-// those inside stacked quotients.
+// those inside stacked quotients, labelled by beschriftungVon.
 std::vector<Zeilenwert> werteDerZeile(const Zeile& zeile);
 
 // The number, fraction and mixed number items of the row with those inside

@@ -10,6 +10,7 @@
 #include "rechenweg/Bildstreifen.h"
 #include "rechenweg/Bildwerte.h"
 #include "rechenweg/Bruchrechnung.h"
+#include "rechenweg/Teilbild.h"
 #include "rechenweg/Termbild.h"
 
 namespace Rechenweg {
@@ -146,14 +147,20 @@ Bild produktbild(const Schritt& schritt, Bildform form) {
     return bild;
 }
 
-// How often the divisor fits into the dividend, for a dividend that is not
-// negative and a positive divisor that fits at most maxTeileBalken times.
-Bild messbild(const Schritt& schritt, Bildform form) {
+// Dividing a positive dividend by a whole number from 2 to maxTeileBalken
+// shares it out; by a fraction (or by 1) it measures how often the divisor
+// fits into the dividend, for a dividend that is not negative and a positive
+// divisor that fits at most maxTeileBalken times.
+Bild divisionsbild(const Schritt& schritt, Bildform form) {
     const std::vector<Zeilenwert> werte = ersteWerte(schritt.zeile, 2);
     if (werte.size() < 2 || hatNennerNull(werte)) return wertebild(werte, form);
     const Bruch a = werte[0].wert;
     const Bruch b = werte[1].wert;
     if (a.z < 0 || b.z <= 0) return wertebild(werte, form);
+    if (b.z % b.n == 0 && b.z / b.n >= 2) {
+        if (a.z == 0 || b.z / b.n > maxTeileBalken) return wertebild(werte, form);
+        return teilbild(werte[0], b.z / b.n, form);
+    }
     const Gross qz = a.z * b.n;
     const Gross qn = a.n * b.z;
     const Gross spruenge = qz / qn;
@@ -200,7 +207,11 @@ Bild vorzeichenbild(const Loesung& loesung, std::size_t schritt, Bildform form) 
 }
 
 Bild aufgabenbild(const Loesung& loesung, const Schritt& schritt, Bildform form) {
-    if (loesung.aufgabe.panel == Panel::Term) return termbild(loesung, schritt.zeile, form);
+    if (loesung.aufgabe.panel == Panel::Term) {
+        if (const auto teilung = ganzzahligeTeilung(schritt.zeile))
+            return teilbild(teilung->dividend, teilung->anteile, form);
+        return termbild(loesung, schritt.zeile, form);
+    }
     const std::vector<Zeilenwert> werte = werteDerZeile(schritt.zeile);
     if (hatZeichen(schritt.zeile, Zeichen::Gleich) && !werte.empty())
         return wertebild({werte.back()}, form, Bildfarbe::Erster);
@@ -232,7 +243,7 @@ Bild schrittbild(const Loesung& loesung, std::size_t i, Bildform form) {
         case Schrittart::Zusammenfassen:
             return zusammenfassungsbild(loesung, schritt, form);
         case Schrittart::Kehrwert:
-            return messbild(schritt, form);
+            return divisionsbild(schritt, form);
         case Schrittart::Kreuzkuerzen:
             return wertebild(ersteWerte(schritt.zeile, 2), form);
         case Schrittart::Multiplizieren:

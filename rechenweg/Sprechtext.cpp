@@ -1,6 +1,8 @@
 #include "rechenweg/Sprechtext.h"
 
 #include <optional>
+#include <utility>
+#include <variant>
 
 #include "rechenweg/Bruchrechnung.h"
 #include "rechenweg/Ergebnis.h"
@@ -8,6 +10,18 @@
 
 namespace Rechenweg {
 namespace {
+
+// Longer denominator words are hard to follow by ear: "eins durch zwei
+// Milliarden …" instead.
+constexpr std::size_t LaengstesNennerwort = 30;
+
+// Letters, not bytes: an umlaut or ß counts once.
+std::size_t buchstaben(const std::string& wort) {
+    std::size_t anzahl = 0;
+    for (const char c : wort)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++anzahl;
+    return anzahl;
+}
 
 std::string durch(const Bruch& bruch, Sprechweise weise) {
     return (bruch.z < 0 ? "minus " : "") + sprichZahl(betrag(bruch.z), weise) + " durch " +
@@ -184,7 +198,12 @@ private:
                 return;
             }
         }
-        aus_ += *a == 1 && weise_ != Sprechweise::Ziffern ? einsVor() : sprichZahl(*a, weise_);
+        if (weise_ == Sprechweise::Ziffern)
+            aus_ += sprichZahl(*a, weise_);
+        else if (*a == 1)
+            aus_ += einsVor();
+        else
+            aus_ += nomenFolgt() ? zahlwortVorNomen(*a) : zahlwort(*a);
     }
 
     // "/7" or "/-7" right after a number.
@@ -257,6 +276,42 @@ std::string ohneKomma(std::string text) {
     return text;
 }
 
+std::string sprichElement(const Element& element, Sprechweise weise, bool amEnde);
+
+// The row's only item when it is a number, a fraction or a mixed number.
+const Element* einzelwert(const Zeile& zeile) {
+    if (zeile.size() != 1) return nullptr;
+    const auto& inhalt = zeile.front().inhalt;
+    const bool wert = std::holds_alternative<Zahl>(inhalt) ||
+                      std::holds_alternative<Bruch>(inhalt) ||
+                      std::holds_alternative<GemischteZahl>(inhalt);
+    return wert ? &zeile.front() : nullptr;
+}
+
+// A stacked quotient of values with a fraction in it, as the class reads a
+// division: (3/4)/(9/8) "drei Viertel geteilt durch neun Achtel", ((3/4)/9)/8
+// "drei Viertel geteilt durch neun geteilt durch acht". Nothing for a
+// calculation above or below the bar, nor for whole numbers alone.
+std::optional<std::string> alsQuotient(const Bruchterm& term, Sprechweise weise) {
+    const Element* nenner = einzelwert(term.nenner);
+    if (nenner == nullptr || term.zaehler.size() != 1) return std::nullopt;
+    bool mitBruch = !std::holds_alternative<Zahl>(nenner->inhalt);
+    std::string zaehler;
+    if (const auto* innen = std::get_if<Bruchterm>(&term.zaehler.front().inhalt)) {
+        const std::optional<std::string> links = alsQuotient(*innen, weise);
+        if (!links) return std::nullopt;
+        zaehler = *links;
+        mitBruch = true;
+    } else if (const Element* wert = einzelwert(term.zaehler)) {
+        zaehler = sprichElement(*wert, weise, false);
+        mitBruch = mitBruch || !std::holds_alternative<Zahl>(wert->inhalt);
+    } else {
+        return std::nullopt;
+    }
+    if (!mitBruch) return std::nullopt;
+    return zaehler + " geteilt durch " + sprichElement(*nenner, weise, false);
+}
+
 // `amEnde`: nothing is read after the element, so a stacked term needs no
 // "Ende des Bruchs".
 std::string sprichElement(const Element& element, Sprechweise weise, bool amEnde) {
@@ -271,6 +326,7 @@ std::string sprichElement(const Element& element, Sprechweise weise, bool amEnde
             return Satzleser(t.text, weise, true).lies();
         }
         std::string operator()(const Bruchterm& b) const {
+            if (auto quotient = alsQuotient(b, weise)) return *std::move(quotient);
             return "Bruch: Zähler " + ohneKomma(sprichZeileBis(b.zaehler, weise, false)) +
                    ", Nenner " + ohneKomma(sprichZeileBis(b.nenner, weise, amEnde)) +
                    (amEnde ? "" : ", Ende des Bruchs,");
@@ -304,8 +360,11 @@ std::string sprichBruch(const Bruch& bruch, Sprechweise weise) {
                ", Nenner " + ziffernwort(bruch.n);
     if (weise == Sprechweise::Durch || bruch.n <= 0 || !alsWortLesbar(z) || !alsWortLesbar(bruch.n))
         return durch(bruch, weise);
-    if (bruch.n == 2) return minus + (z == 1 ? "ein halb" : zahlwort(z) + " Halbe");
-    return minus + zahlwortVorNomen(z) + " " + nennerwort(bruch.n);
+    if (bruch.n == 1) return minus + zahlwort(z);
+    if (bruch.n == 2) return minus + (z == 1 ? "ein halb" : zahlwortVorNomen(z) + " Halbe");
+    const std::string nenner = nennerwort(bruch.n);
+    if (buchstaben(nenner) > LaengstesNennerwort) return durch(bruch, weise);
+    return minus + zahlwortVorNomen(z) + " " + nenner;
 }
 
 std::string sprichGemischt(const GemischteZahl& zahl, Sprechweise weise) {
@@ -314,9 +373,12 @@ std::string sprichGemischt(const GemischteZahl& zahl, Sprechweise weise) {
     const Gross ganz = betrag(zahl.ganz);
     if (weise == Sprechweise::Ziffern)
         return minus + "Ganze " + ziffernwort(ganz) + ", " + sprichBruch({zahl.z, zahl.n}, weise);
+    if (zahl.z == 0) return minus + zahlwort(ganz);
     if (weise == Sprechweise::Schule && zahl.z == 1 && zahl.n == 2 && ganz < 1'000'000)
         return minus + zahlwortVorNomen(ganz) + "einhalb";
-    return minus + zahlwort(ganz) + " und " + sprichBruch({zahl.z, zahl.n}, weise);
+    // The whole part drops the "s" of "eins", as in "eineinhalb": "ein und
+    // ein Viertel".
+    return minus + zahlwortVorNomen(ganz) + " und " + sprichBruch({zahl.z, zahl.n}, weise);
 }
 
 std::string sprichZeile(const Zeile& zeile, Sprechweise weise) {

@@ -18,17 +18,20 @@ enum class Sprechweise {
 std::string sprichZahl(Gross wert, Sprechweise weise);
 
 // A fraction as written: "minus drei Viertel", "ein halb", "drei Halbe",
-// "fünf Eintel", "drei durch minus vier" (the sign in the denominator as it
-// stands there).
+// "fünf" for 5/1, "drei durch minus vier" (the sign in the denominator as it
+// stands there); a denominator word of more than 30 letters as "eins durch
+// zwei Milliarden …".
 std::string sprichBruch(const Bruch& bruch, Sprechweise weise);
 
-// "zwei und drei Viertel", "zweieinhalb", "eineinhalb", "minus zwei und drei
-// Viertel"; with the whole part 0 the fraction.
+// "zwei und drei Viertel", "zweieinhalb", "eineinhalb", "ein und ein
+// Viertel", "minus zwei und drei Viertel"; with the whole part 0 the
+// fraction, with the fraction 0 the whole number.
 std::string sprichGemischt(const GemischteZahl& zahl, Sprechweise weise);
 
 // A written row: numbers, fractions, "plus", "minus", "mal", "geteilt
 // durch", "ist gleich", "Klammer auf" … "Klammer zu", a stacked term as
-// "Bruch: Zähler …, Nenner …".
+// "Bruch: Zähler …, Nenner …", a stacked quotient of fractions as a
+// division: "drei Viertel geteilt durch neun Achtel".
 std::string sprichZeile(const Zeile& zeile, Sprechweise weise);
 
 // A German sentence of the program (a step's sentence, a verdict, a

@@ -20,7 +20,7 @@ std::optional<Zeilenwert> zeilenwert(const Loesung& loesung, const Zeile& zeile,
     const bool operation = hatZeichen(zeile, Zeichen::Gleich) &&
                            !std::holds_alternative<Zeichen>(zeile.front().inhalt);
     if (operation)
-        return Zeilenwert{*exakterWert(*elemente.back()), zeileAlsText({*elemente.back()})};
+        return Zeilenwert{*exakterWert(*elemente.back()), beschriftungVon(*elemente.back())};
     if (!loesung.hatErgebnis || loesung.ergebnis.size() != 2 || loesung.ergebnis[1] == 0)
         return std::nullopt;
     const Bruch wert = vorzeichenVorn({loesung.ergebnis[0], loesung.ergebnis[1]});
@@ -46,7 +46,7 @@ Bild termbild(const Loesung& loesung, const Zeile& zeile, Bildform form) {
             zuViele = true;
             break;
         }
-        bild.marken.push_back({wert, zeileAlsText({*element}), false});
+        bild.marken.push_back({wert, beschriftungVon(*element), false});
     }
     const std::optional<Zeilenwert> wert =
         elemente.empty() ? std::nullopt : zeilenwert(loesung, zeile, elemente);

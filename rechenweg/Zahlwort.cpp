@@ -97,14 +97,18 @@ bool endetMit(const std::string& text, const std::string& ende) {
            text.compare(text.size() - ende.size(), ende.size(), ende) == 0;
 }
 
-// The cardinal as the first part of a compound: no blanks, lower case, no
-// "ein" before "hundert", "tausend", "million" and "milliarde".
+// The cardinal as the first part of a compound: no blanks, lower case,
+// "ein" for "eine" before "million" and "milliarde" ("Hunderteinmillionstel"),
+// no "ein" before "hundert", "tausend", "million" and "milliarde" at the start.
 std::string alsVorderteil(Gross n) {
     std::string wort;
     for (const char c : kardinal(n, true)) {
         if (c == ' ') continue;
         wort += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
     }
+    for (std::size_t stelle = wort.find("einemilli"); stelle != std::string::npos;
+         stelle = wort.find("einemilli", stelle))
+        wort.erase(stelle + 3, 1);
     for (const char* ein : {"eine", "ein"}) {
         const std::string vorne(ein);
         for (const char* stufe : {"hundert", "tausend", "million", "milliarde"}) {

@@ -13,7 +13,7 @@ namespace {
 
 using namespace Rechenweg;
 
-const char* const Arten[] = {"Keins", "Anteile", "Flaeche", "Messen", "Zahlenstrahl"};
+const char* const Arten[] = {"Keins", "Anteile", "Flaeche", "Messen", "Teilen", "Zahlenstrahl"};
 const char* const Formen[] = {"Balken", "Kreis", "Zahlenstrahl"};
 const char* const Farben[] = {"E", "Z", "R", "S"};
 
@@ -40,6 +40,9 @@ std::string daten(const Bild& bild) {
     if (bild.art == Bildart::Messen)
         d += " | " + text(bild.messung.ganzeSpruenge) + " mal " + text(bild.messung.sprung) +
              " Rest " + text(bild.messung.rest);
+    if (bild.art == Bildart::Teilen)
+        d += " | " + text(bild.teilung.anteile) + " Anteile je " + text(bild.teilung.anteil) +
+             ": " + bild.teilung.satz;
     for (const Marke& m : bild.marken)
         d += " | " + text(m.wert) + " '" + m.beschriftung + "'" + (m.betont ? "*" : "");
     if (!bild.hinweis.empty()) d += " ! " + bild.hinweis;
@@ -199,10 +202,52 @@ TEST(Bild, ProduktUndQuotient) {
          {"3", "4", "1", "3"},
          Schrittart::Kehrwert,
          "Messen Zahlenstrahl -0..1 | 3/4: 9/12 x1 t12 g3 [0+9E] | 2 mal 1/3 Rest 1/4"},
+        // A jump longer than the dividend: the scale reaches its end.
         {Panel::Dividieren,
          {"1", "2", "3", "2"},
          Schrittart::Kehrwert,
-         "Messen Zahlenstrahl -0..1 | 1/2: 1/2 x1 t2 g1 [0+1E] | 0 mal 3/2 Rest 1/3"},
+         "Messen Zahlenstrahl -0..2 | 1/2: 1/2 x1 t2 g1 [0+1E] | 0 mal 3/2 Rest 1/3"},
+        {Panel::Dividieren,
+         {"1", "2", "21", "2"},
+         Schrittart::Kehrwert,
+         "Messen Zahlenstrahl -0..10 | 1/2: 1/2 x1 t2 g1 [0+1E] | 0 mal 21/2 Rest 1/21"},
+        // By a whole number: shared out, each third cut into 4, the first
+        // share of 2 twelfths marked.
+        {Panel::Dividieren,
+         {"2", "3", "4", "1"},
+         Schrittart::Kehrwert,
+         "Teilen Balken -0..1 | 2/3: 8/12 x1 t12 g4 [0+2R2+6E] | 4 Anteile je 1/6: ein Viertel "
+         "von 2/3 ist 1/6",
+         Bildform::Kreis},
+        {Panel::Dividieren,
+         {"7", "4", "2", "1"},
+         Schrittart::Kehrwert,
+         "Teilen Balken -0..2 | 7/4: 14/8 x2 t8 g2 [0+7R7+7E] | 2 Anteile je 7/8: die Hälfte von "
+         "7/4 ist 7/8"},
+        // 8/2 is a whole number too; dividing by 1 still measures.
+        {Panel::Dividieren,
+         {"3", "5", "8", "2"},
+         Schrittart::Kehrwert,
+         "Teilen Balken -0..1 | 3/5: 12/20 x1 t20 g4 [0+3R3+9E] | 4 Anteile je 3/20: ein Viertel "
+         "von 3/5 ist 3/20"},
+        {Panel::Dividieren,
+         {"2", "3", "1", "1"},
+         Schrittart::Kehrwert,
+         "Messen Zahlenstrahl -0..1 | 2/3: 2/3 x1 t3 g1 [0+2E] | 0 mal 1/1 Rest 2/3"},
+        // Beyond 100 fine parts the bar is proportional, the shares stay.
+        {Panel::Dividieren,
+         {"1", "30", "5", "1"},
+         Schrittart::Kehrwert,
+         "Teilen Balken -0..1 | 1/30: 5/150 x1 t0 g1 [0+1R1+4E] | 5 Anteile je 1/150: ein "
+         "Fünftel von 1/30 ist 1/150 ! zu viele Teile zum Zeichnen: 1 Teil = 1/150"},
+        {Panel::Dividieren,
+         {"2", "3", "101", "1"},
+         Schrittart::Kehrwert,
+         "Keins ! 101 ist zu groß für ein Bild: mehr als 100 Ganze"},
+        {Panel::Dividieren,
+         {"0", "3", "4", "1"},
+         Schrittart::Kehrwert,
+         "Anteile Balken -0..4 | 0/3: 0/3 x1 t3 g1 [] | 4/1: 4/1 x4 t1 g1 [0+4Z]"},
         // A negative value or more than 100 jumps: both fractions as strips.
         {Panel::Dividieren,
          {"-3", "4", "1", "8"},
@@ -250,6 +295,21 @@ TEST(Bild, GemischteZahlenUndTerme) {
          Schrittart::Termschritt,
          "Zahlenstrahl Zahlenstrahl -2..2 | -2/1 '-2' | 2/1 '2'*"},
         {Panel::Term, {"1/(2-2)"}, Schrittart::Fehler, "Keins ! Durch 0 kann man nicht teilen"},
+        // A term that only divides a positive value by a whole number shares
+        // it out; inside a longer term or with a negative value, the marks.
+        {Panel::Term,
+         {"2/3:4"},
+         Schrittart::Aufgabe,
+         "Teilen Balken -0..1 | 2/3: 8/12 x1 t12 g4 [0+2R2+6E] | 4 Anteile je 1/6: ein Viertel "
+         "von 2/3 ist 1/6"},
+        {Panel::Term,
+         {"-2/3:4"},
+         Schrittart::Aufgabe,
+         "Zahlenstrahl Zahlenstrahl -1..4 | -2/3 '-2/3' | 4/1 '4' | -1/6 '-1/6'*"},
+        {Panel::Term,
+         {"1/2+2/3:4"},
+         Schrittart::Aufgabe,
+         "Zahlenstrahl Zahlenstrahl -0..4 | 1/2 '1/2' | 2/3 '2/3'* | 4/1 '4'"},
     });
 }
 
@@ -389,6 +449,71 @@ TEST(Bild, AufgabeUndVergleich) {
     EXPECT_EQ(bildDesVergleichs({1, 2}, {1, 0}, Bildform::Balken).art, Bildart::Keins);
 }
 
+// The minus stands in front, never in a denominator; a mixed number
+// without a fraction is its whole number.
+TEST(Bild, BeschriftungenSchreibenDasMinusVorn) {
+    pruefeSchritte({
+        {Panel::Addieren,
+         {"5", "6", "7", "-10"},
+         Schrittart::Aufgabe,
+         "Anteile Zahlenstrahl -1..1 | 5/6: 5/6 x1 t6 g1 [0+5E] | -7/10: -7/10 x1 t10 g1 [0+7Z]"},
+        {Panel::Kuerzen,
+         {"-2", "-15"},
+         Schrittart::Aufgabe,
+         "Anteile Balken -0..1 | 2/15: 2/15 x1 t15 g1 [0+2E]"},
+        {Panel::Term,
+         {"5/6+7/(-10)"},
+         Schrittart::Aufgabe,
+         "Zahlenstrahl Zahlenstrahl -1..1 | 5/6 '5/6' | -7/10 '-7/10' | 2/15 '2/15'*"},
+        {Panel::GemischtZuBruch,
+         {"1", "0", "1"},
+         Schrittart::Aufgabe,
+         "Anteile Balken -0..1 | 1: 1/1 x1 t1 g1 [0+1E]"},
+    });
+    EXPECT_EQ(daten(bildDerAufgabe(geloest(Panel::BruchZuGemischt, {"3", "1"}), Bildform::Balken)),
+              "Anteile Balken -0..3 | 3/1: 3/1 x3 t1 g1 [0+3E] | 3: 3/1 x3 t1 g1 [0+3R]");
+}
+
+// The fraction words of reducing and expanding, for the denominators whose
+// words are built differently.
+TEST(Bild, BruchwoerterDerBeschreibung) {
+    struct Wortfall {
+        Panel panel;
+        std::vector<std::string> felder;
+        Schrittart art;
+        const char* ende;
+    };
+    const std::vector<Wortfall> faelle{
+        {Panel::Kuerzen, {"6", "8"}, Schrittart::Kuerzen, "6 Achtel sind 3 Viertel"},
+        {Panel::Kuerzen, {"3", "6"}, Schrittart::Kuerzen, "3 Sechstel sind 1 Halbes"},
+        {Panel::Kuerzen, {"14", "21"}, Schrittart::Kuerzen, "14 Einundzwanzigstel sind 2 Drittel"},
+        {Panel::Kuerzen,
+         {"4", "100"},
+         Schrittart::Kuerzen,
+         "4 Hundertstel sind 1 Fünfundzwanzigstel"},
+        {Panel::Kuerzen, {"6", "16"}, Schrittart::Kuerzen, "6 Sechzehntel sind 3 Achtel"},
+        {Panel::Kuerzen, {"8", "4"}, Schrittart::Kuerzen, "8 Viertel sind 2 Ganze"},
+        {Panel::Erweitern, {"1", "7", "14"}, Schrittart::Erweitern, "1 Siebtel ist 2 Vierzehntel"},
+        {Panel::Erweitern,
+         {"2", "17", "34"},
+         Schrittart::Erweitern,
+         "2 Siebzehntel sind 4 Vierunddreißigstel"},
+        {Panel::Erweitern,
+         {"3", "10", "30"},
+         Schrittart::Erweitern,
+         "3 Zehntel sind 9 Dreißigstel"},
+        {Panel::Erweitern, {"1", "1", "3"}, Schrittart::Erweitern, "1 Ganzes ist 3 Drittel"},
+    };
+    for (const Wortfall& fall : faelle) {
+        const Loesung loesung = geloest(fall.panel, fall.felder);
+        std::size_t i = 0;
+        while (i < loesung.schritte.size() && loesung.schritte[i].art != fall.art) ++i;
+        ASSERT_LT(i, loesung.schritte.size()) << loesungAlsText(loesung);
+        const std::string text = bildDesSchritts(loesung, i, Bildform::Balken).beschreibung;
+        EXPECT_TRUE(text.ends_with(fall.ende)) << text;
+    }
+}
+
 TEST(Bild, Beschreibungen) {
     const auto beschreibung = [](Panel panel, std::vector<std::string> felder, Schrittart art,
                                  Bildform form) {
@@ -421,8 +546,29 @@ TEST(Bild, Beschreibungen) {
         "Farbe des zweiten Bruchs gefärbt");
     EXPECT_EQ(
         beschreibung(Panel::Kuerzen, {"-3", "4"}, Schrittart::Aufgabe, Bildform::Balken),
-        "Zahlenstrahl von -1 bis 0, jedes Ganze in 4 gleiche Teile geteilt, 3 Teile links von 0 "
+        "Zahlengerade von -1 bis 0, jedes Ganze in 4 gleiche Teile geteilt, 3 Teile links von 0 "
         "gefärbt, der Wert ist negativ");
+    EXPECT_EQ(beschreibung(Panel::Term, {"-(3-5)"}, Schrittart::Termschritt, Bildform::Balken),
+              "Zahlengerade von -2 bis 2 mit -2 und 2, hervorgehoben 2");
+    // A whole number counts wholes.
+    EXPECT_EQ(beschreibung(Panel::Dividieren, {"2", "3", "4", "1"}, Schrittart::Aufgabe,
+                           Bildform::Balken),
+              "2/3: Balken in 3 gleiche Teile geteilt, 2 davon gefärbt. 4/1: 4 Balken ganz "
+              "gefärbt, 4 Ganze");
+    EXPECT_EQ(
+        beschreibung(Panel::GemischtZuBruch, {"1", "0", "1"}, Schrittart::Aufgabe, Bildform::Kreis),
+        "Kreis ganz gefärbt, 1 Ganzes");
+    EXPECT_EQ(
+        beschreibung(Panel::Kuerzen, {"-6", "2"}, Schrittart::Kuerzen, Bildform::Zahlenstrahl),
+        "Zahlengerade von -3 bis 0, jedes Ganze in 2 gleiche Teile geteilt, 6 Teile links "
+        "von 0 gefärbt, der Wert ist negativ; je 2 Teile werden zu einem zusammengefasst, 6 "
+        "Halbe sind 3 Ganze");
+    EXPECT_EQ(daten(bildDerAufgabe(geloest(Panel::Kuerzen, {"-6", "2"}), Bildform::Balken)),
+              "Anteile Zahlenstrahl -3..0 | -6/2: -6/2 x3 t2 g1 [0+6E] | -3: -3/1 x3 t1 g1 [0+3R]");
+    EXPECT_EQ(bildDerAufgabe(geloest(Panel::Kuerzen, {"-6", "2"}), Bildform::Balken).beschreibung,
+              "-6/2: Zahlengerade von -3 bis 0, jedes Ganze in 2 gleiche Teile geteilt, 6 Teile "
+              "links von 0 gefärbt, der Wert ist negativ. -3: Zahlengerade von -3 bis 0, 3 Ganze "
+              "links von 0 gefärbt, der Wert ist negativ");
     EXPECT_EQ(beschreibung(Panel::Multiplizieren, {"2", "3", "4", "5"}, Schrittart::Multiplizieren,
                            Bildform::Balken),
               "Quadrat in 3 Spalten und 5 Zeilen geteilt, 2 Spalten und 4 Zeilen gefärbt, 8 von 15 "
@@ -432,6 +578,15 @@ TEST(Bild, Beschreibungen) {
                      Bildform::Balken),
         "3/4 auf dem Zahlenstrahl, gemessen mit Sprüngen der Länge 1/3: 2 ganze Sprünge und 1/4 "
         "Sprung");
+    EXPECT_EQ(beschreibung(Panel::Dividieren, {"1", "2", "3", "2"}, Schrittart::Kehrwert,
+                           Bildform::Balken),
+              "1/2 auf dem Zahlenstrahl, gemessen mit Sprüngen der Länge 3/2: kein ganzer Sprung, "
+              "nur 1/3 Sprung");
+    EXPECT_EQ(
+        beschreibung(Panel::Dividieren, {"2", "3", "4", "1"}, Schrittart::Kehrwert,
+                     Bildform::Balken),
+        "2/3 im Balken in 4 gleiche Teile geteilt, 1 davon hervorgehoben: ein Viertel von 2/3 "
+        "ist 1/6");
     EXPECT_EQ(beschreibung(Panel::Term, {"1/2+1/3*3"}, Schrittart::Termschritt, Bildform::Balken),
               "Zahlenstrahl von 0 bis 2 mit 1/2, 1 und 3/2, hervorgehoben 3/2");
     EXPECT_EQ(

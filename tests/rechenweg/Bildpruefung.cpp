@@ -50,6 +50,23 @@ std::string messfehler(const Bild& bild) {
     return {};
 }
 
+// The shares lie end to end over the whole dividend; the first, marked,
+// is exactly one share.
+std::string teilungsfehler(const Bild& bild) {
+    const Teilung& t = bild.teilung;
+    if (bild.streifen.size() != 1) return "Teilen mit mehr als einem Streifen";
+    const Streifen& s = bild.streifen.front();
+    if (t.anteile < 2 || t.anteile > maxTeileBalken) return "Zahl der Anteile";
+    if (t.anteil.z <= 0 || t.anteil.n <= 0) return "Anteil nicht positiv";
+    if (t.anteil.z * t.anteile * s.wert.n != s.wert.z * t.anteil.n)
+        return "Anteile ergeben nicht den Dividenden";
+    const Faerbung& erster = s.faerbungen.front();
+    if (erster.farbe != Bildfarbe::Ergebnis || erster.anzahl * t.anteil.n != t.anteil.z * s.wert.n)
+        return "markierter Anteil ist nicht ein Anteil";
+    if (t.satz.empty()) return "Teilen ohne Satz";
+    return {};
+}
+
 }  // namespace
 
 std::string bildfehler(const Bild& bild) {
@@ -65,10 +82,12 @@ std::string bildfehler(const Bild& bild) {
     switch (bild.art) {
         case Bildart::Anteile:
         case Bildart::Messen:
+        case Bildart::Teilen:
             if (bild.streifen.empty()) return "keine Streifen";
             for (const Streifen& s : bild.streifen)
                 if (std::string fehler = streifenfehler(bild, s); !fehler.empty())
                     return s.beschriftung + ": " + fehler;
+            if (bild.art == Bildart::Teilen) return teilungsfehler(bild);
             return bild.art == Bildart::Messen ? messfehler(bild) : std::string();
         case Bildart::Flaeche: {
             const Flaechenmodell& f = bild.flaeche;

@@ -93,9 +93,9 @@ TEST(Zahlwort, NennerFolgenIhremLetztenTeil) {
         {1001, "Tausendeintel"},
         {2100, "Zweitausendeinhundertstel"},
         {1000000, "Millionstel"},
-        {101000000, "Hunderteinemillionstel"},
-        {2000000, "Zweimillionstel"},
+        {101000000, "Hunderteinmillionstel"},
         {1000000000, "Milliardstel"},
+        {2000000, "Zweimillionstel"},
         {-12, "Zwölftel"},
     };
     for (const Zahlfall& fall : faelle)
@@ -114,7 +114,20 @@ TEST(Sprechtext, BruecheInAllenSprechweisen) {
         {{3, 4}, Sprechweise::Schule, "drei Viertel"},
         {{1, 2}, Sprechweise::Schule, "ein halb"},
         {{3, 2}, Sprechweise::Schule, "drei Halbe"},
-        {{5, 1}, Sprechweise::Schule, "fünf Eintel"},
+        // A whole number is read as the number.
+        {{5, 1}, Sprechweise::Schule, "fünf"},
+        {{-10, 1}, Sprechweise::Schule, "minus zehn"},
+        {{5, 1}, Sprechweise::Durch, "fünf durch eins"},
+        // "ein" before the noun also where the number ends in "eins".
+        {{101, 2}, Sprechweise::Schule, "einhundertein Halbe"},
+        {{101, 3}, Sprechweise::Schule, "einhundertein Drittel"},
+        // Up to 30 letters the denominator's word, an umlaut counted once.
+        {{7, 665}, Sprechweise::Schule, "sieben Sechshundertfünfundsechzigstel"},
+        {{7, 667}, Sprechweise::Schule, "sieben durch sechshundertsiebenundsechzig"},
+        {{1, 2147483647},
+         Sprechweise::Schule,
+         "eins durch zwei Milliarden einhundertsiebenundvierzig Millionen "
+         "vierhundertdreiundachtzigtausendsechshundertsiebenundvierzig"},
         {{0, 7}, Sprechweise::Schule, "null Siebtel"},
         {{21, 100}, Sprechweise::Schule, "einundzwanzig Hundertstel"},
         {{1, 101}, Sprechweise::Schule, "ein Hunderteintel"},
@@ -158,7 +171,13 @@ TEST(Sprechtext, GemischteZahlen) {
         {{21, 1, 2}, Sprechweise::Schule, "einundzwanzigeinhalb"},
         {{-2, 3, 4}, Sprechweise::Schule, "minus zwei und drei Viertel"},
         {{-1, 1, 2}, Sprechweise::Schule, "minus eineinhalb"},
-        {{1, 1, 3}, Sprechweise::Schule, "eins und ein Drittel"},
+        // The whole part 1 drops its "s" as in "eineinhalb".
+        {{1, 1, 3}, Sprechweise::Schule, "ein und ein Drittel"},
+        {{1, 1, 4}, Sprechweise::Schule, "ein und ein Viertel"},
+        {{-1, 1, 4}, Sprechweise::Schule, "minus ein und ein Viertel"},
+        {{101, 1, 4}, Sprechweise::Schule, "einhundertein und ein Viertel"},
+        {{1, 0, 1}, Sprechweise::Schule, "eins"},
+        {{-3, 0, 4}, Sprechweise::Schule, "minus drei"},
         {{0, -3, 4}, Sprechweise::Schule, "minus drei Viertel"},
         {{2000000, 1, 2}, Sprechweise::Schule, "zwei Millionen und ein halb"},
         {{2, 1, 2}, Sprechweise::Durch, "zwei und eins durch zwei"},
@@ -186,11 +205,22 @@ TEST(Sprechtext, ZeilenMitZeichenKlammernUndBruchterm) {
     EXPECT_EQ(sprichZeile({{gestapelt}, {Zeichen::Gleich}, {Bruch{3, 7}}}, Sprechweise::Schule),
               "Bruch: Zähler eins plus zwei, Nenner drei plus vier, Ende des Bruchs, ist gleich "
               "drei Siebtel");
+    // A stacked quotient of values with a fraction in it is a division.
     const Bruchterm innen{{{Bruch{3, 4}}}, {{Zahl{9}}}};
     const Bruchterm aussen{{{innen}}, {{Zahl{8}}}};
-    EXPECT_EQ(
-        sprichZeile({{aussen}}, Sprechweise::Schule),
-        "Bruch: Zähler Bruch: Zähler drei Viertel, Nenner neun, Ende des Bruchs, Nenner acht");
+    EXPECT_EQ(sprichZeile({{aussen}}, Sprechweise::Schule),
+              "drei Viertel geteilt durch neun geteilt durch acht");
+    const Bruchterm quotient{{{Bruch{3, 4}}}, {{Bruch{9, 8}}}};
+    EXPECT_EQ(sprichZeile({{quotient}, {Zeichen::Gleich}, {Bruch{2, 3}}}, Sprechweise::Schule),
+              "drei Viertel geteilt durch neun Achtel ist gleich zwei Drittel");
+    EXPECT_EQ(sprichZeile({{Bruchterm{{{Zahl{5}}}, {{Bruch{1, 2}}}}}}, Sprechweise::Schule),
+              "fünf geteilt durch ein halb");
+    // A quotient below the bar is not read from left to right.
+    const Bruchterm unten{{{Bruch{3, 4}}}, {{innen}}};
+    EXPECT_EQ(sprichZeile({{unten}}, Sprechweise::Schule),
+              "Bruch: Zähler drei Viertel, Nenner drei Viertel geteilt durch neun");
+    EXPECT_EQ(sprichZeile({{Bruchterm{{{Zahl{12}}}, {{Zahl{4}}}}}}, Sprechweise::Schule),
+              "Bruch: Zähler zwölf, Nenner vier");
     EXPECT_EQ(sprichZeile({{Text{"kgV"}}, {Zeichen::Gleich}, {Zahl{12}}}, Sprechweise::Schule),
               "k g V ist gleich zwölf");
     EXPECT_EQ(
@@ -228,6 +258,9 @@ TEST(Sprechtext, SaetzeMitZahlenUndBruechen) {
          "Schau dir den markierten Schritt eins im Rechenweg an."},
         {"1 Teil = 1/840", "ein Teil ist gleich ein Achthundertvierzigstel"},
         {"3 davon gefärbt; 1 ganzer Sprung", "drei davon gefärbt; ein ganzer Sprung"},
+        {"101 Teile gefärbt, 21 Teile", "einhundertein Teile gefärbt, einundzwanzig Teile"},
+        {"5/1 : 1/2 = 10", "fünf geteilt durch ein halb ist gleich zehn"},
+        {"1 1/4 = 5/4", "ein und ein Viertel ist gleich fünf Viertel"},
         {"3 davon in der Farbe des ersten Bruchs und 1 in der Farbe des zweiten",
          "drei davon in der Farbe des ersten Bruchs und einer in der Farbe des zweiten"},
         {"1 Spalte und 4 Zeilen gefärbt", "eine Spalte und vier Zeilen gefärbt"},

@@ -8,8 +8,10 @@
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
+#include "ui/gemeinsam/Teilungsmaler.h"
 #include "ui/gemeinsam/Zahlzeichen.h"
 
 namespace {
@@ -106,7 +108,8 @@ public:
         ganzesBreite_ = (rechts_ - links_ - luecke_ * zahl(ganze_ - 1)) / zahl(ganze_);
 
         qreal y = innen_.top();
-        if (bild.art == Bildart::Messen && hatStreifen_) y += e_ * 2.0;
+        const bool teilen = bild.art == Bildart::Teilen && hatStreifen_;
+        if ((bild.art == Bildart::Messen || teilen) && hatStreifen_) y += e_ * 2.0;
         if (hatStreifen_) {
             for (std::size_t i = 0; i < bild.streifen.size(); ++i) {
                 if (i > 0) y += e_ * 0.5;
@@ -118,6 +121,11 @@ public:
                 zahlen_ = y + e_ * 0.15;
                 y += e_ * 1.2;
             }
+        }
+        if (teilen) {
+            y += e_ * 0.4;
+            satz_ = textUnter(y, bild.teilung.satz);
+            y += satz_.height();
         }
         if (bild.art == Bildart::Flaeche) {
             if (y > innen_.top()) y += e_ * 0.6;
@@ -136,11 +144,7 @@ public:
         }
         if (!bild.hinweis.empty()) {
             if (y > innen_.top()) y += e_ * 0.4;
-            const QRectF platz(innen_.left(), y, innen_.width(), 1e9);
-            hinweis_ = masse.boundingRect(platz, Qt::TextWordWrap | Qt::AlignLeft,
-                                          QString::fromStdString(bild.hinweis));
-            hinweis_.setLeft(innen_.left());
-            hinweis_.setWidth(innen_.width());
+            hinweis_ = textUnter(y, bild.hinweis);
             y += hinweis_.height();
         }
         hoehe_ = y - innen_.top() + rand * 2;
@@ -163,17 +167,43 @@ public:
         if (!zeilen_.empty() && bild_.ganzeLinks > 0 && bild_.form != Bildform::Zahlenstrahl)
             zeichneNullachse();
         if (zahlen_ >= 0) zeichneZahlen(zahlen_);
+        if (bild_.art == Bildart::Teilen && !zeilen_.empty()) zeichneTeilung();
         if (bild_.art == Bildart::Flaeche) zeichneFlaeche();
         if (markenLinie_ >= 0) zeichneMarken();
-        if (!hinweis_.isEmpty()) {
-            maler.setPen(farben_.tinte);
-            maler.drawText(hinweis_, Qt::TextWordWrap | Qt::AlignLeft,
-                           QString::fromStdString(bild_.hinweis));
-        }
+        maler.setPen(farben_.tinte);
+        for (const auto& [platz, text] :
+             {std::pair{satz_, &bild_.teilung.satz}, std::pair{hinweis_, &bild_.hinweis}})
+            if (!platz.isEmpty())
+                maler.drawText(platz, Qt::TextWordWrap | Qt::AlignLeft,
+                               QString::fromStdString(*text));
         maler.restore();
     }
 
 private:
+    // The room of a text wrapped into the picture's width from `y` down.
+    QRectF textUnter(qreal y, const std::string& text) const {
+        QRectF platz =
+            masse_.boundingRect(QRectF(innen_.left(), y, innen_.width(), 1e9),
+                                Qt::TextWordWrap | Qt::AlignLeft, QString::fromStdString(text));
+        platz.setLeft(innen_.left());
+        platz.setWidth(innen_.width());
+        return platz;
+    }
+
+    void zeichneTeilung() {
+        Teilungsmaler::Lage lage;
+        lage.x = [this](double v) { return x(v); };
+        lage.oben = zeilen_.front();
+        lage.hoehe = zeilenhoehe();
+        lage.e = e_;
+        lage.tinte = farben_.tinte;
+        lage.markiert = Bildmaler::fuellung(Bildfarbe::Ergebnis);
+        lage.schreibe = [this](const QRectF& r, int ausrichtung, const QString& text) {
+            schreibe(r, ausrichtung, text);
+        };
+        Teilungsmaler::zeichne(*maler_, bild_.teilung, lage);
+    }
+
     // A label in the rectangle, aligned as by drawText(): as text, or as the
     // outlines of its letters in the pen's colour.
     void schreibe(const QRectF& r, int ausrichtung, const QString& text) {
@@ -438,42 +468,51 @@ private:
     }
 
     // Whole jumps as arcs in the divisor's colour, numbered where there is
-    // room; the last, partial jump dashed.
+    // room; a last jump that does not fit drawn at its full length, dotted,
+    // and solid only as far as the dividend reaches, ending in a tick.
     void zeichneBoegen() {
         const Messung& m = bild_.messung;
         const double sprung = zahl(m.sprung);
         if (sprung == 0) return;
         const qreal grund = zeilen_.front() - e_ * 0.1;
-        const auto bogen = [&](double von, double bis, bool ganz, Gross nummer) {
-            const qreal a = x(von);
-            const qreal b = x(bis);
+        const QColor farbe = Bildmaler::fuellung(Bildfarbe::Zweiter).darker(140);
+        const auto weg = [&](qreal a, qreal b) {
             const qreal hoch = std::min(e_ * 1.5, std::max(e_ * 0.5, std::fabs(b - a) * 0.6));
-            QPainterPath weg(QPointF(a, grund));
-            weg.cubicTo(QPointF(a, grund - hoch), QPointF(b, grund - hoch), QPointF(b, grund));
-            QPen stift(Bildmaler::fuellung(Bildfarbe::Zweiter).darker(140), stark(),
-                       ganz ? Qt::SolidLine : Qt::DashLine);
-            maler_->setPen(stift);
-            maler_->drawPath(weg);
-            const qreal spitze = e_ * 0.25;
-            const qreal richtung = b >= a ? 1 : -1;
-            maler_->drawLine(QPointF(b, grund), QPointF(b - richtung * spitze, grund - spitze));
-            maler_->drawLine(QPointF(b, grund),
-                             QPointF(b + richtung * spitze * 0.4, grund - spitze));
-            const QString text = QString::number(static_cast<qlonglong>(nummer));
-            if (ganz && std::fabs(b - a) >= masse_.horizontalAdvance(text) + e_ * 0.3) {
-                maler_->setPen(farben_.tinte);
-                schreibe(QRectF(std::min(a, b), grund - hoch * 0.75 - e_, std::fabs(b - a), e_),
-                         Qt::AlignCenter, text);
-            }
+            QPainterPath pfad(QPointF(a, grund));
+            pfad.cubicTo(QPointF(a, grund - hoch), QPointF(b, grund - hoch), QPointF(b, grund));
+            return std::pair{pfad, hoch};
         };
         const Gross spruenge = std::min<Gross>(m.ganzeSpruenge, 1000);
-        for (Gross i = 0; i < spruenge; ++i)
-            bogen(zahl(i) * sprung, zahl(i + 1) * sprung, true, i + 1);
-        const double rest = zahl(m.rest);
-        if (rest != 0) {
-            const double von = zahl(spruenge) * sprung;
-            bogen(von, von + rest * sprung, false, spruenge + 1);
+        for (Gross i = 0; i < spruenge; ++i) {
+            const qreal a = x(zahl(i) * sprung);
+            const qreal b = x(zahl(i + 1) * sprung);
+            const auto [pfad, hoch] = weg(a, b);
+            maler_->setPen(QPen(farbe, stark()));
+            maler_->drawPath(pfad);
+            const qreal spitze = e_ * 0.25;
+            maler_->drawLine(QPointF(b, grund), QPointF(b - spitze, grund - spitze));
+            maler_->drawLine(QPointF(b, grund), QPointF(b + spitze * 0.4, grund - spitze));
+            const QString text = QString::number(static_cast<qlonglong>(i + 1));
+            if (b - a >= masse_.horizontalAdvance(text) + e_ * 0.3) {
+                maler_->setPen(farben_.tinte);
+                schreibe(QRectF(a, grund - hoch * 0.75 - e_, b - a, e_), Qt::AlignCenter, text);
+            }
         }
+        if (m.rest.z == 0) return;
+        const double von = zahl(spruenge) * sprung;
+        const qreal a = x(von);
+        const qreal ende = x(von + zahl(m.rest) * sprung);
+        const auto [pfad, hoch] = weg(a, std::min(x(von + sprung), rechts_));
+        maler_->setPen(QPen(feineTinte(), fein() * 2, Qt::DotLine));
+        maler_->drawPath(pfad);
+        maler_->save();
+        maler_->setClipRect(QRectF(QPointF(a - e_, grund - hoch - e_), QPointF(ende, grund)),
+                            Qt::IntersectClip);
+        maler_->setPen(QPen(farbe, stark()));
+        maler_->drawPath(pfad);
+        maler_->restore();
+        maler_->setPen(QPen(farbe, stark()));
+        maler_->drawLine(QPointF(ende, grund - hoch * 0.9), QPointF(ende, grund));
     }
 
     void zeichneFlaeche() {
@@ -582,6 +621,7 @@ private:
     QRectF flaeche_;
     std::vector<int> ebenen_;
     qreal markenLinie_ = -1;
+    QRectF satz_;
     QRectF hinweis_;
     qreal hoehe_ = 0;
     QPainter* maler_ = nullptr;

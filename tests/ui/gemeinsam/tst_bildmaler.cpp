@@ -161,6 +161,8 @@ private slots:
     void farbigeTeile();
     void flaechenmodell();
     void vergleichAufEinerSkala();
+    void teilsprungBisZumDividenden();
+    void anteileEinesDividenden();
     void schraffurUnterscheidetInGrau();
     void dunklesPapier();
     void keinBildNurHinweis();
@@ -265,6 +267,53 @@ void TstBildmaler::vergleichAufEinerSkala() {
     const double verhaeltnis = double(schueler.width()) / richtig.width();
     QVERIFY2(std::abs(verhaeltnis - (2.0 / 5) / (5.0 / 6)) < 0.03,
              qPrintable(QString::number(verhaeltnis)));
+}
+
+// 1/2 measured with jumps of 3/2: no whole jump; the one jump is drawn at
+// its full length, but in the divisor's colour only up to the end of 1/2.
+void TstBildmaler::teilsprungBisZumDividenden() {
+    Bild bild = balken({streifen({1, 2}, 1, 2, 1, {{0, 1, Bildfarbe::Erster}}, "1/2")}, 2,
+                       Bildform::Zahlenstrahl);
+    bild.art = Bildart::Messen;
+    bild.messung = {{3, 2}, 0, {1, 3}};
+    const QImage bildpunkte = gemalt(bild);
+    const QRect dividend = umrissVon(bildpunkte, Bildfarbe::Erster);
+    const QRect sprung = umrissVon(bildpunkte, Bildfarbe::Zweiter);
+    QVERIFY(!dividend.isEmpty() && !sprung.isEmpty());
+    QVERIFY(sprung.bottom() < dividend.top());
+    QVERIFY2(std::abs(sprung.right() - dividend.right()) <= 4,
+             qPrintable(QStringLiteral("%1 gegen %2").arg(sprung.right()).arg(dividend.right())));
+    // The rest of the jump: grey dots above the line up to 3/2, three
+    // times as far from 0 as the end of 1/2.
+    const int jenseits = dividend.left() + 3 * dividend.width() - 6;
+    bool grau = false;
+    for (int y = sprung.top(); y < dividend.top(); ++y) {
+        const QColor c(bildpunkte.pixel(jenseits, y));
+        grau = grau || (c.valueF() < 0.85 && c.hsvSaturationF() < 0.2);
+    }
+    QVERIFY(grau);
+}
+
+// 2/3 : 4 on twelfths: the first of the 4 shares of 2/3 in the result's
+// colour, the three others in the first fraction's; a strong line ends
+// every share.
+void TstBildmaler::anteileEinesDividenden() {
+    Bild bild = balken(
+        {streifen({8, 12}, 1, 12, 4, {{0, 2, Bildfarbe::Ergebnis}, {2, 6, Bildfarbe::Erster}})}, 1);
+    bild.art = Bildart::Teilen;
+    bild.teilung = {4, {1, 6}, "ein Viertel von 2/3 ist 1/6"};
+    const QImage bildpunkte = gemalt(bild);
+    const QRect anteil = umrissVon(bildpunkte, Bildfarbe::Ergebnis);
+    const QRect rest = umrissVon(bildpunkte, Bildfarbe::Erster);
+    QVERIFY(!anteil.isEmpty() && !rest.isEmpty());
+    // Twelfths: 2 in the share, 6 in the three others.
+    const std::vector<QPoint> mitte = waagrecht(rest.center().y(), 0, bildpunkte.width() - 1);
+    QCOMPARE(laeufe(bildpunkte, Bildfarbe::Ergebnis, mitte), 2);
+    QCOMPARE(laeufe(bildpunkte, Bildfarbe::Erster, mitte), 6);
+    const double verhaeltnis = double(rest.right() - anteil.left()) / anteil.width();
+    QVERIFY2(std::abs(verhaeltnis - 4) < 0.2, qPrintable(QString::number(verhaeltnis)));
+    // The bar's two ends, the 4 ends of the shares and the line at 1/3.
+    QCOMPARE(starkeLinien(bildpunkte, rest.center().y()), 6);
 }
 
 // Printed in grey, each colour still shows its own hatching.

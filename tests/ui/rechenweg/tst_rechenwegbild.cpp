@@ -142,6 +142,7 @@ private slots:
     void klickUndPfeiltasten();
     void bilderZeigenGemerkt();
     void formGemerkt();
+    void geteiltDurchEineGanzeZahl();
     void falscheAntwortImVergleich();
     void breitesteWerte();
 };
@@ -159,10 +160,14 @@ void TstRechenwegBild::jederSchrittHatSeinBild_data() {
                                  << Rechenweg::Aufgabe{Panel::Multiplizieren, {"2", "3", "4", "5"}};
     QTest::newRow("3/4 durch 1/8") << QStringList{"eDZ1=3", "eDN1=4", "eDZ2=1", "eDN2=8"}
                                    << Rechenweg::Aufgabe{Panel::Dividieren, {"3", "4", "1", "8"}};
+    QTest::newRow("2/3 durch 4") << QStringList{"eDZ1=2", "eDN1=3", "eDZ2=4", "eDN2=1"}
+                                 << Rechenweg::Aufgabe{Panel::Dividieren, {"2", "3", "4", "1"}};
     QTest::newRow("-7/4 gemischt") << QStringList{"eGZ2=-7", "eGN2=4", "<-"}
                                    << Rechenweg::Aufgabe{Panel::BruchZuGemischt, {"-7", "4"}};
     QTest::newRow("2 3/4 als Bruch") << QStringList{"eG=2", "eGZ1=3", "eGN1=4", "->"}
                                      << Rechenweg::Aufgabe{Panel::GemischtZuBruch, {"2", "3", "4"}};
+    QTest::newRow("Term 2/3:4") << QStringList{"eTerm=2/3:4"}
+                                << Rechenweg::Aufgabe{Panel::Term, {"2/3:4"}};
     QTest::newRow("Term") << QStringList{"eTerm=(1+2)*3-10"}
                           << Rechenweg::Aufgabe{Panel::Term, {"(1+2)*3-10"}};
 }
@@ -268,6 +273,31 @@ void TstRechenwegBild::formGemerkt() {
     f.oeffne(EinHalbPlusEinDrittel);
     QCOMPARE(f.imRechenweg<QComboBox>(QStringLiteral("bildform"))->currentText(),
              QStringLiteral("Kreis"));
+}
+
+// 2/3 : 4 shares 2/3 out into 4 equal parts: the step of the reciprocal
+// shows the bar with the first of the 4 shares in the result's colour, a
+// quarter of the coloured length, and says what it shows.
+void TstRechenwegBild::geteiltDurchEineGanzeZahl() {
+    MitBild f;
+    f.oeffne({{"eDZ1", "2"}, {"eDN1", "3"}, {"eDZ2", "4"}, {"eDN2", "1"}});
+    const Rechenweg::Loesung loesung = geloest({Panel::Dividieren, {"2", "3", "4", "1"}});
+    int kehrwert = 0;
+    while (loesung.schritte[static_cast<std::size_t>(kehrwert)].art !=
+           Rechenweg::Schrittart::Kehrwert)
+        ++kehrwert;
+    f.klickeSchritt(kehrwert);
+    QCOMPARE(f.bild().bild().art, Rechenweg::Bildart::Teilen);
+    QCOMPARE(f.vorgelesen(),
+             QStringLiteral("zwei Drittel im Balken in vier gleiche Teile geteilt, einer davon "
+                            "hervorgehoben: ein Viertel von zwei Drittel ist ein Sechstel"));
+    const QRect anteil = f.umrissIn(Rechenweg::Bildfarbe::Ergebnis);
+    const QRect rest = f.umrissIn(Rechenweg::Bildfarbe::Erster);
+    QVERIFY(!anteil.isEmpty() && !rest.isEmpty());
+    QVERIFY(anteil.left() < rest.left());
+    const double verhaeltnis = double(anteil.width()) / (rest.right() - anteil.left());
+    QVERIFY2(std::abs(verhaeltnis - 0.25) < 0.03, qPrintable(QString::number(verhaeltnis)));
+    f.speichereBild(QStringLiteral("2_3 geteilt durch 4"));
 }
 
 // 1/2 + 1/3 answered 2/5: the right value and the pupil's under it on one

@@ -310,7 +310,7 @@ void TstVorlesen::ergebnisfelderBeschrieben() {
     tippeIn("eN1", "1");
     QCOMPARE(beschreibung(f.kind("eN2")),
              QStringLiteral("Ergebnis: minus zwei Milliarden einhundertsiebenundvierzig Millionen "
-                            "vierhundertdreiundachtzigtausendsechshundertachtundvierzig Eintel"));
+                            "vierhundertdreiundachtzigtausendsechshundertachtundvierzig"));
     tippeIn("eN1", "0");
     QCOMPARE(beschreibung(f.kind("eZ2")), QStringLiteral("veraltet"));
 
@@ -326,7 +326,7 @@ void TstVorlesen::ergebnisfelderBeschrieben() {
     QCOMPARE(beschreibung(f.kind("eGZ2")), QString());
 
     tippeIn("eTerm", "1/2-3/2");
-    QCOMPARE(beschreibung(f.kind("e4TZ")), QStringLiteral("Ergebnis: minus ein Eintel"));
+    QCOMPARE(beschreibung(f.kind("e4TZ")), QStringLiteral("Ergebnis: minus eins"));
 }
 
 int main(int argc, char** argv) { return starteMitRechenweg<TstVorlesen>(argc, argv); }
