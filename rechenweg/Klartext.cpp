@@ -119,7 +119,9 @@ std::string ergebnisAlsText(const Loesung& loesung) {
 std::string loesungAlsText(const Loesung& loesung) {
     std::string text;
     for (const Schritt& schritt : loesung.schritte) text += schrittAlsText(schritt) + "\n";
-    return text + ergebnisAlsText(loesung);
+    text += ergebnisAlsText(loesung);
+    const std::string hinweis = hauptfensterSatz(loesung);
+    return hinweis.empty() ? text : text + "\n" + hinweis;
 }
 
 std::string aufgabeAlsText(const Loesung& loesung) {

@@ -15,6 +15,7 @@
 #include "rechenweg/Ergebnis.h"
 #include "rechenweg/Klartext.h"
 #include "rechenweg/Loeser.h"
+#include "rechenweg/Zeilenbau.h"
 
 namespace {
 
@@ -111,14 +112,16 @@ private:
     std::mt19937 gen_;
 };
 
-// The result line begins with the panel's fields, a school form may follow.
-std::string ergebnisAnfang(const Panelwert& erwartet) {
-    if (!erwartet.ok) return "Kein Ergebnis: ";
+// The panel's fields stand in the last line: in the result line, or, where
+// the school writes the result otherwise, in the line below it.
+bool nenntPanelfelder(const std::string& zeile, const Panelwert& erwartet) {
+    if (!erwartet.ok) return zeile.starts_with("Kein Ergebnis: ");
     const auto& w = erwartet.werte;
-    if (w.size() == 3)
-        return "Ergebnis: " + std::to_string(w[0]) + " " + std::to_string(w[1]) + "/" +
-               std::to_string(w[2]);
-    return "Ergebnis: " + std::to_string(w[0]) + "/" + std::to_string(w[1]);
+    const std::string felder = w.size() == 3 ? std::to_string(w[0]) + " " + std::to_string(w[1]) +
+                                                   "/" + std::to_string(w[2])
+                                             : std::to_string(w[0]) + "/" + std::to_string(w[1]);
+    return zeile == "Ergebnis: " + felder ||
+           zeile.starts_with("Im Hauptfenster steht " + felder + ";");
 }
 
 bool negativerNenner(const Zeile& zeile) {
@@ -158,10 +161,16 @@ void pruefe(const Aufgabe& aufgabe, mp::TermEngine& engine) {
     else
         EXPECT_EQ(loesung.grund, erwartet.grund);
     const std::string letzteZeile = text.substr(text.rfind('\n') + 1);
-    EXPECT_TRUE(letzteZeile.starts_with(ergebnisAnfang(erwartet))) << letzteZeile;
+    EXPECT_TRUE(nenntPanelfelder(letzteZeile, erwartet)) << letzteZeile;
     EXPECT_EQ(negativerNennerNachVorzeichen(loesung), "");
+    // The school's result is the value of the main window's fields.
+    Zeile ergebnis = ergebnisZeile(loesung);
+    if (const Zeile hauptfenster = hauptfensterZeile(loesung); !hauptfenster.empty()) {
+        ergebnis.push_back({Zeichen::Gleich});
+        anhaengen(ergebnis, hauptfenster);
+    }
     Loesung nurErgebnis;
-    nurErgebnis.schritte.push_back({Schrittart::Aufgabe, ergebnisZeile(loesung), {}});
+    nurErgebnis.schritte.push_back({Schrittart::Aufgabe, ergebnis, {}});
     EXPECT_EQ(Pruefhilfe::falscheGleichung(nurErgebnis), "");
     ASSERT_FALSE(loesung.schritte.empty());
     EXPECT_EQ(loesung.schritte.back().art == Schrittart::Fehler, !erwartet.ok);
