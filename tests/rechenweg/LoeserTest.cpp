@@ -582,4 +582,22 @@ TEST(Ergebnis, SchulformUndDieFormDesHauptfensters) {
               "Im Hauptfenster steht minus zwei durch minus fünfzehn; das ist derselbe Bruch.");
 }
 
+// Every negative operand after an operator stands in brackets, in the task
+// line as in the steps; the first operand and a term in a field keep theirs.
+TEST(Klartext, AufgabeMitNegativenOperandenInKlammern) {
+    const std::vector<Fall> faelle{
+        {Panel::Subtrahieren, {"-1", "6", "-94", "33"}, "-1/6 - (-94/33)"},
+        {Panel::Addieren, {"5", "6", "7", "-10"}, "5/6 + (7/-10)"},
+        {Panel::Multiplizieren, {"-1", "-2", "-3", "-4"}, "-1/-2 · (-3/-4)"},
+        {Panel::Dividieren, {"1", "2", " -3", "4"}, "1/2 : ( -3/4)"},
+        {Panel::Dividieren, {"1", "2", "3", "4"}, "1/2 : 3/4"},
+        {Panel::Addieren, {"1", "2", "-2*3", "4"}, "1/2 + (-2*3)/4"},
+        {Panel::Kuerzen, {"-6", "8"}, "Kürze -6/8"},
+    };
+    for (const Fall& fall : faelle) {
+        MeinParserXY_Math::TermEngine engine;
+        EXPECT_EQ(aufgabeAlsText(loese({fall.panel, fall.felder}, engine)), fall.text);
+    }
+}
+
 }  // namespace
