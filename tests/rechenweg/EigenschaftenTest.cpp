@@ -12,6 +12,7 @@
 #include "Panelwert.h"
 #include "Zeilenwert.h"
 #include "rechenweg/Bild.h"
+#include "rechenweg/Bruchrechnung.h"
 #include "rechenweg/Ergebnis.h"
 #include "rechenweg/Klartext.h"
 #include "rechenweg/Loeser.h"
@@ -124,6 +125,21 @@ bool nenntPanelfelder(const std::string& zeile, const Panelwert& erwartet) {
            zeile.starts_with("Im Hauptfenster steht " + felder + ";");
 }
 
+// The school's result: a whole number, or a fraction with a positive
+// denominator above 1 in lowest terms (an expanded one keeps its
+// denominator), or for "<-" a mixed number with a proper fraction.
+bool schulform(const Zeile& zeile, Panel panel) {
+    if (zeile.size() != 1) return false;
+    const Element& e = zeile.front();
+    if (std::holds_alternative<Zahl>(e.inhalt)) return panel != Panel::Erweitern;
+    if (const auto* b = std::get_if<Bruch>(&e.inhalt))
+        return b->n > 1 && (panel == Panel::Erweitern || ggt(b->z, b->n) == 1);
+    if (const auto* g = std::get_if<GemischteZahl>(&e.inhalt))
+        return panel == Panel::BruchZuGemischt && g->ganz != 0 && g->z > 0 && g->z < g->n &&
+               ggt(g->z, g->n) == 1;
+    return false;
+}
+
 bool negativerNenner(const Zeile& zeile) {
     for (const Element& e : zeile) {
         if (const auto* b = std::get_if<Bruch>(&e.inhalt); b != nullptr && b->n < 0) return true;
@@ -165,6 +181,7 @@ void pruefe(const Aufgabe& aufgabe, mp::TermEngine& engine) {
     EXPECT_EQ(negativerNennerNachVorzeichen(loesung), "");
     // The school's result is the value of the main window's fields.
     Zeile ergebnis = ergebnisZeile(loesung);
+    EXPECT_TRUE(!erwartet.ok || schulform(ergebnis, aufgabe.panel)) << letzteZeile;
     if (const Zeile hauptfenster = hauptfensterZeile(loesung); !hauptfenster.empty()) {
         ergebnis.push_back({Zeichen::Gleich});
         anhaengen(ergebnis, hauptfenster);

@@ -628,7 +628,8 @@ void TstRechenwegFenster::hauptfensterformUnterDemErgebnis() {
                 anzahl += qGray(bild.pixel(x, y)) < 200;
         return anzahl;
     };
-    QVERIFY(tinte(unten) > 0);
+    // Below the double underline of the result, the letters of the line.
+    QVERIFY(tinte(unten.adjusted(0, 3, 0, 0)) > 50);
 
     klicke(f.kind("eSZ1"));
     tippe(f.kind("eSZ1"), "1");
