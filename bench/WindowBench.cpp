@@ -176,14 +176,15 @@ struct Window {
                QString::fromStdString(Rechenweg::loesungAlsText(loesung));
     }
 
-    // The result line of the "Rechenweg" window against the result fields;
-    // the school form may follow them.
+    // The "Rechenweg" window names the result fields: as its result line,
+    // or in the line below it where the school writes the result otherwise.
     bool RechenwegShows(const Texts& result) {
-        const QString expected =
-            QStringLiteral("Ergebnis: %1/%2").arg(result[0].second, result[1].second);
+        const QString fields = QStringLiteral("%1/%2").arg(result[0].second, result[1].second);
         const QString zeile =
             form.rechenwegFenster().ansicht().klartext().section(QLatin1Char('\n'), -1);
-        return zeile == expected || zeile.startsWith(expected + QStringLiteral(" = "));
+        return zeile == QStringLiteral("Ergebnis: ") + fields ||
+               zeile.startsWith(QStringLiteral("Im Hauptfenster steht ") + fields +
+                                QLatin1Char(';'));
     }
 
     QLineEdit* Field(const QString& name) { return form.findChild<QLineEdit*>(name); }

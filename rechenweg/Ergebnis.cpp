@@ -1,5 +1,6 @@
 #include "rechenweg/Ergebnis.h"
 
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -25,25 +26,48 @@ Element gemischteSchulform(Bruch b) {
     return gemischt(klein.z < 0 ? -(z / klein.n) : z / klein.n, z % klein.n, klein.n);
 }
 
+// The panel's result fields and the school's form of the same result.
+struct Formen {
+    Element panel;
+    Element schule;
+};
+
+std::optional<Formen> formenVon(const Loesung& loesung) {
+    if (!loesung.hatErgebnis) return std::nullopt;
+    const auto& e = loesung.ergebnis;
+    if (e.size() == 3)
+        return Formen{gemischt(e[0], e[1], e[2]), gemischteSchulform(alsBruch({e[0], e[1], e[2]}))};
+    if (e.size() == 2)
+        return Formen{bruch(e[0], e[1]), loesung.aufgabe.panel == Panel::Erweitern
+                                             ? bruch(vorzeichenVorn({e[0], e[1]}))
+                                             : wert(kleinsteForm({e[0], e[1]}))};
+    return std::nullopt;
+}
+
+bool gleichGeschrieben(const Formen& formen) {
+    return zeileAlsText({formen.panel}) == zeileAlsText({formen.schule});
+}
+
 }  // namespace
 
 Zeile ergebnisZeile(const Loesung& loesung) {
-    if (!loesung.hatErgebnis) return {};
-    const auto& e = loesung.ergebnis;
-    Element panel = zahl(0);
-    Element schule = zahl(0);
-    if (e.size() == 3) {
-        panel = gemischt(e[0], e[1], e[2]);
-        schule = gemischteSchulform(alsBruch({e[0], e[1], e[2]}));
-    } else if (e.size() == 2) {
-        panel = bruch(e[0], e[1]);
-        schule = loesung.aufgabe.panel == Panel::Erweitern ? bruch(vorzeichenVorn({e[0], e[1]}))
-                                                           : wert(kleinsteForm({e[0], e[1]}));
-    } else {
-        return {};
-    }
-    if (zeileAlsText({panel}) == zeileAlsText({schule})) return {panel};
-    return {panel, zeichen(Zeichen::Gleich), schule};
+    const std::optional<Formen> formen = formenVon(loesung);
+    if (!formen) return {};
+    return {formen->schule};
+}
+
+Zeile hauptfensterZeile(const Loesung& loesung) {
+    const std::optional<Formen> formen = formenVon(loesung);
+    if (!formen || gleichGeschrieben(*formen)) return {};
+    return {formen->panel};
+}
+
+std::string hauptfensterSatz(const Loesung& loesung) {
+    const std::optional<Formen> formen = formenVon(loesung);
+    if (!formen || gleichGeschrieben(*formen)) return {};
+    const bool bruchform = std::holds_alternative<Bruch>(formen->schule.inhalt);
+    return "Im Hauptfenster steht " + zeileAlsText({formen->panel}) + "; das ist " +
+           (bruchform ? "derselbe Bruch." : "dieselbe Zahl.");
 }
 
 std::string grundAlsSatz(const std::string& grund) {

@@ -91,6 +91,19 @@ std::string feldbruch(const Loesung& loesung, std::size_t i) {
     return feldAlsText(loesung, i) + "/" + feldAlsText(loesung, i + 1);
 }
 
+bool negativeZahl(const Loesung& loesung, std::size_t i) {
+    std::int32_t wert = 0;
+    return !MeinParserXY_Math::LiesZahl(feldtext(loesung.aufgabe, i), wert) && wert < 0;
+}
+
+// The fraction after an operator, in brackets when a part is negative, as
+// the steps write it: "1/6 - (-94/33)".
+std::string zweiterBruch(const Loesung& loesung, std::size_t i) {
+    const std::string bruch = feldbruch(loesung, i);
+    if (negativeZahl(loesung, i) || negativeZahl(loesung, i + 1)) return "(" + bruch + ")";
+    return bruch;
+}
+
 }  // namespace
 
 std::string zeileAlsText(const Zeile& zeile) {
@@ -119,7 +132,9 @@ std::string ergebnisAlsText(const Loesung& loesung) {
 std::string loesungAlsText(const Loesung& loesung) {
     std::string text;
     for (const Schritt& schritt : loesung.schritte) text += schrittAlsText(schritt) + "\n";
-    return text + ergebnisAlsText(loesung);
+    text += ergebnisAlsText(loesung);
+    const std::string hinweis = hauptfensterSatz(loesung);
+    return hinweis.empty() ? text : text + "\n" + hinweis;
 }
 
 std::string aufgabeAlsText(const Loesung& loesung) {
@@ -134,13 +149,13 @@ std::string aufgabeAlsText(const Loesung& loesung) {
         case Panel::BruchZuGemischt:
             return feldbruch(loesung, 0) + " als gemischte Zahl";
         case Panel::Addieren:
-            return feldbruch(loesung, 0) + " + " + feldbruch(loesung, 2);
+            return feldbruch(loesung, 0) + " + " + zweiterBruch(loesung, 2);
         case Panel::Subtrahieren:
-            return feldbruch(loesung, 0) + " - " + feldbruch(loesung, 2);
+            return feldbruch(loesung, 0) + " - " + zweiterBruch(loesung, 2);
         case Panel::Multiplizieren:
-            return feldbruch(loesung, 0) + " · " + feldbruch(loesung, 2);
+            return feldbruch(loesung, 0) + " · " + zweiterBruch(loesung, 2);
         case Panel::Dividieren:
-            return feldbruch(loesung, 0) + " : " + feldbruch(loesung, 2);
+            return feldbruch(loesung, 0) + " : " + zweiterBruch(loesung, 2);
         case Panel::Term: {
             // The term as the first step writes it, in school signs; as typed
             // when it could not be read.

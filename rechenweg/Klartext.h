@@ -13,10 +13,12 @@ std::string zeileAlsText(const Zeile& zeile);
 // "<sentence>: <row>".
 std::string schrittAlsText(const Schritt& schritt);
 
-// "Ergebnis: 19/12", "Ergebnis: 2/-3 = -2/3" or "Kein Ergebnis: <reason as a sentence>".
+// "Ergebnis: 19/12", "Ergebnis: -2/3" or "Kein Ergebnis: <reason as a sentence>".
 std::string ergebnisAlsText(const Loesung& loesung);
 
-// One line per step, then the result line; lines end with "\n" except the last.
+// One line per step, then the result line and, where the main window shows
+// the result in another form, the line that says so; lines end with "\n"
+// except the last.
 std::string loesungAlsText(const Loesung& loesung);
 
 // The task in one line from the field texts, e.g. "3/4 + 5/6" or "Kürze 12/18";

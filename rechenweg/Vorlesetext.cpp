@@ -1,5 +1,6 @@
 #include "rechenweg/Vorlesetext.h"
 
+#include "rechenweg/Ergebnis.h"
 #include "rechenweg/Klartext.h"
 
 namespace Rechenweg {
@@ -10,6 +11,8 @@ std::vector<Vorlesezeile> vorlesezeilen(const Loesung& loesung, const std::strin
     for (std::size_t i = 0; i < loesung.schritte.size(); ++i)
         zeilen.push_back({sprichSchritt(loesung.schritte[i], weise), static_cast<int>(i)});
     zeilen.push_back({sprichErgebnis(loesung, weise)});
+    if (const std::string hinweis = hauptfensterSatz(loesung); !hinweis.empty())
+        zeilen.push_back({sprichSatz(hinweis, weise)});
     if (!urteil.empty()) zeilen.push_back({sprichSatz(urteil, weise)});
     return zeilen;
 }

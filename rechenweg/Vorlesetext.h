@@ -15,8 +15,9 @@ struct Vorlesezeile {
     int schritt = -1;
 };
 
-// What is read out of a worked solution: every step, then the result line,
-// then the verdict when there is one (as its written text).
+// What is read out of a worked solution: every step, then the result line
+// and the line about the main window's form where there is one, then the
+// verdict when there is one (as its written text).
 std::vector<Vorlesezeile> vorlesezeilen(const Loesung& loesung, const std::string& urteil,
                                         Sprechweise weise);
 

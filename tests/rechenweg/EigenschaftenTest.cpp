@@ -12,9 +12,11 @@
 #include "Panelwert.h"
 #include "Zeilenwert.h"
 #include "rechenweg/Bild.h"
+#include "rechenweg/Bruchrechnung.h"
 #include "rechenweg/Ergebnis.h"
 #include "rechenweg/Klartext.h"
 #include "rechenweg/Loeser.h"
+#include "rechenweg/Zeilenbau.h"
 
 namespace {
 
@@ -111,14 +113,31 @@ private:
     std::mt19937 gen_;
 };
 
-// The result line begins with the panel's fields, a school form may follow.
-std::string ergebnisAnfang(const Panelwert& erwartet) {
-    if (!erwartet.ok) return "Kein Ergebnis: ";
+// The panel's fields stand in the last line: in the result line, or, where
+// the school writes the result otherwise, in the line below it.
+bool nenntPanelfelder(const std::string& zeile, const Panelwert& erwartet) {
+    if (!erwartet.ok) return zeile.starts_with("Kein Ergebnis: ");
     const auto& w = erwartet.werte;
-    if (w.size() == 3)
-        return "Ergebnis: " + std::to_string(w[0]) + " " + std::to_string(w[1]) + "/" +
-               std::to_string(w[2]);
-    return "Ergebnis: " + std::to_string(w[0]) + "/" + std::to_string(w[1]);
+    const std::string felder = w.size() == 3 ? std::to_string(w[0]) + " " + std::to_string(w[1]) +
+                                                   "/" + std::to_string(w[2])
+                                             : std::to_string(w[0]) + "/" + std::to_string(w[1]);
+    return zeile == "Ergebnis: " + felder ||
+           zeile.starts_with("Im Hauptfenster steht " + felder + ";");
+}
+
+// The school's result: a whole number, or a fraction with a positive
+// denominator above 1 in lowest terms (an expanded one keeps its
+// denominator), or for "<-" a mixed number with a proper fraction.
+bool schulform(const Zeile& zeile, Panel panel) {
+    if (zeile.size() != 1) return false;
+    const Element& e = zeile.front();
+    if (std::holds_alternative<Zahl>(e.inhalt)) return panel != Panel::Erweitern;
+    if (const auto* b = std::get_if<Bruch>(&e.inhalt))
+        return b->n > 1 && (panel == Panel::Erweitern || ggt(b->z, b->n) == 1);
+    if (const auto* g = std::get_if<GemischteZahl>(&e.inhalt))
+        return panel == Panel::BruchZuGemischt && g->ganz != 0 && g->z > 0 && g->z < g->n &&
+               ggt(g->z, g->n) == 1;
+    return false;
 }
 
 bool negativerNenner(const Zeile& zeile) {
@@ -158,10 +177,17 @@ void pruefe(const Aufgabe& aufgabe, mp::TermEngine& engine) {
     else
         EXPECT_EQ(loesung.grund, erwartet.grund);
     const std::string letzteZeile = text.substr(text.rfind('\n') + 1);
-    EXPECT_TRUE(letzteZeile.starts_with(ergebnisAnfang(erwartet))) << letzteZeile;
+    EXPECT_TRUE(nenntPanelfelder(letzteZeile, erwartet)) << letzteZeile;
     EXPECT_EQ(negativerNennerNachVorzeichen(loesung), "");
+    // The school's result is the value of the main window's fields.
+    Zeile ergebnis = ergebnisZeile(loesung);
+    EXPECT_TRUE(!erwartet.ok || schulform(ergebnis, aufgabe.panel)) << letzteZeile;
+    if (const Zeile hauptfenster = hauptfensterZeile(loesung); !hauptfenster.empty()) {
+        ergebnis.push_back({Zeichen::Gleich});
+        anhaengen(ergebnis, hauptfenster);
+    }
     Loesung nurErgebnis;
-    nurErgebnis.schritte.push_back({Schrittart::Aufgabe, ergebnisZeile(loesung), {}});
+    nurErgebnis.schritte.push_back({Schrittart::Aufgabe, ergebnis, {}});
     EXPECT_EQ(Pruefhilfe::falscheGleichung(nurErgebnis), "");
     ASSERT_FALSE(loesung.schritte.empty());
     EXPECT_EQ(loesung.schritte.back().art == Schrittart::Fehler, !erwartet.ok);

@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "rechenweg/Ergebnis.h"
 #include "rechenweg/Klartext.h"
 #include "rechenweg/Loeser.h"
+#include "rechenweg/Vorlesetext.h"
 
 namespace {
 
@@ -43,12 +45,14 @@ TEST(Kuerzen, VorzeichenZuerstPrimfaktorenEuklidUndFehler) {
          "Nenner in Primfaktoren zerlegen: 4 = 2 · 2\n"
          "Gemeinsame Primfaktoren multiplizieren: ggT(6, 4) = 2\n"
          "Zähler und Nenner durch 2 teilen: -6/4 = (-6 : 2)/(4 : 2) = -3/2\n"
-         "Ergebnis: 3/-2 = -3/2"},
+         "Ergebnis: -3/2\n"
+         "Im Hauptfenster steht 3/-2; das ist derselbe Bruch."},
         {Panel::Kuerzen,
          {"0", "6"},
          "Den Bruch kürzen: 0/6\n"
          "Null geteilt durch eine Zahl ist Null: 0/6 = 0\n"
-         "Ergebnis: 0/6 = 0"},
+         "Ergebnis: 0\n"
+         "Im Hauptfenster steht 0/6; das ist dieselbe Zahl."},
         {Panel::Kuerzen,
          {"5", "6"},
          "Den Bruch kürzen: 5/6\n"
@@ -79,7 +83,9 @@ TEST(Kuerzen, VorzeichenZuerstPrimfaktorenEuklidUndFehler) {
          "Das Feld „Nenner“ hat keinen Wert (Division durch Null): 1/0\n"
          "Kein Ergebnis: Ein Feld lässt sich nicht ausrechnen (Division durch Null)."},
         {Panel::Kuerzen,
-         {"2\xD7" "3", "4:2"},
+         {"2\xD7"
+          "3",
+          "4:2"},
          "Zähler ausrechnen: 2×3 = 6\n"
          "Nenner ausrechnen (ganze Zahlen: beim Teilen fällt der Rest weg): 4:2 = 2\n"
          "Den Bruch kürzen: 6/2\n"
@@ -87,7 +93,8 @@ TEST(Kuerzen, VorzeichenZuerstPrimfaktorenEuklidUndFehler) {
          "Nenner in Primfaktoren zerlegen: 2 = 2\n"
          "Gemeinsame Primfaktoren multiplizieren: ggT(6, 2) = 2\n"
          "Zähler und Nenner durch 2 teilen: 6/2 = (6 : 2)/(2 : 2) = 3\n"
-         "Ergebnis: 3/1 = 3"},
+         "Ergebnis: 3\n"
+         "Im Hauptfenster steht 3/1; das ist dieselbe Zahl."},
         {Panel::Kuerzen,
          {"4", "2147483647+1"},
          "Das Feld „Nenner“ hat keinen Wert (Zahlenbereich überschritten): 2147483647+1\n"
@@ -117,7 +124,8 @@ TEST(Erweitern, ErweiterungszahlVielfachesUndUeberlauf) {
          "bekommen Zähler und Nenner ein Minus\n"
          "Die Erweiterungszahl ist neuer Nenner geteilt durch alten Nenner: 8 : 4 = 2\n"
          "Zähler und Nenner mit 2 multiplizieren: 3/4 = (3 · 2)/(4 · 2) = 6/8\n"
-         "Ergebnis: -6/-8 = 6/8"},
+         "Ergebnis: 6/8\n"
+         "Im Hauptfenster steht -6/-8; das ist derselbe Bruch."},
         {Panel::Erweitern,
          {"3", "4", "10"},
          "Den Bruch auf den Nenner 10 erweitern: 3/4\n"
@@ -190,7 +198,8 @@ TEST(GemischteZahlen, DasVorzeichenGehoertZudenGanzen) {
          "Keine Ganzen, es bleibt der Bruch: 0 5/-7 = 5/-7\n"
          "Vorzeichen zuerst, Plus durch Minus ergibt Minus: 5/-7 = -5/7\n"
          "Der ggT ist 1, also ist -5/7 schon vollständig gekürzt: ggT(5, 7) = 1\n"
-         "Ergebnis: 5/-7 = -5/7"},
+         "Ergebnis: -5/7\n"
+         "Im Hauptfenster steht 5/-7; das ist derselbe Bruch."},
         {Panel::BruchZuGemischt,
          {"-11", "4"},
          "Den Bruch als gemischte Zahl schreiben: -11/4\n"
@@ -214,7 +223,8 @@ TEST(GemischteZahlen, DasVorzeichenGehoertZudenGanzen) {
          "Der ggT ist 1, also ist -5/7 schon vollständig gekürzt: ggT(5, 7) = 1\n"
          "Teilen mit Rest, der Bruch ist kleiner als ein Ganzes und hat keine Ganzen: 5 : 7 = 0 "
          "Rest 5\n"
-         "Ergebnis: 0 -5/7 = -5/7"},
+         "Ergebnis: -5/7\n"
+         "Im Hauptfenster steht 0 -5/7; das ist derselbe Bruch."},
         {Panel::BruchZuGemischt,
          {"6", "3"},
          "Den Bruch als gemischte Zahl schreiben: 6/3\n"
@@ -222,7 +232,8 @@ TEST(GemischteZahlen, DasVorzeichenGehoertZudenGanzen) {
          "Nenner in Primfaktoren zerlegen: 3 = 3\n"
          "Gemeinsame Primfaktoren multiplizieren: ggT(6, 3) = 3\n"
          "Zähler und Nenner durch 3 teilen: 6/3 = (6 : 3)/(3 : 3) = 2\n"
-         "Ergebnis: 2 0/1 = 2"},
+         "Ergebnis: 2\n"
+         "Im Hauptfenster steht 2 0/1; das ist dieselbe Zahl."},
         {Panel::BruchZuGemischt,
          {"-2147483648", "-2"},
          "Den Bruch als gemischte Zahl schreiben: -2147483648/-2\n"
@@ -231,7 +242,8 @@ TEST(GemischteZahlen, DasVorzeichenGehoertZudenGanzen) {
          "· 2 + 0\n"
          "Der letzte Teiler ist der ggT: ggT(2147483648, 2) = 2\n"
          "Zähler und Nenner durch 2 teilen: 2147483648/2 = (2147483648 : 2)/(2 : 2) = 1073741824\n"
-         "Ergebnis: 1073741824 0/1 = 1073741824"},
+         "Ergebnis: 1073741824\n"
+         "Im Hauptfenster steht 1073741824 0/1; das ist dieselbe Zahl."},
         {Panel::BruchZuGemischt,
          {"-2147483648", "-1"},
          "Den Bruch als gemischte Zahl schreiben: -2147483648/-1\n"
@@ -262,7 +274,8 @@ TEST(ZweiBrueche, VorzeichenZuerstHauptnennerKreuzkuerzenKehrwert) {
          "Nenner in Primfaktoren zerlegen: 30 = 2 · 3 · 5\n"
          "Gemeinsame Primfaktoren multiplizieren: ggT(4, 30) = 2\n"
          "Zähler und Nenner durch 2 teilen: 4/30 = (4 : 2)/(30 : 2) = 2/15\n"
-         "Ergebnis: -2/-15 = 2/15"},
+         "Ergebnis: 2/15\n"
+         "Im Hauptfenster steht -2/-15; das ist derselbe Bruch."},
         {Panel::Addieren,
          {"1", "4", "1", "12"},
          "Die Brüche addieren: 1/4 + 1/12\n"
@@ -296,7 +309,8 @@ TEST(ZweiBrueche, VorzeichenZuerstHauptnennerKreuzkuerzenKehrwert) {
          "Die Nenner sind schon gleich: Hauptnenner = 4\n"
          "Die Zähler subtrahieren, der Nenner bleibt: 3/4 - 3/4 = (3 - 3)/4 = 0/4\n"
          "Null geteilt durch eine Zahl ist Null: 0/4 = 0\n"
-         "Ergebnis: 0/16 = 0"},
+         "Ergebnis: 0\n"
+         "Im Hauptfenster steht 0/16; das ist dieselbe Zahl."},
         {Panel::Multiplizieren,
          {"3", "4", "2", "9"},
          "Die Brüche multiplizieren: 3/4 · 2/9\n"
@@ -310,14 +324,16 @@ TEST(ZweiBrueche, VorzeichenZuerstHauptnennerKreuzkuerzenKehrwert) {
          "Vorzeichen zuerst, Plus durch Minus ergibt Minus: 1/-3 = -1/3\n"
          "Zähler mal Zähler, Nenner mal Nenner: -1/2 · (-1/3) = (-1 · (-1))/(2 · 3) = 1/6\n"
          "Der ggT ist 1, also ist 1/6 schon vollständig gekürzt: ggT(1, 6) = 1\n"
-         "Ergebnis: -1/-6 = 1/6"},
+         "Ergebnis: 1/6\n"
+         "Im Hauptfenster steht -1/-6; das ist derselbe Bruch."},
         {Panel::Dividieren,
          {"2", "3", "-1", "3"},
          "Die Brüche dividieren: 2/3 : (-1/3)\n"
          "Mit dem Kehrwert des zweiten Bruchs multiplizieren: 2/3 : (-1/3) = 2/3 · (-3)\n"
          "Über Kreuz kürzen, -3 und 3 durch 3: 2/3 · (-3) = 2 · (-1)\n"
          "Zähler mal Zähler, Nenner mal Nenner: 2 · (-1) = (2 · (-1))/(1 · 1) = -2\n"
-         "Ergebnis: 2/-1 = -2"},
+         "Ergebnis: -2\n"
+         "Im Hauptfenster steht 2/-1; das ist dieselbe Zahl."},
         {Panel::Multiplizieren,
          {"7", "2", "1", "-3"},
          "Die Brüche multiplizieren: 7/2 · (1/-3)\n"
@@ -325,7 +341,8 @@ TEST(ZweiBrueche, VorzeichenZuerstHauptnennerKreuzkuerzenKehrwert) {
          "Zähler mal Zähler, Nenner mal Nenner: 7/2 · (-1/3) = (7 · (-1))/(2 · 3) = -7/6\n"
          "Der ggT ist 1, also ist -7/6 schon vollständig gekürzt: ggT(7, 6) = 1\n"
          "Als gemischte Zahl schreiben: -7/6 = -1 1/6\n"
-         "Ergebnis: 7/-6 = -7/6"},
+         "Ergebnis: -7/6\n"
+         "Im Hauptfenster steht 7/-6; das ist derselbe Bruch."},
         {Panel::Dividieren,
          {"3", "4", "0", "5"},
          "Die Brüche dividieren: 3/4 : 0/5\n"
@@ -369,25 +386,29 @@ TEST(Term, SchrittfolgeKlammernPunktVorStrichUndFehler) {
          "Klammern zuerst (1 + 2 = 3): = -(3) · (-3)\n"
          "Gegenzahl bilden (-(3) = -3): = -3 · (-3)\n"
          "Ausrechnen (-3 · (-3) = 9): = 9\n"
-         "Ergebnis: 9/1 = 9"},
+         "Ergebnis: 9\n"
+         "Im Hauptfenster steht 9/1; das ist dieselbe Zahl."},
         {Panel::Term,
          {"2*x+0x10/4"},
          "Den Term ausrechnen, x und y zählen als 0: 2 · 0 + 16/4\n"
          "Punkt vor Strich (2 · 0 = 0): = 0 + 16/4\n"
          "Ausrechnen (0 + 16/4 = 4): = 4\n"
-         "Ergebnis: 4/1 = 4"},
+         "Ergebnis: 4\n"
+         "Im Hauptfenster steht 4/1; das ist dieselbe Zahl."},
         {Panel::Term,
          {"1/-2"},
          "Den Term ausrechnen: 1/-2\n"
          "Vorzeichen zuerst, Plus durch Minus ergibt Minus: 1/-2 = -1/2\n"
          "Der ggT ist 1, also ist -1/2 schon vollständig gekürzt: ggT(1, 2) = 1\n"
-         "Ergebnis: 1/-2 = -1/2"},
+         "Ergebnis: -1/2\n"
+         "Im Hauptfenster steht 1/-2; das ist derselbe Bruch."},
         {Panel::Term,
          {"1/2+1/-3"},
          "Den Term ausrechnen: 1/2 + (1/-3)\n"
          "Vorzeichen zuerst, Plus durch Minus ergibt Minus: 1/-3 = -1/3\n"
          "Ausrechnen (1/2 + (-1/3) = 1/6): = 1/6\n"
-         "Ergebnis: -1/-6 = 1/6"},
+         "Ergebnis: 1/6\n"
+         "Im Hauptfenster steht -1/-6; das ist derselbe Bruch."},
         {Panel::Term,
          {"1/(2-2)"},
          "Den Term ausrechnen: 1/(2 - 2)\n"
@@ -408,12 +429,14 @@ TEST(Term, SchrittfolgeKlammernPunktVorStrichUndFehler) {
          "Funktion erwartet)."},
         // School signs, one byte each as the field gives them, shown as typed.
         {Panel::Term,
-         {"3:4\xB7" "2"},
+         {"3:4\xB7"
+          "2"},
          "Den Term ausrechnen: 3/4 · 2\n"
          "Ausrechnen (3/4 · 2 = 3/2): = 3/2\n"
          "Ergebnis: 3/2"},
         {Panel::Term,
-         {"2\xB7\xD7" "3"},
+         {"2\xB7\xD7"
+          "3"},
          "Im Term steht an Position 3 ein Fehler (Unbekannte Funktion): 2·×3\n"
          "Kein Ergebnis: Der Term hat an Position 3 einen Fehler (Unbekannte Funktion)."},
         {Panel::Term,
@@ -431,7 +454,7 @@ TEST(Term, LangeTermeZeigenNurDieRechnung) {
     ASSERT_EQ(loesung.schritte.size(), 32u);
     EXPECT_EQ(schrittAlsText(loesung.schritte[1]), "Von links nach rechts: 1 + 1 = 2");
     EXPECT_EQ(schrittAlsText(loesung.schritte[31]), "Ausrechnen: 31 + 1 = 32");
-    EXPECT_EQ(ergebnisAlsText(loesung), "Ergebnis: 32/1 = 32");
+    EXPECT_EQ(ergebnisAlsText(loesung), "Ergebnis: 32");
 }
 
 TEST(Klartext, AufgabeUndPanelTitel) {
@@ -446,6 +469,135 @@ TEST(Klartext, AufgabeUndPanelTitel) {
     EXPECT_EQ(aufgabeAlsText(loese({Panel::Term, {"1+"}}, engine)), "1+");
     EXPECT_EQ(panelTitel(Panel::BruchZuGemischt), "Gemischte Zahlen");
     EXPECT_EQ(panelTitel(Panel::Term), "Vier Grundrechenarten gemischt");
+}
+
+struct Ergebnisfall {
+    Panel panel;
+    std::vector<std::string> felder;
+    std::string ergebnis;
+    std::string hauptfenster;  // empty: the main window shows the same form
+    std::string gesprochen;    // the result line read out
+};
+
+// The result line is the school's form; the main window's other form is
+// named in a line of its own, written and read out after the result.
+TEST(Ergebnis, SchulformUndDieFormDesHauptfensters) {
+    const std::vector<Ergebnisfall> faelle{
+        {Panel::Subtrahieren,
+         {"3", "4", "3", "4"},
+         "Ergebnis: 0",
+         "Im Hauptfenster steht 0/16; das ist dieselbe Zahl.",
+         "Ergebnis: null"},
+        {Panel::Addieren,
+         {"5", "6", "7", "-10"},
+         "Ergebnis: 2/15",
+         "Im Hauptfenster steht -2/-15; das ist derselbe Bruch.",
+         "Ergebnis: zwei Fünfzehntel"},
+        {Panel::Dividieren,
+         {"2", "3", "-1", "3"},
+         "Ergebnis: -2",
+         "Im Hauptfenster steht 2/-1; das ist dieselbe Zahl.",
+         "Ergebnis: minus zwei"},
+        {Panel::Kuerzen,
+         {"2", "-3"},
+         "Ergebnis: -2/3",
+         "Im Hauptfenster steht 2/-3; das ist derselbe Bruch.",
+         "Ergebnis: minus zwei Drittel"},
+        {Panel::Kuerzen, {"12", "18"}, "Ergebnis: 2/3", "", "Ergebnis: zwei Drittel"},
+        {Panel::Kuerzen,
+         {"1", "1"},
+         "Ergebnis: 1",
+         "Im Hauptfenster steht 1/1; das ist dieselbe Zahl.",
+         "Ergebnis: eins"},
+        {Panel::BruchZuGemischt,
+         {"6", "6"},
+         "Ergebnis: 1",
+         "Im Hauptfenster steht 1 0/1; das ist dieselbe Zahl.",
+         "Ergebnis: eins"},
+        {Panel::BruchZuGemischt,
+         {"-11", "4"},
+         "Ergebnis: -2 3/4",
+         "",
+         "Ergebnis: minus zwei und drei Viertel"},
+        {Panel::BruchZuGemischt,
+         {"-5", "7"},
+         "Ergebnis: -5/7",
+         "Im Hauptfenster steht 0 -5/7; das ist derselbe Bruch.",
+         "Ergebnis: minus fünf Siebtel"},
+        // An expanded fraction keeps its new denominator.
+        {Panel::Erweitern, {"3", "4", "8"}, "Ergebnis: 6/8", "", "Ergebnis: sechs Achtel"},
+        {Panel::Erweitern, {"-3", "-4", "8"}, "Ergebnis: 6/8", "", "Ergebnis: sechs Achtel"},
+        {Panel::Erweitern,
+         {"3", "4", "-8"},
+         "Ergebnis: 6/8",
+         "Im Hauptfenster steht -6/-8; das ist derselbe Bruch.",
+         "Ergebnis: sechs Achtel"},
+        {Panel::Multiplizieren,
+         {"2", "1", "3", "1"},
+         "Ergebnis: 6",
+         "Im Hauptfenster steht 6/1; das ist dieselbe Zahl.",
+         "Ergebnis: sechs"},
+        {Panel::Addieren,
+         {"3", "4", "5", "6"},
+         "Ergebnis: 19/12",
+         "",
+         "Ergebnis: neunzehn Zwölftel"},
+        {Panel::Term,
+         {"-2147483648/-1"},
+         "Ergebnis: 2147483648",
+         "Im Hauptfenster steht -2147483648/-1; das ist dieselbe Zahl.",
+         ""},
+        {Panel::Kuerzen,
+         {"3", "0"},
+         "Kein Ergebnis: Ein Nenner ist 0, durch 0 kann man nicht teilen.",
+         "",
+         ""},
+    };
+    for (const Ergebnisfall& fall : faelle) {
+        MeinParserXY_Math::TermEngine engine;
+        const Loesung loesung = loese({fall.panel, fall.felder}, engine);
+        SCOPED_TRACE(aufgabeAlsText(loesung));
+        EXPECT_EQ(ergebnisAlsText(loesung), fall.ergebnis);
+        EXPECT_EQ(hauptfensterSatz(loesung), fall.hauptfenster);
+        const std::string text = loesungAlsText(loesung);
+        EXPECT_TRUE(text.ends_with(fall.hauptfenster.empty()
+                                       ? "\n" + fall.ergebnis
+                                       : "\n" + fall.ergebnis + "\n" + fall.hauptfenster))
+            << text;
+        const std::vector<Vorlesezeile> gelesen = vorlesezeilen(loesung, "", Sprechweise::Schule);
+        const std::size_t ergebnis = loesung.schritte.size();
+        ASSERT_EQ(gelesen.size(), ergebnis + (fall.hauptfenster.empty() ? 1 : 2));
+        if (!fall.gesprochen.empty()) {
+            EXPECT_EQ(gelesen[ergebnis].text, fall.gesprochen);
+        }
+        if (!fall.hauptfenster.empty()) {
+            EXPECT_EQ(gelesen.back().schritt, -1);
+        }
+    }
+    MeinParserXY_Math::TermEngine engine;
+    EXPECT_EQ(vorlesezeilen(loese({Panel::Addieren, {"5", "6", "7", "-10"}}, engine), "Richtig!",
+                            Sprechweise::Schule)
+                  .end()[-2]
+                  .text,
+              "Im Hauptfenster steht minus zwei durch minus fünfzehn; das ist derselbe Bruch.");
+}
+
+// Every negative operand after an operator stands in brackets, in the task
+// line as in the steps; the first operand and a term in a field keep theirs.
+TEST(Klartext, AufgabeMitNegativenOperandenInKlammern) {
+    const std::vector<Fall> faelle{
+        {Panel::Subtrahieren, {"-1", "6", "-94", "33"}, "-1/6 - (-94/33)"},
+        {Panel::Addieren, {"5", "6", "7", "-10"}, "5/6 + (7/-10)"},
+        {Panel::Multiplizieren, {"-1", "-2", "-3", "-4"}, "-1/-2 · (-3/-4)"},
+        {Panel::Dividieren, {"1", "2", " -3", "4"}, "1/2 : ( -3/4)"},
+        {Panel::Dividieren, {"1", "2", "3", "4"}, "1/2 : 3/4"},
+        {Panel::Addieren, {"1", "2", "-2*3", "4"}, "1/2 + (-2*3)/4"},
+        {Panel::Kuerzen, {"-6", "8"}, "Kürze -6/8"},
+    };
+    for (const Fall& fall : faelle) {
+        MeinParserXY_Math::TermEngine engine;
+        EXPECT_EQ(aufgabeAlsText(loese({fall.panel, fall.felder}, engine)), fall.text);
+    }
 }
 
 }  // namespace

@@ -125,6 +125,7 @@ RechenwegAnsicht::Block RechenwegAnsicht::setzeBlock(const QString& satz, Kasten
 
 void RechenwegAnsicht::setzeAlles() {
     schritte_.clear();
+    hauptfenster_ = {};
     qreal y = Rand;
     qreal rechts = 0;
     if (verdeckt_) {
@@ -145,8 +146,13 @@ void RechenwegAnsicht::setzeAlles() {
                                        QString::fromStdString(Rechenweg::ergebnisAlsText(loesung_)),
                                        Rand + Markenspalte),
                        y);
+        hauptfenster_ =
+            hauptfensterText_.isEmpty()
+                ? Block{}
+                : setzeBlock(QString(hauptfensterText_).replace(QLatin1Char('-'), QChar(0x2212)),
+                             {}, y);
     }
-    rechts = std::max(rechts, ergebnis_.rechteck.right());
+    rechts = std::max({rechts, ergebnis_.rechteck.right(), hauptfenster_.rechteck.right()});
     inhalt_ =
         QSize(static_cast<int>(std::ceil(rechts + Rand)), static_cast<int>(std::ceil(y + Rand)));
     updateGeometry();
@@ -168,6 +174,7 @@ void RechenwegAnsicht::zeige(const Rechenweg::Loesung& loesung) {
         saetze_.push_back(schritt.satz);
         schrittTexte_.push_back(QString::fromStdString(Rechenweg::schrittAlsText(schritt)));
     }
+    hauptfensterText_ = QString::fromStdString(Rechenweg::hauptfensterSatz(loesung));
     setzeAlles();
 
     klartext_ = QString::fromStdString(Rechenweg::loesungAlsText(loesung));
@@ -182,6 +189,7 @@ void RechenwegAnsicht::verdecke(const QString& hinweis) {
     hinweis_ = hinweis;
     saetze_.clear();
     schrittTexte_.clear();
+    hauptfensterText_.clear();
     hervorgehoben_ = -1;
     setzeAlles();
     klartext_ = hinweis;
@@ -196,7 +204,8 @@ QString RechenwegAnsicht::schrittText(int schritt) const {
 }
 
 QString RechenwegAnsicht::zeilenText(int zeile) const {
-    if (zeile != schrittzahl()) return schrittText(zeile);
+    if (zeile < schrittzahl()) return schrittText(zeile);
+    if (zeile > schrittzahl()) return zeile < zeilenzahl() ? hauptfensterText_ : QString();
     return verdeckt_ ? hinweis_ : QString::fromStdString(Rechenweg::ergebnisAlsText(loesung_));
 }
 
@@ -223,10 +232,14 @@ void RechenwegAnsicht::spricheZeilen() {
             QString::fromStdString(Rechenweg::sprichSchritt(schritt, sprechweise_)));
     sprechTexte_.push_back(
         QString::fromStdString(Rechenweg::sprichErgebnis(loesung_, sprechweise_)));
+    if (!hauptfensterText_.isEmpty())
+        sprechTexte_.push_back(gesprochen(hauptfensterText_, sprechweise_));
 }
 
 QRect RechenwegAnsicht::zeilenRechteck(int zeile) const {
-    if (zeile != schrittzahl()) return schrittRechteck(zeile);
+    if (zeile < schrittzahl()) return schrittRechteck(zeile);
+    if (zeile > schrittzahl())
+        return zeile < zeilenzahl() ? hauptfenster_.rechteck.toAlignedRect() : QRect();
     return ergebnis_.rechteck.toAlignedRect();
 }
 
@@ -323,6 +336,7 @@ void RechenwegAnsicht::paintEvent(QPaintEvent* ereignis) {
     for (std::size_t i = 0; i < schritte_.size(); ++i)
         zeichneBlock(schritte_[i], static_cast<int>(i) == hervorgehoben_);
     zeichneBlock(ergebnis_, false);
+    zeichneBlock(hauptfenster_, false);
 
     if (!verdeckt_) {
         // The result is underlined twice, as in an exercise book.

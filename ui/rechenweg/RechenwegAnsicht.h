@@ -12,11 +12,13 @@
 
 // Draws a worked solution: per step its sentence and below it the written
 // row, then the result line. Sentences and a line without result wrap at the
-// width set by setzeUmbruchbreite(); only a written row may be wider. Drawn in
-// the palette's text colour on its base colour. To a screen reader it is the
-// list "Rechenweg" (see RechenwegZugang) whose items are the lines drawn, in
-// spoken German: the steps, the highlighted one selected, and the result
-// line, or only the hint while covered.
+// width set by setzeUmbruchbreite(); only a written row may be wider. Below
+// the result line, where the main window's fields hold the result in another
+// form, a plain line says so. Drawn in the palette's text colour on its base
+// colour. To a screen reader it is the list "Rechenweg" (see RechenwegZugang)
+// whose items are the lines drawn, in spoken German: the steps, the
+// highlighted one selected, the result line and that plain line, or only the
+// hint while covered.
 class RechenwegAnsicht : public QWidget {
     Q_OBJECT
 public:
@@ -49,8 +51,9 @@ public:
     int schrittzahl() const { return static_cast<int>(schrittTexte_.size()); }
     QString schrittText(int schritt) const;
 
-    // The lines drawn: the steps, then the result line or the hint.
-    int zeilenzahl() const { return schrittzahl() + 1; }
+    // The lines drawn: the steps, then the result line and the line about the
+    // main window's form, or the hint.
+    int zeilenzahl() const { return schrittzahl() + 1 + (hauptfensterText_.isEmpty() ? 0 : 1); }
     QString zeilenText(int zeile) const;
     // The line in spoken German, as screen readers are told it.
     QString zeilenSprechtext(int zeile) const;
@@ -105,6 +108,8 @@ private:
     std::vector<QString> sprechTexte_;
     Rechenweg::Sprechweise sprechweise_ = Rechenweg::Sprechweise::Schule;
     Block ergebnis_;
+    Block hauptfenster_;
+    QString hauptfensterText_;  // empty while covered and where the forms agree
     QSize inhalt_;
     int hervorgehoben_ = -1;
     bool verdeckt_ = false;

@@ -213,8 +213,13 @@ QString ergebnisAlsHtml(const Loesung& loesung) {
         return tabelle(zelle(QStringLiteral("<b>Kein Ergebnis:</b> ") +
                              QString::fromStdString(grundAlsSatz(loesung.grund)).toHtmlEscaped()));
     }
-    return tabelle(zelle(QStringLiteral("<b>Ergebnis:</b>")) +
-                   zelle(zeileAlsHtml(ergebnisZeile(loesung), {}, 0)));
+    QString html = tabelle(zelle(QStringLiteral("<b>Ergebnis:</b>")) +
+                           zelle(zeileAlsHtml(ergebnisZeile(loesung), {}, 0)));
+    const std::string hinweis = hauptfensterSatz(loesung);
+    if (!hinweis.empty())
+        html += QStringLiteral("<p style=\"margin-top: 4px; margin-bottom: 2px;\">") +
+                QString::fromStdString(hinweis).toHtmlEscaped() + QStringLiteral("</p>");
+    return html;
 }
 
 QString schritteAlsHtml(const Loesung& loesung, int erstesBild) {

@@ -21,6 +21,6 @@ QString zeileMitAntwortfeldAlsHtml(const Rechenweg::Zeile& aufgabe);
 // that draws the steps' pictures.
 QString schritteAlsHtml(const Rechenweg::Loesung& loesung, int erstesBild = -1);
 
-// "Ergebnis: " and the panel's result stacked, or "Kein Ergebnis: " and the
-// reason.
+// "Ergebnis: " and the school's result stacked, below it the line about the
+// main window's form where there is one; or "Kein Ergebnis: " and the reason.
 QString ergebnisAlsHtml(const Rechenweg::Loesung& loesung);

@@ -65,7 +65,16 @@ QString erwartet(const Rechenweg::Aufgabe& aufgabe) {
     return QString::fromStdString(Rechenweg::loesungAlsText(Rechenweg::loese(aufgabe, engine)));
 }
 
-QString letzteZeile(const QString& text) { return text.section(QLatin1Char('\n'), -1); }
+// From the result line on: "Ergebnis: 0" and, where the main window's fields
+// hold another form, the line that says so.
+QString abErgebnis(const QString& text) {
+    const QStringList zeilen = text.split(QLatin1Char('\n'));
+    for (qsizetype i = zeilen.size() - 1; i >= 0; --i)
+        if (zeilen[i].startsWith(QStringLiteral("Ergebnis: ")) ||
+            zeilen[i].startsWith(QStringLiteral("Kein Ergebnis: ")))
+            return zeilen.mid(i).join(QLatin1Char('\n'));
+    return {};
+}
 
 bool istTinte(QRgb farbe) { return qGray(farbe) < 128; }
 
@@ -113,6 +122,7 @@ private slots:
     void beispieleGanzSichtbar_data();
     void beispieleGanzSichtbar();
     void ergebnisGleichPanelergebnis();
+    void hauptfensterformUnterDemErgebnis();
 };
 
 void TstRechenwegFenster::init() { QSettings().clear(); }
@@ -142,11 +152,13 @@ void TstRechenwegFenster::oeffnen() {
     QTRY_VERIFY(f.rechenweg().isVisible());
     QCOMPARE(f.rechenweg().windowTitle(), QStringLiteral("Rechenweg – Kürzen"));
     QCOMPARE(f.vorgelesen(), erwartet({Panel::Kuerzen, {"1", "1"}}));
-    QCOMPARE(letzteZeile(f.vorgelesen()), QStringLiteral("Ergebnis: 1/1 = 1"));
+    QCOMPARE(abErgebnis(f.vorgelesen()),
+             QStringLiteral("Ergebnis: 1\nIm Hauptfenster steht 1/1; das ist dieselbe Zahl."));
     // The main window keeps the focus: typing goes on in its field.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
     QCOMPARE(f.text("eZ1"), QStringLiteral("12"));
-    QCOMPARE(letzteZeile(f.vorgelesen()), QStringLiteral("Ergebnis: 12/1 = 12"));
+    QCOMPARE(abErgebnis(f.vorgelesen()),
+             QStringLiteral("Ergebnis: 12\nIm Hauptfenster steht 12/1; das ist dieselbe Zahl."));
 }
 
 void TstRechenwegFenster::tippenZeigtRechenweg_data() {
@@ -166,12 +178,10 @@ void TstRechenwegFenster::tippenZeigtRechenweg_data() {
         << Texte{{"eMZ1", "2*3"}, {"eMN1", "4"}, {"eMZ2", "2"}, {"eMN2", "9"}}
         << int(Panel::Multiplizieren) << "Multiplizieren"
         << "Ergebnis: 1/3";
-    QTest::newRow("Dividieren") << Texte{{"eDZ1", "3"},
-                                         {"eDN1", "4"},
-                                         {"eDZ2", "-5"},
-                                         {"eDN2", "6"}}
-                                << int(Panel::Dividieren) << "Dividieren"
-                                << "Ergebnis: 9/-10 = -9/10";
+    QTest::newRow("Dividieren")
+        << Texte{{"eDZ1", "3"}, {"eDN1", "4"}, {"eDZ2", "-5"}, {"eDN2", "6"}}
+        << int(Panel::Dividieren) << "Dividieren"
+        << "Ergebnis: -9/10\nIm Hauptfenster steht 9/-10; das ist derselbe Bruch.";
     QTest::newRow("Kürzen") << Texte{{"eZ1", "12"}, {"eN1", "18"}} << int(Panel::Kuerzen)
                             << "Kürzen"
                             << "Ergebnis: 2/3";
@@ -204,7 +214,7 @@ void TstRechenwegFenster::tippenZeigtRechenweg() {
     f.tippeAlle(texte);
     QCOMPARE(f.rechenweg().windowTitle(), QStringLiteral("Rechenweg – ") + titel);
     QCOMPARE(f.vorgelesen(), erwartet(f.form.aufgabe(Panel(panel))));
-    QCOMPARE(letzteZeile(f.vorgelesen()), ergebnis);
+    QCOMPARE(abErgebnis(f.vorgelesen()), ergebnis);
     QCOMPARE(f.ansicht().klartext(), f.vorgelesen());
 }
 
@@ -224,7 +234,8 @@ void TstRechenwegFenster::folgtDemFokus() {
     QCOMPARE(f.rechenweg().windowTitle(),
              QStringLiteral("Rechenweg – Vier Grundrechenarten gemischt"));
     tippe(f.kind("eTerm"), "2*(3+4)");
-    QCOMPARE(letzteZeile(f.vorgelesen()), QStringLiteral("Ergebnis: 14/1 = 14"));
+    QCOMPARE(abErgebnis(f.vorgelesen()),
+             QStringLiteral("Ergebnis: 14\nIm Hauptfenster steht 14/1; das ist dieselbe Zahl."));
 
     // The "Ende" button belongs to no panel: the window stays with the term.
     QTest::keyClick(f.kind("eTerm"), Qt::Key_Tab);
@@ -246,13 +257,13 @@ void TstRechenwegFenster::gemischteZahlenFolgenDenKnoepfen() {
     QCOMPARE(f.form.rechenwegPanel(), Panel::GemischtZuBruch);
     QCOMPARE(f.rechenweg().windowTitle(), QStringLiteral("Rechenweg – Gemischte Zahlen"));
     QCOMPARE(f.vorgelesen(), erwartet({Panel::GemischtZuBruch, {"2", "3", "4"}}));
-    QCOMPARE(letzteZeile(f.vorgelesen()), QStringLiteral("Ergebnis: 11/4"));
+    QCOMPARE(abErgebnis(f.vorgelesen()), QStringLiteral("Ergebnis: 11/4"));
 
     f.tippeAlle({{"eGZ2", "-7"}, {"eGN2", "2"}});
     klicke(f.kind<QPushButton>("bNachLinks"));
     QCOMPARE(f.form.rechenwegPanel(), Panel::BruchZuGemischt);
     QCOMPARE(f.vorgelesen(), erwartet({Panel::BruchZuGemischt, {"-7", "2"}}));
-    QCOMPARE(letzteZeile(f.vorgelesen()), QStringLiteral("Ergebnis: -3 1/2"));
+    QCOMPARE(abErgebnis(f.vorgelesen()), QStringLiteral("Ergebnis: -3 1/2"));
     QCOMPARE(f.text("eG") + " " + f.text("eGZ1") + "/" + f.text("eGN1"), QStringLiteral("-3 1/2"));
 
     // Pressing "->" with the keyboard follows it back.
@@ -274,7 +285,7 @@ void TstRechenwegFenster::geschlossenOhneAktualisierung() {
     tippe(f.kind("eN1"), "8");
     QCOMPARE(f.vorgelesen(), vorher);
     f.oeffneMitF2();
-    QCOMPARE(letzteZeile(f.vorgelesen()), QStringLiteral("Ergebnis: 3/4"));
+    QCOMPARE(abErgebnis(f.vorgelesen()), QStringLiteral("Ergebnis: 3/4"));
 }
 
 void TstRechenwegFenster::merktOffenUndOrt() {
@@ -293,7 +304,8 @@ void TstRechenwegFenster::merktOffenUndOrt() {
         QVERIFY(f.zeigeAktiv());
         QTRY_VERIFY(f.rechenweg().isVisible());
         QCOMPARE(f.rechenweg().geometry(), ort);
-        QCOMPARE(letzteZeile(f.vorgelesen()), QStringLiteral("Ergebnis: 1/1 = 1"));
+        QCOMPARE(abErgebnis(f.vorgelesen()),
+                 QStringLiteral("Ergebnis: 1\nIm Hauptfenster steht 1/1; das ist dieselbe Zahl."));
         // Esc closes the window.
         f.rechenweg().activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), &f.rechenweg());
@@ -495,15 +507,20 @@ void TstRechenwegFenster::beispieleGanzSichtbar_data() {
                               << "Ergebnis: 19/12";
     QTest::newRow("division") << Texte{{"eDZ1", "-3"}, {"eDN1", "8"}, {"eDZ2", "9"}, {"eDN2", "20"}}
                               << "Ergebnis: -5/6";
-    QTest::newRow("klammerterm") << Texte{{"eTerm", "(1+2)*(3-5)/4+1/3-(7-2)/(2*3)"}}
-                                 << "Ergebnis: -2/1 = -2";
+    QTest::newRow("klammerterm")
+        << Texte{{"eTerm", "(1+2)*(3-5)/4+1/3-(7-2)/(2*3)"}}
+        << "Ergebnis: -2\nIm Hauptfenster steht -2/1; das ist dieselbe Zahl.";
     QTest::newRow("vorzeichen zuerst")
         << Texte{{"eAZ1", "5"}, {"eAN1", "6"}, {"eAZ2", "7"}, {"eAN2", "-10"}}
-        << "Ergebnis: -2/-15 = 2/15";
+        << "Ergebnis: 2/15\nIm Hauptfenster steht -2/-15; das ist derselbe Bruch.";
     QTest::newRow("null") << Texte{{"eSZ1", "3"}, {"eSN1", "4"}, {"eSZ2", "3"}, {"eSN2", "4"}}
-                          << "Ergebnis: 0/16 = 0";
+                          << "Ergebnis: 0\nIm Hauptfenster steht 0/16; das ist dieselbe Zahl.";
+    QTest::newRow("negative operanden")
+        << Texte{{"eSZ1", "-1"}, {"eSN1", "6"}, {"eSZ2", "-94"}, {"eSN2", "33"}}
+        << "Ergebnis: 59/22";
     QTest::newRow("breitester Wert")
-        << Texte{{"eTerm", "-2147483648/-1"}} << "Ergebnis: -2147483648/-1 = 2147483648";
+        << Texte{{"eTerm", "-2147483648/-1"}}
+        << "Ergebnis: 2147483648\nIm Hauptfenster steht -2147483648/-1; das ist dieselbe Zahl.";
     QTest::newRow("schulzeichen") << Texte{{"eTerm", "3/4:(9/8)"}} << "Ergebnis: 2/3";
     QTest::newRow("fehler") << Texte{{"eTerm", "(1+2)/(3-3)+4"}}
                             << "Kein Ergebnis: Der Term hat keinen Wert (Division durch Null).";
@@ -519,7 +536,7 @@ void TstRechenwegFenster::beispieleGanzSichtbar() {
     f.oeffneMitF2();
     f.tippeAlle(texte);
     QVERIFY(QTest::qWaitForWindowExposed(&f.rechenweg()));
-    QCOMPARE(letzteZeile(f.vorgelesen()), ergebnis);
+    QCOMPARE(abErgebnis(f.vorgelesen()), ergebnis);
     // Scroll bars only where the worked solution is larger than the window.
     auto* rolle = f.rechenweg().findChild<QScrollArea*>();
     QTRY_COMPARE(
@@ -537,7 +554,8 @@ void TstRechenwegFenster::beispieleGanzSichtbar() {
 }
 
 // Random tasks typed key by key: the window's result line is the panel's
-// result fields, or the panel's reason when it has none.
+// result fields, or the school's form of them with a line that names the
+// fields below it, or the panel's reason when it has none.
 void TstRechenwegFenster::ergebnisGleichPanelergebnis() {
     struct PanelFelder {
         QStringList eingaben;
@@ -562,16 +580,69 @@ void TstRechenwegFenster::ergebnisGleichPanelergebnis() {
             klicke(f.kind(name));
             tippe(f.kind(name), QString::number(klein(zufall)));
         }
-        const QString zeile = letzteZeile(f.vorgelesen());
+        const QString zeile = abErgebnis(f.vorgelesen());
         const QString status = f.status(StatusLeiste::Panel::Ergebnis);
         if (status == QStringLiteral("OK")) {
-            // The panel's fields first; the school form may follow.
-            const QString panelform = "Ergebnis: " + f.text(p.z) + "/" + f.text(p.n);
-            QVERIFY2(zeile == panelform || zeile.startsWith(panelform + " = "), qPrintable(zeile));
+            const QString felder = f.text(p.z) + "/" + f.text(p.n);
+            const QStringList zeilen = zeile.split(QLatin1Char('\n'));
+            QVERIFY2(zeile == "Ergebnis: " + felder ||
+                         (zeilen.size() == 2 && zeilen[0] != "Ergebnis: " + felder &&
+                          zeilen[1].startsWith("Im Hauptfenster steht " + felder + "; das ist ")),
+                     qPrintable(zeile));
         } else {
             QVERIFY2(zeile.startsWith("Kein Ergebnis: "), qPrintable(zeile));
         }
     }
+}
+
+// 3/4 - 3/4: the result line says 0, the plain line below it what the main
+// window's fields show; both drawn, one below the other, and both told to a
+// screen reader. A task whose fields show the school's form has no such line.
+void TstRechenwegFenster::hauptfensterformUnterDemErgebnis() {
+    RechenwegTest f;
+    QVERIFY(f.zeigeAktiv());
+    f.oeffneMitF2();
+    f.tippeAlle({{"eSZ1", "3"}, {"eSN1", "4"}, {"eSZ2", "3"}, {"eSN2", "4"}});
+    QCOMPARE(f.text("eSZ3") + "/" + f.text("eSN3"), QStringLiteral("0/16"));
+    RechenwegAnsicht& ansicht = f.ansicht();
+    const int ergebnis = ansicht.schrittzahl();
+    QCOMPARE(ansicht.zeilenzahl(), ergebnis + 2);
+    QCOMPARE(ansicht.zeilenText(ergebnis), QStringLiteral("Ergebnis: 0"));
+    QCOMPARE(ansicht.zeilenText(ergebnis + 1),
+             QStringLiteral("Im Hauptfenster steht 0/16; das ist dieselbe Zahl."));
+    QCOMPARE(ansicht.zeilenSprechtext(ergebnis), QStringLiteral("Ergebnis: null"));
+    QCOMPARE(ansicht.zeilenSprechtext(ergebnis + 1),
+             QStringLiteral("Im Hauptfenster steht null Sechzehntel; das ist dieselbe Zahl."));
+    QCOMPARE(f.vorgelesen(), erwartet(f.form.aufgabe(Panel::Subtrahieren)));
+
+    const QRect oben = ansicht.zeilenRechteck(ergebnis);
+    const QRect unten = ansicht.zeilenRechteck(ergebnis + 1);
+    QVERIFY(unten.top() >= oben.bottom());
+    ansicht.resize(ansicht.sizeHint());
+    const QImage bild = bildVon(ansicht);
+    const auto tinte = [&](const QRect& flaeche) {
+        int anzahl = 0;
+        const QRect innen = flaeche.intersected(bild.rect());
+        for (int y = innen.top(); y <= innen.bottom(); ++y)
+            for (int x = innen.left(); x <= innen.right(); ++x)
+                anzahl += qGray(bild.pixel(x, y)) < 200;
+        return anzahl;
+    };
+    // Below the double underline of the result, the letters of the line.
+    QVERIFY(tinte(unten.adjusted(0, 3, 0, 0)) > 50);
+
+    klicke(f.kind("eSZ1"));
+    tippe(f.kind("eSZ1"), "1");
+    QCOMPARE(f.text("eSZ3") + "/" + f.text("eSN3"), QStringLiteral("-1/2"));
+    QCOMPARE(ansicht.zeilenzahl(), ansicht.schrittzahl() + 1);
+    QCOMPARE(abErgebnis(f.vorgelesen()), QStringLiteral("Ergebnis: -1/2"));
+
+    MeinParserXY_Math::TermEngine engine;
+    ansicht.zeige(Rechenweg::loese({Panel::Subtrahieren, {"3", "4", "3", "4"}}, engine));
+    QCOMPARE(ansicht.zeilenzahl(), ansicht.schrittzahl() + 2);
+    ansicht.verdecke(QStringLiteral("Erst selbst rechnen."));
+    QCOMPARE(ansicht.zeilenzahl(), 1);
+    QCOMPARE(ansicht.zeilenText(0), QStringLiteral("Erst selbst rechnen."));
 }
 
 int main(int argc, char** argv) { return starteMitRechenweg<TstRechenwegFenster>(argc, argv); }

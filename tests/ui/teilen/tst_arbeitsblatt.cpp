@@ -165,14 +165,21 @@ void TestArbeitsblatt::loesungenMitRechenwegUndErgebnis() {
             QVERIFY2(loesung.contains(QString::fromStdString(schritt.satz)),
                      qPrintable(QString::fromStdString(schritt.satz) + QStringLiteral(" in ") +
                                 loesung));
+        // Where the main window shows another form, a line below the result
+        // says so; pdftotext may read it before the stacked result.
+        QString ohneHinweis = loesung;
+        const QString hinweis = QString::fromStdString(hauptfensterSatz(*mitErgebnis[i]));
+        if (!hinweis.isEmpty()) {
+            QVERIFY2(loesung.contains(hinweis), qPrintable(loesung));
+            ohneHinweis.remove(hinweis);
+        }
         // The stacked result is read line by line, its numerator before the
         // word: compare the last words as a set.
         QStringList erwartet{QStringLiteral("Ergebnis:")};
         erwartet << woerterDesErgebnisses(*mitErgebnis[i]);
         // The minus in front of a fraction may stand close to the "=" before it.
         const QStringList woerter =
-            QString(loesung)
-                .replace(QStringLiteral("\u2212"), QStringLiteral(" \u2212 "))
+            ohneHinweis.replace(QStringLiteral("\u2212"), QStringLiteral(" \u2212 "))
                 .split(QLatin1Char(' '), Qt::SkipEmptyParts);
         QStringList zuletzt = woerter.mid(woerter.size() - erwartet.size());
         zuletzt.sort();

@@ -47,6 +47,9 @@ void TestRechenwegDokument::textImPdf_data() {
     QTest::newRow("Addieren") << int(Panel::Addieren) << QStringList{"3", "4", "5", "6"}
                               << "Ergebnis: 19 12";
     QTest::newRow("Kürzen") << int(Panel::Kuerzen) << QStringList{"12", "18"} << "Ergebnis: 2 3";
+    QTest::newRow("negativer Operand, Hauptfenster mit anderer Form")
+        << int(Panel::Dividieren) << QStringList{"2", "3", "-1", "3"}
+        << "Ergebnis: -2 Im Hauptfenster steht 2/-1; das ist dieselbe Zahl.";
     QTest::newRow("Division durch Null")
         << int(Panel::Dividieren) << QStringList{"1", "2", "0", "3"}
         << "Kein Ergebnis: Durch 0 kann man nicht teilen.";

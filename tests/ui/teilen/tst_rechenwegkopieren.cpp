@@ -74,6 +74,10 @@ void TestRechenwegKopieren::beideFormate_data() {
                                     << "Ergebnis: 2 3/4" << QStringList{"11", "4", "3", "4"};
     QTest::newRow("Term") << int(Panel::Term) << QStringList{"(1+2)/(3+4)"} << "Ergebnis: 3/7"
                           << QStringList{"1+2", "3+4", "3", "7"};
+    QTest::newRow("Hauptfenster mit anderer Form")
+        << int(Panel::Subtrahieren) << QStringList{"3", "4", "3", "4"}
+        << "Ergebnis: 0\nIm Hauptfenster steht 0/16; das ist dieselbe Zahl."
+        << QStringList{"3", "4", "0", "4"};
     QTest::newRow("kein Ergebnis")
         << int(Panel::Dividieren) << QStringList{"1", "2", "0", "3"}
         << "Kein Ergebnis: Durch 0 kann man nicht teilen." << QStringList{"1", "2", "0", "3"};
@@ -106,6 +110,8 @@ void TestRechenwegKopieren::beideFormate() {
         QVERIFY2(html.contains(QString::fromStdString(schritt.satz).toHtmlEscaped()),
                  schritt.satz.c_str());
     QVERIFY(html.contains(ergebnisZeile.section(QLatin1Char(':'), 0, 0)));
+    for (const QString& zeile : ergebnisZeile.split(QLatin1Char('\n')).mid(1))
+        QVERIFY2(html.contains(zeile.toHtmlEscaped()), qPrintable(html));
     for (qsizetype i = 0; i + 1 < gestapelt.size(); i += 2)
         QVERIFY2(zeigtGestapelt(html, gestapelt[i], gestapelt[i + 1]),
                  qPrintable(gestapelt[i] + QLatin1Char('/') + gestapelt[i + 1]));
