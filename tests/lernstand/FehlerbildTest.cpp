@@ -12,7 +12,7 @@ using Rechenweg::Fehlerart;
 using Rechenweg::Panel;
 
 TEST(FehlerbildTest, JedesFehlerbildHatSeineArtUndAufgaben) {
-    for (int i = 0; i <= static_cast<int>(Fehlerart::GemischtNichtFertig); ++i) {
+    for (int i = 0; i < Rechenweg::AnzahlFehlerarten; ++i) {
         const auto art = static_cast<Fehlerart>(i);
         SCOPED_TRACE(Rechenweg::bezeichnung(art));
         EXPECT_EQ(fehlerartVon(Rechenweg::bezeichnung(art)), art);
