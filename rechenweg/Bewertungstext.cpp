@@ -254,7 +254,9 @@ std::string hinweis(const Vergleich& v, Fehlerart fehler) {
         case Fehlerart::KlammernNichtBeachtet:
             return "Rechne zuerst, was in den Klammern steht.";
         case Fehlerart::ZaehlerVerrechnet:
-            if (v.richtig.n == 1) return "Richtig ist " + richtig + ".";
+            // A whole result is named; the expand panel's denominator is given.
+            if (v.richtig.n == 1 && v.panel != Panel::Erweitern)
+                return "Richtig ist " + richtig + ".";
             return "Mit dem Nenner " + zahl(a.n) + " muss der Zähler " +
                    zahl(v.richtig.z * (a.n / v.richtig.n)) + " heißen.";
         case Fehlerart::NennerVerrechnet:

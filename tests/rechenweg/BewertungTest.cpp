@@ -493,6 +493,11 @@ TEST_F(BewertungTest, TextNamesTheMistakeWithTheNumbersOfTheTask) {
          {"6", "1"},
          "Leider falsch. Zähler verrechnet: 2 · 3 - 1 ist nicht 6/1. Richtig ist 5. Schau dir den "
          "markierten Schritt 3 im Rechenweg an."},
+        {Panel::Erweitern,
+         {"2", "2", "4"},
+         {"3"},
+         "Leider falsch. Zähler verrechnet: 2/2 ist nicht 3/4. Mit dem Nenner 4 muss der Zähler 4 "
+         "heißen. Schau dir den markierten Schritt 3 im Rechenweg an."},
         {Panel::Kuerzen,
          {"6", "3"},
          {"3", "1"},
