@@ -16,7 +16,7 @@ std::vector<Panel> allePanels() {
 }  // namespace
 
 std::optional<Fehlerart> fehlerartVon(std::string_view fehlerbild) {
-    for (int i = 0; i <= static_cast<int>(Fehlerart::GemischtNichtFertig); ++i)
+    for (int i = 0; i < Rechenweg::AnzahlFehlerarten; ++i)
         if (Rechenweg::bezeichnung(static_cast<Fehlerart>(i)) == fehlerbild)
             return static_cast<Fehlerart>(i);
     return std::nullopt;
@@ -31,34 +31,54 @@ std::vector<Panel> aufgabenartenFuer(std::string_view fehlerbild) {
         case Fehlerart::ZaehlerVerrechnet:
         case Fehlerart::NennerVerrechnet:
             return allePanels();
+        case Fehlerart::VorzeichenNichtBeachtet:
+            return {Panel::Addieren, Panel::Subtrahieren, Panel::Multiplizieren, Panel::Dividieren};
         case Fehlerart::EinzelnGerechnet:
         case Fehlerart::ZaehlerNichtErweitert:
             return {Panel::Addieren, Panel::Subtrahieren};
+        case Fehlerart::MultipliziertStattAddiert:
+            return {Panel::Addieren};
+        case Fehlerart::DividiertStattSubtrahiert:
+            return {Panel::Subtrahieren};
         case Fehlerart::UeberKreuz:
         case Fehlerart::NennerNichtMultipliziert:
+        case Fehlerart::AddiertStattMultipliziert:
             return {Panel::Multiplizieren};
         case Fehlerart::OhneKehrwert:
         case Fehlerart::KehrwertVomFalschenBruch:
+        case Fehlerart::SubtrahiertStattDividiert:
             return {Panel::Dividieren};
         case Fehlerart::NurZaehlerGekuerzt:
         case Fehlerart::NurNennerGekuerzt:
+        case Fehlerart::ErweitertStattGekuerzt:
             return {Panel::Kuerzen};
         case Fehlerart::NurNennerErweitert:
         case Fehlerart::ErweiterungszahlAddiert:
             return {Panel::Erweitern};
         case Fehlerart::GanzeZahlNichtMalNenner:
         case Fehlerart::MitZaehlerMultipliziert:
+        case Fehlerart::GemischtStattBruch:
             return {Panel::GemischtZuBruch};
         case Fehlerart::GanzeZahlUndRestVertauscht:
             return {Panel::BruchZuGemischt};
         case Fehlerart::PunktVorStrich:
         case Fehlerart::KlammernNichtBeachtet:
             return {Panel::Term};
+        case Fehlerart::AufgabeAbgeschrieben:
+            return {Panel::Kuerzen, Panel::GemischtZuBruch, Panel::BruchZuGemischt};
         case Fehlerart::NichtGekuerzt:
-        case Fehlerart::GemischtNichtFertig: {
+        case Fehlerart::GemischtNichtFertig:
+        case Fehlerart::MinusDurchMinus: {
             // The expand panel asks for the numerator alone: its form is given.
             std::vector<Panel> alle = allePanels();
             std::erase(alle, Panel::Erweitern);
+            return alle;
+        }
+        case Fehlerart::MinusImBruchteil: {
+            // Where the fraction is asked for, a mixed number is wrong as a whole.
+            std::vector<Panel> alle = allePanels();
+            std::erase(alle, Panel::Erweitern);
+            std::erase(alle, Panel::GemischtZuBruch);
             return alle;
         }
     }

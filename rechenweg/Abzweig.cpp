@@ -14,19 +14,26 @@ std::vector<Schrittart> wahl(Fehlerart fehler) {
     switch (fehler) {
         case Fehlerart::Vorzeichenfehler:
             return {A::Vorzeichen};
+        case Fehlerart::VorzeichenNichtBeachtet:
+            return {A::Vorzeichen, A::Erweitern, A::Multiplizieren, A::Kehrwert};
         case Fehlerart::Kehrwert:
         case Fehlerart::OhneKehrwert:
         case Fehlerart::KehrwertVomFalschenBruch:
+        case Fehlerart::SubtrahiertStattDividiert:
             return {A::Kehrwert};
         case Fehlerart::EinzelnGerechnet:
+        case Fehlerart::MultipliziertStattAddiert:
+        case Fehlerart::DividiertStattSubtrahiert:
             return {A::Hauptnenner};
         case Fehlerart::ZaehlerNichtErweitert:
             return {A::Erweitern, A::Hauptnenner};
         case Fehlerart::UeberKreuz:
         case Fehlerart::NennerNichtMultipliziert:
+        case Fehlerart::AddiertStattMultipliziert:
             return {A::Multiplizieren};
         case Fehlerart::NurZaehlerGekuerzt:
         case Fehlerart::NurNennerGekuerzt:
+        case Fehlerart::ErweitertStattGekuerzt:
             return {A::Kuerzen};
         case Fehlerart::NurNennerErweitert:
             return {A::Erweitern};
@@ -36,6 +43,7 @@ std::vector<Schrittart> wahl(Fehlerart fehler) {
         case Fehlerart::MitZaehlerMultipliziert:
         case Fehlerart::GanzeZahlUndRestVertauscht:
         case Fehlerart::GemischtNichtFertig:
+        case Fehlerart::GemischtStattBruch:
             return {A::Umwandeln};
         case Fehlerart::PunktVorStrich:
         case Fehlerart::KlammernNichtBeachtet:
@@ -47,6 +55,11 @@ std::vector<Schrittart> wahl(Fehlerart fehler) {
             return {A::Hauptnenner, A::Multiplizieren, A::Umwandeln, A::Termschritt, A::Kuerzen};
         case Fehlerart::NichtGekuerzt:
             return {A::Kuerzen, A::Kreuzkuerzen};
+        case Fehlerart::AufgabeAbgeschrieben:
+            return {A::Kuerzen, A::Umwandeln};
+        case Fehlerart::MinusDurchMinus:
+        case Fehlerart::MinusImBruchteil:
+            return {};
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "rechenweg/Bewertung.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -65,16 +66,61 @@ std::optional<Wert> schuelerwert(const Schuelerzahl& a) {
     return wertVon(alsBruch({a.ganz, a.z, a.n}));
 }
 
+bool istUmformung(Panel panel) {
+    return panel == Panel::Kuerzen || panel == Panel::GemischtZuBruch ||
+           panel == Panel::BruchZuGemischt;
+}
+
+bool istGemischt(const Schuelerzahl& a) {
+    return a.mitGanz && a.ganz != 0 && a.mitBruch && a.z != 0;
+}
+
 // What keeps an answer of the right value from being in its finished form.
+// Where the task is to rewrite a number, a fraction 0/5 is still to be
+// reduced to 0.
 std::vector<Fehlerart> formfehler(const Vergleich& v) {
     std::vector<Fehlerart> fehler;
     const Schuelerzahl& a = v.antwort;
     if (v.panel == Panel::Erweitern || !a.mitBruch) return fehler;
-    const bool nullMitGanzen = a.ganz != 0 && a.z == 0 && betrag(a.n) != 1;
-    if (kuerzungszahl(a.z, a.n) > 1 || nullMitGanzen) fehler.push_back(Fehlerart::NichtGekuerzt);
+    const bool nullBruch = a.z == 0 && betrag(a.n) != 1 && (a.ganz != 0 || istUmformung(v.panel));
+    if (kuerzungszahl(a.z, a.n) > 1 || nullBruch) fehler.push_back(Fehlerart::NichtGekuerzt);
     if (a.z != 0 && betrag(a.z) >= betrag(a.n) && (a.mitGanz || v.panel == Panel::BruchZuGemischt))
         fehler.push_back(Fehlerart::GemischtNichtFertig);
+    if (a.z < 0 && a.n < 0) {
+        fehler.push_back(Fehlerart::MinusDurchMinus);
+    } else if (istGemischt(a) && (a.z < 0 || a.n < 0)) {
+        fehler.push_back(Fehlerart::MinusImBruchteil);
+    }
     return fehler;
+}
+
+// The numbers of the task given back: a fraction for a fraction, the mixed
+// number for a mixed number.
+bool istAufgabe(const Vergleich& v) {
+    const Schuelerzahl& a = v.antwort;
+    const auto& t = v.aufgabe;
+    if (v.panel == Panel::GemischtZuBruch)
+        return t[0] != 0 && a.mitGanz && a.ganz == t[0] && a.z == t[1] && a.n == t[2];
+    return a.ganz == 0 && a.mitNenner && a.z == t[0] && a.n == t[1];
+}
+
+// An answer of the right value that is not the form the task asks for:
+// the task itself where it was still to be rewritten, the fraction to
+// reduce expanded instead, a mixed number where the fraction is asked for.
+// A minus too many alone leaves the answer almost right.
+std::vector<Fehlerart> umformungsfehler(const Vergleich& v, const std::vector<Fehlerart>& form) {
+    if (!istUmformung(v.panel)) return {};
+    const Schuelerzahl& a = v.antwort;
+    const bool unfertig = std::any_of(form.begin(), form.end(), [](Fehlerart art) {
+        return art == Fehlerart::NichtGekuerzt || art == Fehlerart::GemischtNichtFertig;
+    });
+    if ((unfertig || (v.panel == Panel::GemischtZuBruch && istGemischt(a))) && istAufgabe(v))
+        return {Fehlerart::AufgabeAbgeschrieben};
+    if (v.panel == Panel::Kuerzen && !istGemischt(a) && a.mitNenner && a.z != 0 &&
+        betrag(a.n) > betrag(v.aufgabe[1]))
+        return {Fehlerart::ErweitertStattGekuerzt};
+    if (v.panel == Panel::GemischtZuBruch && istGemischt(a)) return {Fehlerart::GemischtStattBruch};
+    return {};
 }
 
 // A term's step is named only when the answer touches it: without a
@@ -133,6 +179,8 @@ Bewertung bewerte(const Loesung& loesung, const Antwort& antwort, mp::TermEngine
         if (a.mitNenner) a.n = felder[2].wert;
         if (felder[1].leer && !felder[2].leer)
             return eingabefehler(1, "Im Feld Zähler fehlt die Zahl.", 0);
+        if (!felder[1].leer && felder[2].leer)
+            return eingabefehler(2, "Trag auch den Nenner ein.", 0);
     } else {
         a.mitNenner = true;
         a.n = e[1];
@@ -165,6 +213,10 @@ Bewertung bewerte(const Loesung& loesung, const Antwort& antwort, mp::TermEngine
         return bewertung;
     }
     const std::vector<Fehlerart> fehler = formfehler(v);
+    const std::vector<Fehlerart> umformung = umformungsfehler(v, fehler);
+    if (!umformung.empty())
+        return urteil(Urteil::Falsch, umformung, formFalschText(v, umformung.front()),
+                      abzweig(loesung, umformung));
     if (fehler.empty()) return urteil(Urteil::Richtig, {}, richtigText(v), -1);
     return urteil(Urteil::FastRichtig, fehler, fastText(v, fehler), abzweig(loesung, fehler));
 }

@@ -55,8 +55,12 @@ struct Bewertung {
 std::vector<std::string> antwortfelder(Panel panel);
 
 // Judges the pupil's answer to the task of the worked solution. An answer
-// is right in any form a class writes it: 1 1/4, 5/4, 2/15 for -2/-15, 0 or
-// 0/16, and "2" alone for 6/3.
+// is right in any finished form a class writes it: 1 1/4 or 5/4, 0 or 0/16
+// for a sum, and "2" alone for 6/3; -2/-15 for 2/15 is almost right. A task
+// that rewrites a number is done only in the form it asks for: its own
+// numbers given back, 12/18 expanded to 24/36 or 3 1/2 for "3 4/8 als
+// Bruch" are wrong although the value is right. A numerator without its
+// denominator is no answer yet.
 Bewertung bewerte(const Loesung& loesung, const Antwort& antwort,
                   MeinParserXY_Math::TermEngine& engine);
 

@@ -73,6 +73,46 @@ std::string antwortText(const Vergleich& v) {
     return text + (a.mitNenner ? bruch(a.z, a.n) : zahl(a.z));
 }
 
+// The pupil's number with the sizes of its fraction part: -2 -3/4 as -2 3/4.
+std::string ohneMinusImBruch(const Schuelerzahl& a) {
+    const std::string teil = bruch(betrag(a.z), betrag(a.n));
+    return a.mitGanz && a.ganz != 0 ? zahl(a.ganz) + " " + teil : teil;
+}
+
+// Each negative fraction of the task with its minus: "7/(-10) = -7/10",
+// "-7/10 ist negativ".
+std::string minusDerBrueche(const Vergleich& v) {
+    std::vector<std::string> teile;
+    for (const std::size_t i : {std::size_t{0}, std::size_t{2}}) {
+        const Gross z = v.aufgabe[i];
+        const Gross n = v.aufgabe[i + 1];
+        if ((z < 0) == (n < 0) || z == 0) continue;
+        if (n < 0) {
+            teile.push_back(zahl(z) + "/(" + zahl(n) + ") = " + bruch(-z, -n));
+        } else {
+            teile.push_back(bruch(z, n) + " ist negativ");
+        }
+    }
+    std::string text;
+    for (const std::string& teil : teile) text += (text.empty() ? "" : " und ") + teil;
+    return text;
+}
+
+// The rule for a minus written once too often, as it follows "Fast richtig: ".
+std::string minusRegel(const Schuelerzahl& a) {
+    const std::string richtig = ohneMinusImBruch(a);
+    if (a.z < 0 && a.n < 0) return "Minus durch Minus ist Plus: " + richtig;
+    if (a.ganz < 0) return "das Minus steht nur vor der ganzen Zahl: " + richtig;
+    return "in einer gemischten Zahl steht kein Minus im Bruch: " + richtig;
+}
+
+std::string kuerzHinweis(Gross z, Gross n) {
+    if (z == 0) return "Ein Bruch mit dem Zähler 0 ist 0.";
+    const Gross g = kuerzungszahl(z, n);
+    if (g == 1) return bruch(z, n) + " ist schon vollständig gekürzt.";
+    return "Teile Zähler und Nenner durch ihren ggT " + zahl(g) + ".";
+}
+
 std::string hauptnennerHinweis(const Vergleich& v, bool zaehlerAuch) {
     const auto [a, b] = aufgabenbruch(v, 0);
     const auto [c, d] = aufgabenbruch(v, 2);
@@ -106,6 +146,32 @@ std::string ganzeMalNenner(const std::vector<Gross>& t) {
     return text + ".";
 }
 
+// What the task still asks for when its own numbers come back.
+std::string umformHinweis(const Vergleich& v) {
+    const auto& t = v.aufgabe;
+    switch (v.panel) {
+        case Panel::GemischtZuBruch:
+            return ganzeMalNenner(t);
+        case Panel::BruchZuGemischt:
+            if (t[0] != 0 && betrag(t[0]) >= betrag(t[1])) {
+                const Gross z = betrag(t[0]);
+                const Gross n = betrag(t[1]);
+                std::string text = "Teile den Zähler durch den Nenner: " + zahl(z) + " : " +
+                                   zahl(n) + " = " + zahl(z / n) + " Rest " + zahl(z % n);
+                if ((t[0] < 0) != (t[1] < 0)) text += ", das Minus kommt vor die ganze Zahl";
+                return text + ".";
+            }
+            return kuerzHinweis(t[0], t[1]);
+        default:
+            return kuerzHinweis(t[0], t[1]);
+    }
+}
+
+// The sum, difference, product or quotient the pupil worked out instead.
+std::string andereRechnung(const Vergleich& v, const char* was, const std::string& weiter) {
+    return antwortText(v) + " ist " + was + ". " + weiter;
+}
+
 std::string erweiternHinweis(const Vergleich& v, const std::string& mitte) {
     const auto& t = v.aufgabe;
     const Gross k = v.ergebnis[1] / t[1];
@@ -121,6 +187,33 @@ std::string hinweis(const Vergleich& v, Fehlerart fehler) {
     switch (fehler) {
         case Fehlerart::Vorzeichenfehler:
             return "Achte auf das Vorzeichen.";
+        case Fehlerart::VorzeichenNichtBeachtet:
+            return "Rechne mit dem Minus: " + minusDerBrueche(v) + ".";
+        case Fehlerart::AddiertStattMultipliziert:
+            return andereRechnung(
+                v, "die Summe",
+                "Rechne Zähler mal Zähler und Nenner mal Nenner: " + faktor(t[0]) + " \xC2\xB7 " +
+                    faktor(t[2]) + " = " + zahl(t[0] * t[2]) + " und " + faktor(t[1]) +
+                    " \xC2\xB7 " + faktor(t[3]) + " = " + zahl(t[1] * t[3]) + ".");
+        case Fehlerart::MultipliziertStattAddiert:
+            return andereRechnung(v, "das Produkt", hauptnennerHinweis(v, false));
+        case Fehlerart::DividiertStattSubtrahiert:
+            return andereRechnung(v, "der Quotient", hauptnennerHinweis(v, false));
+        case Fehlerart::SubtrahiertStattDividiert:
+            return andereRechnung(
+                v, "die Differenz",
+                kehrwertHinweis(v, "Multipliziere mit dem Kehrwert des zweiten Bruchs: "));
+        case Fehlerart::ErweitertStattGekuerzt:
+            return "Du hast erweitert statt gekürzt: " + aufgabeText(v) + " = " + antwortText(v) +
+                   ". " + kuerzHinweis(t[0], t[1]);
+        case Fehlerart::GemischtStattBruch:
+            return antwortText(v) + " ist eine gemischte Zahl, gesucht ist ein Bruch. " +
+                   ganzeMalNenner(t);
+        case Fehlerart::AufgabeAbgeschrieben:
+            return "Das ist noch die Aufgabe: " + aufgabeText(v) + ". " + umformHinweis(v);
+        case Fehlerart::MinusDurchMinus:
+        case Fehlerart::MinusImBruchteil:
+            return grossAnfang(minusRegel(a)) + ".";
         case Fehlerart::Kehrwert:
             return "Das ist der Kehrwert des Ergebnisses.";
         case Fehlerart::EinzelnGerechnet:
@@ -161,9 +254,13 @@ std::string hinweis(const Vergleich& v, Fehlerart fehler) {
         case Fehlerart::KlammernNichtBeachtet:
             return "Rechne zuerst, was in den Klammern steht.";
         case Fehlerart::ZaehlerVerrechnet:
+            // A whole result is named; the expand panel's denominator is given.
+            if (v.richtig.n == 1 && v.panel != Panel::Erweitern)
+                return "Richtig ist " + richtig + ".";
             return "Mit dem Nenner " + zahl(a.n) + " muss der Zähler " +
                    zahl(v.richtig.z * (a.n / v.richtig.n)) + " heißen.";
         case Fehlerart::NennerVerrechnet:
+            if (v.richtig.n == 1) return "Richtig ist " + richtig + ".";
             return "Mit dem Zähler " + zahl(a.z) + " muss der Nenner " +
                    zahl(v.richtig.n * (a.z / v.richtig.z)) + " heißen.";
         case Fehlerart::NichtGekuerzt: {
@@ -206,6 +303,11 @@ std::string richtigText(const Vergleich& v) {
 }
 
 std::string fastText(const Vergleich& v, const std::vector<Fehlerart>& fehler) {
+    // A minus written once too often is said as the rule itself.
+    if (fehler.size() == 1 &&
+        (fehler[0] == Fehlerart::MinusDurchMinus || fehler[0] == Fehlerart::MinusImBruchteil)) {
+        return "Fast richtig: " + minusRegel(v.antwort) + ".";
+    }
     return "Fast richtig: " + verbunden(fehler, " und ") + "." + hinweise(v, fehler);
 }
 
@@ -215,8 +317,14 @@ std::string falschText(const Vergleich& v, const std::vector<Fehlerart>& fehler)
         return "Leider falsch. Ein Bruch mit dem Nenner 0 hat keinen Wert; richtig ist " +
                v.richtigText + ".";
     if (fehler.empty()) return "Leider falsch. " + falsch + " Richtig ist " + v.richtigText + ".";
+    if (fehler == std::vector{Fehlerart::VorzeichenNichtBeachtet})
+        return "Leider falsch. Vorzeichen nicht beachtet: " + minusDerBrueche(v) + ". " + falsch;
     return "Leider falsch. " + grossAnfang(verbunden(fehler, " oder ")) + ": " + falsch +
            hinweise(v, fehler);
+}
+
+std::string formFalschText(const Vergleich& v, Fehlerart fehler) {
+    return "Leider falsch. " + hinweis(v, fehler);
 }
 
 std::string nichtPruefbarText(const std::string& grundSatz) {

@@ -21,6 +21,11 @@ std::string fastText(const Vergleich& vergleich, const std::vector<Fehlerart>& f
 // 2/5. Bring die Brüche zuerst auf den Hauptnenner 6."
 std::string falschText(const Vergleich& vergleich, const std::vector<Fehlerart>& fehler);
 
+// For an answer of the right value in a form the task does not ask for:
+// "Leider falsch. Das ist noch die Aufgabe: 12/18. Teile Zähler und Nenner
+// durch ihren ggT 6."
+std::string formFalschText(const Vergleich& vergleich, Fehlerart fehler);
+
 // "Nicht prüfbar: Die Aufgabe hat kein Ergebnis. <why, as a sentence>"
 std::string nichtPruefbarText(const std::string& grundSatz);
 

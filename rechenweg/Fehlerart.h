@@ -5,6 +5,7 @@ namespace Rechenweg {
 // The typical mistakes a judgement names, in the order it names them.
 enum class Fehlerart {
     Vorzeichenfehler,
+    VorzeichenNichtBeachtet,  // the minus of an operand left out
     Kehrwert,
     EinzelnGerechnet,
     ZaehlerNichtErweitert,
@@ -12,20 +13,31 @@ enum class Fehlerart {
     NennerNichtMultipliziert,
     OhneKehrwert,
     KehrwertVomFalschenBruch,
+    AddiertStattMultipliziert,
+    MultipliziertStattAddiert,
+    SubtrahiertStattDividiert,
+    DividiertStattSubtrahiert,
     NurZaehlerGekuerzt,
     NurNennerGekuerzt,
+    ErweitertStattGekuerzt,
     NurNennerErweitert,
     ErweiterungszahlAddiert,
     GanzeZahlNichtMalNenner,
     MitZaehlerMultipliziert,
+    GemischtStattBruch,  // a mixed number where the fraction is asked for
     GanzeZahlUndRestVertauscht,
     PunktVorStrich,
     KlammernNichtBeachtet,
     ZaehlerVerrechnet,
     NennerVerrechnet,
+    AufgabeAbgeschrieben,  // the task given back unchanged
     NichtGekuerzt,
     GemischtNichtFertig,
+    MinusDurchMinus,   // -2/-3 for 2/3
+    MinusImBruchteil,  // -2 -3/4 for -2 3/4; stays the last one
 };
+
+inline constexpr int AnzahlFehlerarten = static_cast<int>(Fehlerart::MinusImBruchteil) + 1;
 
 // The fixed German label, e.g. "Kehrwert vom falschen Bruch".
 const char* bezeichnung(Fehlerart art);

@@ -15,10 +15,43 @@ using Kandidat = std::pair<Fehlerart, std::optional<Wert>>;
 
 Gross kgv(Gross a, Gross b) { return a / ggt(a, b) * b; }
 
+// The value of the two fractions under the operation of the panel.
+std::optional<Wert> rechne(Panel panel, Bruch x, Bruch y) {
+    const std::optional<Wert> a = wertVon(x);
+    const std::optional<Wert> b = wertVon(y);
+    if (!a || !b) return std::nullopt;
+    switch (panel) {
+        case Panel::Addieren:
+            return plus(*a, *b);
+        case Panel::Subtrahieren:
+            return minus(*a, *b);
+        case Panel::Multiplizieren:
+            return mal(*a, *b);
+        default:
+            return durch(*a, *b);
+    }
+}
+
+// The task computed with the minus of one negative operand, or of both,
+// left out.
+void ohneMinus(const Vergleich& v, Bruch x, Bruch y, std::vector<Kandidat>& kandidaten) {
+    const Bruch xOhne{betrag(x.z), x.n};
+    const Bruch yOhne{betrag(y.z), y.n};
+    if (x.z < 0)
+        kandidaten.emplace_back(Fehlerart::VorzeichenNichtBeachtet, rechne(v.panel, xOhne, y));
+    if (y.z < 0)
+        kandidaten.emplace_back(Fehlerart::VorzeichenNichtBeachtet, rechne(v.panel, x, yOhne));
+    if (x.z < 0 && y.z < 0)
+        kandidaten.emplace_back(Fehlerart::VorzeichenNichtBeachtet, rechne(v.panel, xOhne, yOhne));
+}
+
 // Addieren, Subtrahieren, Multiplizieren or Dividieren.
 void zweiBrueche(const Vergleich& v, std::vector<Kandidat>& kandidaten) {
-    const auto [a, b] = aufgabenbruch(v, 0);
-    const auto [c, d] = aufgabenbruch(v, 2);
+    const Bruch x = aufgabenbruch(v, 0);
+    const Bruch y = aufgabenbruch(v, 2);
+    const auto [a, b] = x;
+    const auto [c, d] = y;
+    ohneMinus(v, x, y, kandidaten);
     switch (v.panel) {
         case Panel::Addieren:
         case Panel::Subtrahieren: {
@@ -27,16 +60,26 @@ void zweiBrueche(const Vergleich& v, std::vector<Kandidat>& kandidaten) {
             kandidaten.emplace_back(Fehlerart::EinzelnGerechnet, wertVon(zaehler, nenner));
             for (const Gross falsch : {kgv(b, d), b * d, std::max(b, d)})
                 kandidaten.emplace_back(Fehlerart::ZaehlerNichtErweitert, wertVon(zaehler, falsch));
+            if (v.panel == Panel::Addieren)
+                kandidaten.emplace_back(Fehlerart::MultipliziertStattAddiert,
+                                        rechne(Panel::Multiplizieren, x, y));
+            else
+                kandidaten.emplace_back(Fehlerart::DividiertStattSubtrahiert,
+                                        rechne(Panel::Dividieren, x, y));
             break;
         }
         case Panel::Multiplizieren:
             kandidaten.emplace_back(Fehlerart::UeberKreuz, wertVon(a * d, b * c));
             kandidaten.emplace_back(Fehlerart::NennerNichtMultipliziert, wertVon(a * c, b));
             kandidaten.emplace_back(Fehlerart::NennerNichtMultipliziert, wertVon(a * c, d));
+            kandidaten.emplace_back(Fehlerart::AddiertStattMultipliziert,
+                                    rechne(Panel::Addieren, x, y));
             break;
         default:  // Dividieren
             kandidaten.emplace_back(Fehlerart::OhneKehrwert, wertVon(a * c, b * d));
             kandidaten.emplace_back(Fehlerart::KehrwertVomFalschenBruch, wertVon(b * c, a * d));
+            kandidaten.emplace_back(Fehlerart::SubtrahiertStattDividiert,
+                                    rechne(Panel::Subtrahieren, x, y));
             break;
     }
 }
@@ -127,6 +170,12 @@ std::vector<Fehlerart> fehlerbilder(const Vergleich& v, MeinParserXY_Math::TermE
     if (v.panel == Panel::Kuerzen) einseitigGekuerzt(v, *v.schueler, gefunden);
     std::sort(gefunden.begin(), gefunden.end());
     gefunden.erase(std::unique(gefunden.begin(), gefunden.end()), gefunden.end());
+    // Where leaving out an operand's minus only turns the result's sign (in
+    // a product, a quotient, a sum of two negative fractions), the minus left
+    // out is what the pupil did.
+    if (std::find(gefunden.begin(), gefunden.end(), Fehlerart::VorzeichenNichtBeachtet) !=
+        gefunden.end())
+        std::erase(gefunden, Fehlerart::Vorzeichenfehler);
     if (!gefunden.empty()) return gefunden;
     if (nennerStimmt(v)) return {Fehlerart::ZaehlerVerrechnet};
     if (zaehlerStimmt(v)) return {Fehlerart::NennerVerrechnet};

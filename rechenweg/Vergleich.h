@@ -12,9 +12,9 @@
 namespace Rechenweg {
 
 // The pupil's answer as typed: a whole number, a fraction or both. An empty
-// whole number counts as 0, an empty denominator as 1. With a whole number
-// other than 0 the fraction counts by its size and the number has the sign
-// of the whole number, as in -2 3/4 = -11/4.
+// whole number counts as 0; the expand panel's denominator is the task's new
+// one. With a whole number other than 0 the fraction counts by its size and
+// the number has the sign of the whole number, as in -2 3/4 = -11/4.
 struct Schuelerzahl {
     bool mitGanz = false;
     bool mitBruch = false;  // the numerator was typed

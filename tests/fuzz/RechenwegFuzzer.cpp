@@ -4,7 +4,8 @@
 // a few dozen bytes (a term to 256) so that each input stays fast.
 //
 // The solution must end at what the panel computes with the engine, its own
-// result typed as the answer must be judged "Richtig!", any answer must be
+// result typed as the answer must be judged "Richtig!" (or, in a form not
+// yet finished, almost right or the task given back), any answer must be
 // judged without a crash, an input error naming a field and a character
 // that exist, and the picture of every step, of the task and of the answer
 // beside the result must keep the rules of tests/rechenweg/Bildpruefung.h,
@@ -107,26 +108,34 @@ Antwort ownAnswer(const Loesung& loesung) {
 
 // Whether the judgement may call the panel's own result "Fast richtig":
 // only for what keeps a fraction part from being finished, a reducible one,
-// 0 beside a whole number, or one not below its denominator in a mixed
-// number.
+// 0 beside a whole number or, where the task rewrites a number, 0 over
+// anything but 1, one not below its denominator in a mixed number, a minus
+// in both numerator and denominator or in the fraction of a mixed number.
 bool ownFormUnfinished(const Loesung& loesung) {
     const Panel panel = loesung.aufgabe.panel;
     if (panel == Panel::Erweitern) return false;
     const auto& e = loesung.ergebnis;
     const bool mixed = panel == Panel::BruchZuGemischt;
+    const bool rewrite = panel == Panel::Kuerzen || panel == Panel::GemischtZuBruch || mixed;
     const std::int64_t g = mixed ? e[0] : 0;
     const std::int64_t z = e[mixed ? 1 : 0];
     const std::int64_t n = e[mixed ? 2 : 1];
     const auto magnitude = [](std::int64_t v) { return v < 0 ? -v : v; };
     const bool reducible = magnitude(z) >= 2 && magnitude(n) >= 2 && std::gcd(z, n) > 1;
-    const bool zeroBesideWhole = g != 0 && z == 0 && magnitude(n) != 1;
+    const bool zeroOverMore = (g != 0 || rewrite) && z == 0 && magnitude(n) != 1;
     const bool notBelow = z != 0 && magnitude(z) >= magnitude(n) && mixed;
-    return reducible || zeroBesideWhole || notBelow;
+    const bool minusTooMany = (z < 0 && n < 0) || (g != 0 && z != 0 && (z < 0 || n < 0));
+    return reducible || zeroOverMore || notBelow || minusTooMany;
 }
 
+// The panel's own result is right, almost right for an unfinished form, or,
+// where the task rewrites a number and the panel gives it back unfinished,
+// the task itself.
 void checkOwnResultIsRight(const Loesung& loesung, mp::TermEngine& engine) {
     const Bewertung bewertung = bewerte(loesung, ownAnswer(loesung), engine);
-    if (bewertung.urteil == Urteil::FastRichtig) {
+    if (bewertung.urteil == Urteil::FastRichtig ||
+        (bewertung.urteil == Urteil::Falsch &&
+         bewertung.fehlerbilder == std::vector<std::string>{"Aufgabe abgeschrieben"})) {
         FUZZ_REQUIRE(ownFormUnfinished(loesung));
         return;
     }

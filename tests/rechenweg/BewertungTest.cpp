@@ -60,27 +60,42 @@ protected:
 constexpr Urteil R = Urteil::Richtig;
 constexpr Urteil Fast = Urteil::FastRichtig;
 constexpr Urteil F = Urteil::Falsch;
+constexpr Urteil Offen = Urteil::Eingabefehler;
 
 const std::string NichtGekuerzt = "nicht vollständig gekürzt";
 const std::string Vorzeichen = "Vorzeichenfehler";
 const std::string Kehrwert = "Kehrwert statt des Ergebnisses";
 const std::string ZaehlerVerrechnet = "Zähler verrechnet";
 const std::string NennerVerrechnet = "Nenner verrechnet";
+const std::string Abgeschrieben = "Aufgabe abgeschrieben";
+const std::string MinusDurchMinus = "Minus in Zähler und Nenner";
+const std::string MinusImBruch = "Minus im Bruch der gemischten Zahl";
+const std::string MinusNichtBeachtet = "Vorzeichen nicht beachtet";
 
 TEST_F(BewertungTest, Kuerzen) {
     pruefeTabelle(Panel::Kuerzen,
                   {
                       {{"4", "8"}, {"1", "2"}, R, {}},
-                      {{"4", "8"}, {"-1", "-2"}, R, {}},
                       {{"-4", "8"}, {"1", "-2"}, R, {}},
                       {{"6", "-12"}, {"1", "-2"}, R, {}},
                       {{"6", "12"}, {" +1 ", "2"}, R, {}},
                       {{"0", "5"}, {"0", "1"}, R, {}},
-                      {{"0", "5"}, {"0", ""}, R, {}},
-                      {{"3", "3"}, {"1", ""}, R, {}},
+                      {{"0", "5"}, {"0", "", ""}, R, {}},
                       {{"3", "3"}, {"1", "", ""}, R, {}},
-                      {{"0", "5"}, {"0", "7"}, R, {}},
+                      // Already in lowest terms: given back, it is reduced.
+                      {{"3", "-4"}, {"3", "-4"}, R, {}},
+                      // A numerator alone is no answer yet.
+                      {{"0", "5"}, {"0", ""}, Offen, {}},
+                      {{"3", "3"}, {"1", ""}, Offen, {}},
                       {{"4", "8"}, {"2", "4"}, Fast, {NichtGekuerzt}},
+                      {{"0", "5"}, {"0", "7"}, Fast, {NichtGekuerzt}},
+                      {{"4", "8"}, {"-1", "-2"}, Fast, {MinusDurchMinus}},
+                      {{"4", "8"}, {"-2", "-4"}, Fast, {NichtGekuerzt, MinusDurchMinus}},
+                      // The right value, but not the form asked for.
+                      {{"12", "18"}, {"12", "18"}, F, {Abgeschrieben}},
+                      {{"0", "5"}, {"0", "5"}, F, {Abgeschrieben}},
+                      {{"12", "18"}, {"24", "36"}, F, {"erweitert statt gekürzt"}},
+                      {{"2", "3"}, {"4", "6"}, F, {"erweitert statt gekürzt"}},
                       {{"4", "8"}, {"-1", "2"}, F, {Vorzeichen}},
                       {{"4", "8"}, {"1", "8"}, F, {"nur den Zähler gekürzt"}},
                       {{"4", "8"}, {"4", "2"}, F, {Kehrwert, "nur den Nenner gekürzt"}},
@@ -118,12 +133,17 @@ TEST_F(BewertungTest, GemischtZuBruch) {
                   {
                       {{"2", "3", "4"}, {"11", "4"}, R, {}},
                       {{"-1", "1", "2"}, {"-3", "2"}, R, {}},
-                      {{"-2", "3", "4"}, {"-2", "3", "4"}, R, {}},
                       {{"1", "-1", "2"}, {"3", "2"}, R, {}},
                       {{"0", "0", "5"}, {"0", "1"}, R, {}},
+                      {{"2", "4", "4"}, {"3", "", ""}, R, {}},
                       // Without the whole part, forgetting to multiply it changes nothing.
                       {{"0", "3", "4"}, {"3", "4"}, R, {}},
+                      {{"0", "3", "4"}, {"0", "3", "4"}, R, {}},
                       {{"2", "3", "4"}, {"22", "8"}, Fast, {NichtGekuerzt}},
+                      {{"0", "0", "5"}, {"0", "5"}, Fast, {NichtGekuerzt}},
+                      {{"-2", "3", "4"}, {"-2", "3", "4"}, F, {Abgeschrieben}},
+                      {{"3", "4", "8"}, {"3", "1", "2"}, F, {"gemischte Zahl statt Bruch"}},
+                      {{"3", "4", "8"}, {"-3", "-1", "2"}, F, {Vorzeichen}},
                       {{"2", "3", "4"}, {"-11", "4"}, F, {Vorzeichen}},
                       {{"2", "3", "4"}, {"4", "11"}, F, {Kehrwert}},
                       {{"2", "3", "4"}, {"5", "4"}, F, {NichtMalNenner}},
@@ -139,8 +159,6 @@ TEST_F(BewertungTest, BruchZuGemischt) {
     pruefeTabelle(Panel::BruchZuGemischt,
                   {
                       {{"11", "4"}, {"2", "3", "4"}, R, {}},
-                      {{"-7", "2"}, {"-3", "-1", "2"}, R, {}},
-                      {{"-7", "2"}, {"-3", "1", "-2"}, R, {}},
                       {{"-11", "4"}, {"-2", "3", "4"}, R, {}},
                       {{"6", "3"}, {"2", "0", "1"}, R, {}},
                       {{"6", "3"}, {"2", "", ""}, R, {}},
@@ -152,6 +170,13 @@ TEST_F(BewertungTest, BruchZuGemischt) {
                       {{"11", "4"}, {"0", "22", "8"}, Fast, {NichtGekuerzt, NichtFertig}},
                       {{"8", "4"}, {"1", "1", "1"}, Fast, {NichtFertig}},
                       {{"8", "4"}, {"1", "4", "4"}, Fast, {NichtGekuerzt, NichtFertig}},
+                      {{"-7", "2"}, {"-3", "-1", "2"}, Fast, {MinusImBruch}},
+                      {{"-7", "2"}, {"-3", "1", "-2"}, Fast, {MinusImBruch}},
+                      {{"11", "4"}, {"2", "-3", "4"}, Fast, {MinusImBruch}},
+                      {{"-7", "2"}, {"-3", "-1", "-2"}, Fast, {MinusDurchMinus}},
+                      {{"11", "4"}, {"", "11", "4"}, F, {Abgeschrieben}},
+                      {{"2", "6"}, {"0", "2", "6"}, F, {Abgeschrieben}},
+                      {{"0", "5"}, {"", "0", "5"}, F, {Abgeschrieben}},
                       {{"11", "4"}, {"-2", "-3", "4"}, F, {Vorzeichen}},
                       {{"11", "4"}, {"3", "2", "4"}, F, {"ganze Zahl und Rest vertauscht"}},
                       {{"11", "4"}, {"2", "1", "4"}, F, {}},
@@ -183,6 +208,11 @@ TEST_F(BewertungTest, Addieren) {
                       {{"1", "2", "1", "3"}, {"7", "6"}, F, {ZaehlerVerrechnet}},
                       {{"1", "2", "1", "3"}, {"5", "7"}, F, {NennerVerrechnet}},
                       {{"1", "2", "1", "3"}, {"7", "9"}, F, {}},
+                      {{"1", "2", "1", "3"}, {"1", "6"}, F, {"multipliziert statt addiert"}},
+                      {{"5", "6", "7", "-10"}, {"23", "15"}, F, {MinusNichtBeachtet}},
+                      {{"-5", "6", "7", "10"}, {"23", "15"}, F, {MinusNichtBeachtet}},
+                      // Both minus signs left out turn the sign of the sum: that is named.
+                      {{"-1", "2", "-1", "3"}, {"5", "6"}, F, {MinusNichtBeachtet}},
                   });
 }
 
@@ -199,6 +229,8 @@ TEST_F(BewertungTest, Subtrahieren) {
                        {"Zähler und Nenner einzeln gerechnet", "Zähler nicht erweitert"}},
                       {{"1", "2", "1", "3"}, {"2", "6"}, F, {ZaehlerVerrechnet}},
                       {{"1", "2", "1", "3"}, {"1", "1"}, F, {NennerVerrechnet}},
+                      {{"1", "2", "1", "3"}, {"3", "2"}, F, {"dividiert statt subtrahiert"}},
+                      {{"1", "2", "-1", "3"}, {"1", "6"}, F, {MinusNichtBeachtet}},
                   });
 }
 
@@ -218,6 +250,9 @@ TEST_F(BewertungTest, Multiplizieren) {
                       {{"2", "3", "4", "5"}, {"8", "3"}, F, {NennerNicht}},
                       {{"2", "3", "4", "5"}, {"8", "5"}, F, {NennerNicht}},
                       {{"2", "2", "3", "5"}, {"5", "3"}, F, {Kehrwert, Kreuz}},
+                      {{"2", "3", "4", "5"}, {"22", "15"}, F, {"addiert statt multipliziert"}},
+                      // Leaving out a factor's minus only turns the sign: that is named.
+                      {{"-2", "3", "4", "5"}, {"8", "15"}, F, {MinusNichtBeachtet}},
                   });
 }
 
@@ -230,7 +265,8 @@ TEST_F(BewertungTest, Dividieren) {
             // Without the reciprocal of 5/5 the value stays the same.
             {{"2", "3", "5", "5"}, {"2", "3"}, R, {}},
             {{"2", "3", "4", "5"}, {"10", "12"}, Fast, {NichtGekuerzt}},
-            {{"2", "3", "-4", "5"}, {"5", "6"}, F, {Vorzeichen}},
+            {{"2", "3", "-4", "5"}, {"5", "6"}, F, {MinusNichtBeachtet}},
+            {{"2", "3", "4", "5"}, {"-2", "15"}, F, {"subtrahiert statt dividiert"}},
             {{"2", "3", "4", "5"}, {"8", "15"}, F, {"ohne Kehrwert gerechnet"}},
             {{"2", "3", "4", "5"}, {"12", "10"}, F, {Kehrwert, "Kehrwert vom falschen Bruch"}},
             {{"2", "3", "4", "5"}, {"5", "7"}, F, {NennerVerrechnet}},
@@ -243,8 +279,8 @@ TEST_F(BewertungTest, Term) {
     pruefeTabelle(Panel::Term,
                   {
                       {{"1+2*3"}, {"7", "1"}, R, {}},
-                      {{"1/3+1/6"}, {"-1", "-2"}, R, {}},
                       {{"x+1"}, {"1", "1"}, R, {}},
+                      {{"1/3+1/6"}, {"-1", "-2"}, Fast, {MinusDurchMinus}},
                       {{"2/4"}, {"2", "4"}, Fast, {NichtGekuerzt}},
                       {{"1-2*3"}, {"5", "1"}, F, {Vorzeichen}},
                       {{"1+2*3"}, {"9", "1"}, F, {PunktVorStrich}},
@@ -367,6 +403,106 @@ TEST_F(BewertungTest, TextNamesTheMistakeWithTheNumbersOfTheTask) {
          {"1", "0"},
          "Leider falsch. Ein Bruch mit dem Nenner 0 hat keinen Wert; richtig ist 2/3."
          " Schau dir den markierten Schritt 5 im Rechenweg an."},
+        // A task that rewrites a number is done only in the form it asks for.
+        {Panel::Kuerzen,
+         {"12", "18"},
+         {"12", "18"},
+         "Leider falsch. Das ist noch die Aufgabe: 12/18. Teile Zähler und Nenner durch ihren ggT "
+         "6. Schau dir den markierten Schritt 5 im Rechenweg an."},
+        {Panel::Kuerzen,
+         {"0", "5"},
+         {"0", "5"},
+         "Leider falsch. Das ist noch die Aufgabe: 0/5. Ein Bruch mit dem Zähler 0 ist 0. Schau "
+         "dir den markierten Schritt 2 im Rechenweg an."},
+        {Panel::Kuerzen,
+         {"12", "18"},
+         {"24", "36"},
+         "Leider falsch. Du hast erweitert statt gekürzt: 12/18 = 24/36. Teile Zähler und Nenner "
+         "durch ihren ggT 6. Schau dir den markierten Schritt 5 im Rechenweg an."},
+        {Panel::GemischtZuBruch,
+         {"-2", "3", "4"},
+         {"-2", "3", "4"},
+         "Leider falsch. Das ist noch die Aufgabe: -2 3/4. Rechne ganze Zahl mal Nenner plus "
+         "Zähler: 2 · 4 + 3 = 11, das Minus bleibt davor. Schau dir den markierten Schritt 2 im "
+         "Rechenweg an."},
+        {Panel::GemischtZuBruch,
+         {"3", "4", "8"},
+         {"3", "1", "2"},
+         "Leider falsch. 3 1/2 ist eine gemischte Zahl, gesucht ist ein Bruch. Rechne ganze Zahl "
+         "mal Nenner plus Zähler: 3 · 8 + 4 = 28. Schau dir den markierten Schritt 2 im Rechenweg "
+         "an."},
+        {Panel::BruchZuGemischt,
+         {"-11", "4"},
+         {"", "-11", "4"},
+         "Leider falsch. Das ist noch die Aufgabe: -11/4. Teile den Zähler durch den Nenner: 11 : "
+         "4 = 2 Rest 3, das Minus kommt vor die ganze Zahl. Schau dir den markierten Schritt 3 im "
+         "Rechenweg an."},
+        // A minus too many.
+        {Panel::BruchZuGemischt,
+         {"-11", "4"},
+         {"-2", "-3", "4"},
+         "Fast richtig: das Minus steht nur vor der ganzen Zahl: -2 3/4."},
+        {Panel::Kuerzen,
+         {"4", "6"},
+         {"-2", "-3"},
+         "Fast richtig: Minus durch Minus ist Plus: 2/3."},
+        {Panel::Kuerzen,
+         {"4", "8"},
+         {"-2", "-4"},
+         "Fast richtig: nicht vollständig gekürzt und Minus in Zähler und Nenner. Du kannst -2/-4 "
+         "noch durch 2 kürzen: -1/-2. Minus durch Minus ist Plus: 2/4."
+         " Schau dir den markierten Schritt 5 im Rechenweg an."},
+        // The mistake the pupil made, named.
+        {Panel::Addieren,
+         {"5", "6", "7", "-10"},
+         {"23", "15"},
+         "Leider falsch. Vorzeichen nicht beachtet: 7/(-10) = -7/10. 5/6 + (7/-10) ist nicht "
+         "23/15. Schau dir den markierten Schritt 2 im Rechenweg an."},
+        {Panel::Dividieren,
+         {"2", "3", "-4", "5"},
+         {"5", "6"},
+         "Leider falsch. Vorzeichen nicht beachtet: -4/5 ist negativ. 2/3 : (-4/5) ist nicht 5/6."
+         " Schau dir den markierten Schritt 4 im Rechenweg an."},
+        {Panel::Multiplizieren,
+         {"2", "3", "4", "5"},
+         {"22", "15"},
+         "Leider falsch. Addiert statt multipliziert: 2/3 · 4/5 ist nicht 22/15. 22/15 ist die "
+         "Summe. Rechne Zähler mal Zähler und Nenner mal Nenner: 2 · 4 = 8 und 3 · 5 = 15. Schau "
+         "dir den markierten Schritt 2 im Rechenweg an."},
+        {Panel::Addieren,
+         {"1", "2", "1", "3"},
+         {"1", "6"},
+         "Leider falsch. Multipliziert statt addiert: 1/2 + 1/3 ist nicht 1/6. 1/6 ist das "
+         "Produkt. Bring die Brüche zuerst auf den Hauptnenner 6. Schau dir den markierten Schritt "
+         "2 im Rechenweg an."},
+        {Panel::Dividieren,
+         {"2", "3", "4", "5"},
+         {"-2", "15"},
+         "Leider falsch. Subtrahiert statt dividiert: 2/3 : 4/5 ist nicht -2/15. -2/15 ist die "
+         "Differenz. Multipliziere mit dem Kehrwert des zweiten Bruchs: 2/3 · 5/4. Schau dir den "
+         "markierten Schritt 2 im Rechenweg an."},
+        {Panel::Subtrahieren,
+         {"1", "2", "1", "3"},
+         {"3", "2"},
+         "Leider falsch. Dividiert statt subtrahiert: 1/2 - 1/3 ist nicht 3/2. 3/2 ist der "
+         "Quotient. Bring die Brüche zuerst auf den Hauptnenner 6. Schau dir den markierten "
+         "Schritt 2 im Rechenweg an."},
+        // A whole result is named, not "Mit dem Nenner 1 muss der Zähler 5 heißen".
+        {Panel::Term,
+         {"2*3-1"},
+         {"6", "1"},
+         "Leider falsch. Zähler verrechnet: 2 · 3 - 1 ist nicht 6/1. Richtig ist 5. Schau dir den "
+         "markierten Schritt 3 im Rechenweg an."},
+        {Panel::Erweitern,
+         {"2", "2", "4"},
+         {"3"},
+         "Leider falsch. Zähler verrechnet: 2/2 ist nicht 3/4. Mit dem Nenner 4 muss der Zähler 4 "
+         "heißen. Schau dir den markierten Schritt 3 im Rechenweg an."},
+        {Panel::Kuerzen,
+         {"6", "3"},
+         {"3", "1"},
+         "Leider falsch. Zähler verrechnet: 6/3 ist nicht 3/1. Richtig ist 2. Schau dir den "
+         "markierten Schritt 5 im Rechenweg an."},
     };
     for (const Text& fall : texte) {
         SCOPED_TRACE(fall.text);
@@ -396,6 +532,14 @@ TEST_F(BewertungTest, PointsAtTheStepWhereTheWayLeftTheRightOne) {
         {Panel::Addieren, {"1", "2", "1", "3"}, {"7", "9"}, Schrittart::Zusammenfassen},
         {Panel::Term, {"1+2*3"}, {"9", "1"}, Schrittart::Termschritt},
         {Panel::Term, {"1+2*3"}, {"8", "1"}, Schrittart::Termschritt},
+        {Panel::Addieren, {"5", "6", "7", "-10"}, {"23", "15"}, Schrittart::Vorzeichen},
+        {Panel::Multiplizieren, {"2", "3", "4", "5"}, {"22", "15"}, Schrittart::Multiplizieren},
+        {Panel::Addieren, {"1", "2", "1", "3"}, {"1", "6"}, Schrittart::Hauptnenner},
+        {Panel::Dividieren, {"2", "3", "4", "5"}, {"-2", "15"}, Schrittart::Kehrwert},
+        {Panel::Kuerzen, {"12", "18"}, {"12", "18"}, Schrittart::Kuerzen},
+        {Panel::Kuerzen, {"12", "18"}, {"24", "36"}, Schrittart::Kuerzen},
+        {Panel::GemischtZuBruch, {"3", "4", "8"}, {"3", "1", "2"}, Schrittart::Umwandeln},
+        {Panel::BruchZuGemischt, {"11", "4"}, {"", "11", "4"}, Schrittart::Umwandeln},
         // Kehrwert has no step of its own; the second pattern names one.
         {Panel::Kuerzen, {"4", "8"}, {"4", "2"}, Schrittart::Kuerzen},
     };
@@ -463,6 +607,8 @@ TEST_F(BewertungTest, AnswerFieldHoldsOneWholeNumber) {
          0,
          "Die Zahl im Feld Zähler ist zu klein – erlaubt ist mindestens -2147483648."},
         {{"", "", "3"}, 1, 0, "Im Feld Zähler fehlt die Zahl."},
+        {{"", "5", ""}, 2, 0, "Trag auch den Nenner ein."},
+        {{"6", "5", " "}, 2, 0, "Trag auch den Nenner ein."},
         {{" ", "", ""}, 1, 0, "Trag dein Ergebnis ein."},
     };
     for (const Eingabe& fall : faelle) {
@@ -516,7 +662,7 @@ TEST_F(BewertungTest, WidestValuesStayExact) {
             {{"-2147483648", "2147483647", "2147483647", "-2147483648"},
              {"-1", "1"},
              F,
-             {Vorzeichen}},
+             {MinusNichtBeachtet}},
             {{"2147483647", "1", "1", "2147483647"},
              {"2147483647", "2147483647"},
              Fast,

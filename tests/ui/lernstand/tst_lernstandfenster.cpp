@@ -159,7 +159,7 @@ private slots:
     void werUebt() {
         MitBlatt f;
         QVERIFY(f.oeffneBlatt());
-        f.tippeAufgabe(0, {"6", "8"});
+        f.tippeAufgabe(0, {"12", "16"});
         klicke(f.zeile(0).felder()[1]);
         tasten("6");
         taste(Qt::Key_Tab);
