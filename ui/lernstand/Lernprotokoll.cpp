@@ -34,7 +34,7 @@ void Lernprotokoll::nimmAuf(const Rechenweg::Aufgabe& aufgabe, const Rechenweg::
                                      bewertung.urteil,
                                      bewertung.fehlerbilder};
     if (speicher().nimmAuf(eintrag)) {
-        emit geaendert();
+        emit aufgezeichnet(eintrag);
     } else {
         meldeEinmal();
     }

@@ -44,7 +44,9 @@ public:
     QString meldung() const;
 
 signals:
-    // An answer was recorded, a profile chosen or a history deleted.
+    // The answer is in the store now.
+    void aufgezeichnet(const Lernstand::Eintrag& eintrag);
+    // A profile was chosen or a history deleted.
     void geaendert();
 
 private:

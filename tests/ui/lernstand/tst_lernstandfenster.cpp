@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
@@ -127,6 +128,36 @@ private slots:
             QVERIFY(zeile.aufgabe.panel == Rechenweg::Panel::Addieren ||
                     zeile.aufgabe.panel == Rechenweg::Panel::Subtrahieren);
         }
+    }
+
+    // With the window open, "Alle prüfen" on three rows shows the three
+    // answers with one update of the window, not one per row.
+    void einmalProPruefung() {
+        MitBlatt f;
+        QVERIFY(f.oeffneBlatt());
+        for (int zeile = 0; zeile < 3; ++zeile) f.tippeAufgabe(4, {"1", "4", "1", "6"});
+        klicke(f.zeile(0).felder()[1]);
+        for (int zeile = 0; zeile < 3; ++zeile) {
+            tasten(QStringLiteral("2"));
+            taste(Qt::Key_Tab);
+            tasten(QStringLiteral("10"));
+            taste(Qt::Key_Return);
+        }
+        LernstandFenster& lernstand = f.form.lernstandFenster();
+        lernstand.oeffne();
+        QVERIFY(QTest::qWaitForWindowExposed(&lernstand));
+        aktiviere(f.blatt());
+        QSignalSpy gezeigt(&lernstand, &LernstandFenster::gezeigt);
+        taste(Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(f.zeile(2).urteil().text(), QStringLiteral("✗ Falsch"));
+        auto* fehler = lernstand.findChild<QTableWidget*>(QStringLiteral("twFehler"));
+        QTRY_COMPARE(fehler->rowCount(), 1);
+        QCOMPARE(zelle(fehler, 0, 0), QStringLiteral("Zähler und Nenner einzeln gerechnet"));
+        QCOMPARE(zelle(fehler, 0, 3), QStringLiteral("3"));
+        auto* arten = lernstand.findChild<QTableWidget*>(QStringLiteral("twArten"));
+        QCOMPARE(zelle(arten, 0, 1), QStringLiteral("1"));  // one task, three times
+        QCoreApplication::processEvents();
+        QCOMPARE(gezeigt.count(), 1);
     }
 
     // A mistake no longer made is getting rarer; its chart shows the weeks,
