@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
@@ -158,6 +160,51 @@ private slots:
         QCOMPARE(zelle(arten, 0, 1), QStringLiteral("1"));  // one task, three times
         QCoreApplication::processEvents();
         QCOMPARE(gezeigt.count(), 1);
+    }
+
+    // Another program holds the Lernstand while a row is checked: the
+    // message does not claim that nothing is recorded for the rest of the
+    // run, and the next check is recorded once the file is free.
+    void belegtUndWeiter() {
+        MitBlatt f;
+        QVERIFY(f.oeffneBlatt());
+        f.tippeAufgabe(0, {"6", "8"});
+        f.tippeAufgabe(0, {"6", "9"});
+        QVERIFY(Lernspeicher().verfuegbar());
+        {
+            QSqlDatabase anderes =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("anderes"));
+            anderes.setDatabaseName(Lernspeicher::standardPfad());
+            QVERIFY(anderes.open());
+            QVERIFY(QSqlQuery(anderes).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            klicke(f.zeile(0).felder()[1]);
+            tasten(QStringLiteral("3"));
+            taste(Qt::Key_Tab);
+            tasten(QStringLiteral("4"));
+            taste(Qt::Key_Return, Qt::ControlModifier);
+            QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr);
+            auto* meldung = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY2(meldung->informativeText().contains(QStringLiteral("belegt")),
+                     qPrintable(meldung->informativeText()));
+            QVERIFY(!meldung->informativeText().contains(QStringLiteral("in dieser Sitzung")));
+            QVERIFY(
+                meldung->informativeText().contains(QStringLiteral("versucht Quotano es wieder")));
+            klicke(meldung->button(QMessageBox::Ok));
+            QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+            QVERIFY(QSqlQuery(anderes).exec(QStringLiteral("ROLLBACK")));
+            anderes.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("anderes"));
+        aktiviere(f.blatt());
+        klicke(f.zeile(1).felder()[1]);
+        tasten(QStringLiteral("2"));
+        taste(Qt::Key_Tab);
+        tasten(QStringLiteral("3"));
+        taste(Qt::Key_Return, Qt::ControlModifier);
+        const std::vector<Lernstand::Eintrag> gespeichert =
+            Lernspeicher().aufzeichnungen(QString());
+        QCOMPARE(gespeichert.size(), std::size_t(1));
+        QCOMPARE(gespeichert[0].aufgabe.felder, (std::vector<std::string>{"6", "9"}));
     }
 
     // A mistake no longer made is getting rarer; its chart shows the weeks,
