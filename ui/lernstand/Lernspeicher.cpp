@@ -1,9 +1,7 @@
 #include "ui/lernstand/Lernspeicher.h"
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -20,6 +18,7 @@
 #include <utility>
 
 #include "blatt/Panelnamen.h"
+#include "ui/lernstand/Beiseitelegen.h"
 #include "ui/lernstand/Lernstandschema.h"
 
 namespace {
@@ -208,25 +207,13 @@ QString Lernspeicher::wasSieIst(Befund befund) const {
 }
 
 bool Lernspeicher::legeBeiseite(Befund befund) {
-    const QDir ordner = QFileInfo(pfad_).absoluteDir();
-    const QString stempel =
-        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
-    const QString art =
-        befund == Befund::Fremd ? QStringLiteral("fremd") : QStringLiteral("beschädigt");
-    QString name = QStringLiteral("Lernstand %1 %2.sqlite").arg(art, stempel);
-    for (int n = 2; QFileInfo::exists(ordner.filePath(name)); ++n)
-        name = QStringLiteral("Lernstand %1 %2 (%3).sqlite").arg(art, stempel).arg(n);
-    const QString ziel = ordner.filePath(name);
-    if (!QFile::rename(pfad_, ziel)) return false;
-    // A log left beside the file belongs to it; a new file next to it
-    // would take its pages for its own.
-    for (const QString& anhang : {QStringLiteral("-wal"), QStringLiteral("-shm")})
-        if (QFileInfo::exists(pfad_ + anhang) && !QFile::rename(pfad_ + anhang, ziel + anhang))
-            return false;
+    const std::optional<QString> name = ::legeBeiseite(
+        pfad_, befund == Befund::Fremd ? QStringLiteral("fremd") : QStringLiteral("beschädigt"));
+    if (!name) return false;
     beiseitegelegt_ = QStringLiteral(
                           "%1 und liegt jetzt unverändert als „%2“ daneben. Der "
                           "Lernstand beginnt neu.")
-                          .arg(wasSieIst(befund), name);
+                          .arg(wasSieIst(befund), *name);
     return true;
 }
 
