@@ -82,9 +82,9 @@ void Lernprotokoll::meldeEinmal() {
         (speicher().fuerDieseSitzungAus()
              ? QStringLiteral(" Quotano prüft weiter, merkt sich die Antworten in dieser "
                               "Sitzung aber nicht.")
-             : QStringLiteral(" Quotano prüft weiter; diese Antwort fehlt im Lernstand. "
-                              "Bei jeder weiteren geprüften Antwort versucht Quotano es "
-                              "wieder.")));
+             : QStringLiteral(" Quotano prüft weiter; was gerade geprüft wurde, fehlt im "
+                              "Lernstand. Mit jeder weiteren geprüften Antwort versucht "
+                              "Quotano es wieder.")));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }
