@@ -4,7 +4,8 @@
 # evaluation of the largest terms, the picture data of a step, the judgement
 # of a pupil's answer, the sheet (generated, checked, saved and opened), one
 # keystroke on the real window and the worksheet PDF (offscreen), recording
-# an answer in the Lernstand file; then the start of the program against an
+# an answer in the Lernstand file, "Alle prüfen" with the window "Lernstand"
+# open over 100 000 answers; then the start of the program against an
 # empty Qt window on an X display of its own (xvfb-run), its window watched
 # from outside until it is viewable and drawn. Prints medians,
 # ratios and whether each goal is met; fails when one is missed.
@@ -26,6 +27,7 @@ build-bench/bench/quotano_blatt_bench || status=1
 QT_QPA_PLATFORM=offscreen build-bench/bench/quotano_window_bench || status=1
 QT_QPA_PLATFORM=offscreen build-bench/bench/quotano_arbeitsblatt_bench || status=1
 QT_QPA_PLATFORM=offscreen build-bench/bench/quotano_lernspeicher_bench || status=1
+QT_QPA_PLATFORM=offscreen build-bench/bench/quotano_alle_pruefen_bench || status=1
 xvfb-run -a -s "-screen 0 1920x1080x24" build-bench/bench/quotano_start_bench \
   build-bench/app/quotano build-bench/bench/quotano_empty_window || status=1
 exit $status

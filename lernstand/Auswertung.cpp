@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <tuple>
 #include <utility>
-
-#include "lernstand/Verlauf.h"
 
 namespace Lernstand {
 
@@ -43,8 +42,16 @@ Auswertung werteAus(std::span<const Eintrag> eintraege, std::string_view profil,
     std::map<std::string, Fehlerverlauf> fehler;
     std::map<std::string, std::pair<int, int>> haelften;
     std::map<Rechenweg::Panel, Artbilanz> arten;
-    std::map<std::pair<Rechenweg::Panel, std::vector<std::string>>, bool> gesehen;
-    for (const Eintrag& eintrag : verlauf(eintraege, profil)) {
+    // Pointers and a lookup before the copy of the fields: the window
+    // evaluates a history of 100 000 entries after every check.
+    std::vector<const Eintrag*> eigene;
+    for (const Eintrag& eintrag : eintraege)
+        if (eintrag.profil == profil) eigene.push_back(&eintrag);
+    std::stable_sort(eigene.begin(), eigene.end(),
+                     [](const Eintrag* a, const Eintrag* b) { return a->zeit < b->zeit; });
+    std::map<Rechenweg::Panel, std::set<std::vector<std::string>>> gesehen;
+    for (const Eintrag* zeiger : eigene) {
+        const Eintrag& eintrag = *zeiger;
         if (eintrag.zeit > jetzt) break;
         for (const std::string& bild : eintrag.fehlerbilder) {
             auto [stelle, neu] = fehler.try_emplace(bild);
@@ -54,8 +61,9 @@ Auswertung werteAus(std::span<const Eintrag> eintraege, std::string_view profil,
             }
             zaehleFehler(stelle->second, eintrag, jetzt, woche, haelften);
         }
-        if (!gesehen.try_emplace({eintrag.aufgabe.panel, eintrag.aufgabe.felder}, true).second)
-            continue;
+        std::set<std::vector<std::string>>& aufgaben = gesehen[eintrag.aufgabe.panel];
+        if (aufgaben.contains(eintrag.aufgabe.felder)) continue;
+        aufgaben.insert(eintrag.aufgabe.felder);
         Artbilanz& bilanz = arten[eintrag.aufgabe.panel];
         bilanz.panel = eintrag.aufgabe.panel;
         ++bilanz.aufgaben;

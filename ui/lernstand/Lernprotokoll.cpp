@@ -34,7 +34,7 @@ void Lernprotokoll::nimmAuf(const Rechenweg::Aufgabe& aufgabe, const Rechenweg::
                                      bewertung.urteil,
                                      bewertung.fehlerbilder};
     if (speicher().nimmAuf(eintrag)) {
-        emit geaendert();
+        emit aufgezeichnet(eintrag);
     } else {
         meldeEinmal();
     }
@@ -77,9 +77,14 @@ void Lernprotokoll::meldeEinmal() {
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Lernstand"),
                                 QStringLiteral("Der Lernstand kann nicht gespeichert werden."),
                                 QMessageBox::Ok, &fenster_);
-    box->setInformativeText(speicher().meldung() +
-                            QStringLiteral(" Quotano prüft weiter, merkt sich die Antworten in "
-                                           "dieser Sitzung aber nicht."));
+    box->setInformativeText(
+        speicher().meldung() +
+        (speicher().fuerDieseSitzungAus()
+             ? QStringLiteral(" Quotano prüft weiter, merkt sich die Antworten in dieser "
+                              "Sitzung aber nicht.")
+             : QStringLiteral(" Quotano prüft weiter; was gerade geprüft wurde, fehlt im "
+                              "Lernstand. Mit jeder weiteren geprüften Antwort versucht "
+                              "Quotano es wieder.")));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }

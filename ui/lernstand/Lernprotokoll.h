@@ -15,8 +15,9 @@ class QWidget;
 // The checked answers of the profile practising now ("Wer übt?"), kept in
 // the store, which is opened with the first answer or the first look at the
 // Lernstand. When the store cannot record, a German message says so once in
-// a run, without waiting for an answer, and the program goes on without
-// recording.
+// a run, without waiting for an answer, and the program goes on: without
+// recording for the rest of the run when the store is off for it, else
+// trying again with every answer.
 class Lernprotokoll : public QObject {
     Q_OBJECT
 public:
@@ -44,7 +45,9 @@ public:
     QString meldung() const;
 
 signals:
-    // An answer was recorded, a profile chosen or a history deleted.
+    // The answer is in the store now.
+    void aufgezeichnet(const Lernstand::Eintrag& eintrag);
+    // A profile was chosen or a history deleted.
     void geaendert();
 
 private:

@@ -1,9 +1,7 @@
 #include "ui/lernstand/Lernspeicher.h"
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -15,30 +13,32 @@
 #include <atomic>
 #include <functional>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <utility>
 
 #include "blatt/Panelnamen.h"
+#include "ui/lernstand/Beiseitelegen.h"
+#include "ui/lernstand/Lernstandschema.h"
 
 namespace {
 
+using Lernstandschema::Inhalt;
+using Lernstandschema::Liste;
+using Lernstandschema::Urteilsnamen;
 using Rechenweg::Panel;
 using Rechenweg::Urteil;
 
-constexpr int Schemaversion = 1;
-
 // SQLite's primary result codes that decide what happens to the file.
+constexpr int SqliteError = 1;
 constexpr int SqliteBusy = 5;
 constexpr int SqliteLocked = 6;
 constexpr int SqliteCorrupt = 11;
 constexpr int SqliteFull = 13;
 constexpr int SqliteNotADatabase = 26;
-
-constexpr std::array<std::pair<Urteil, const char*>, 3> Urteilsnamen{{
-    {Urteil::Richtig, "Richtig"},
-    {Urteil::FastRichtig, "FastRichtig"},
-    {Urteil::Falsch, "Falsch"},
-}};
+// The extended code SQLite gives when the shared-memory file beside the log
+// cannot grow: on a full disk, before any page is written.
+constexpr int SqliteIoerrShmsize = 4874;
 
 template <typename Wert, std::size_t N>
 std::optional<QString> nameVon(const std::array<std::pair<Wert, const char*>, N>& namen,
@@ -56,15 +56,6 @@ std::optional<Wert> wertVon(const std::array<std::pair<Wert, const char*>, N>& n
     return std::nullopt;
 }
 
-QString sqlListe(const auto& namen) {
-    QStringList texte;
-    for (const auto& eintrag : namen) texte << QStringLiteral("'%1'").arg(eintrag.second);
-    return texte.join(QLatin1Char(','));
-}
-
-// The three lists of texts of an answer, each stored row by row.
-enum class Liste { Aufgabe = 0, Antwort = 1, Fehlerbild = 2 };
-
 int sqliteCode(const QSqlError& fehler) { return fehler.nativeErrorCode().toInt() & 0xff; }
 
 bool beschaedigt(const QSqlError& fehler) {
@@ -79,31 +70,6 @@ QByteArray bytes(const std::string& text) {
 std::string text(const QVariant& wert) {
     const QByteArray b = wert.toByteArray();
     return std::string(b.constData(), static_cast<std::size_t>(b.size()));
-}
-
-QStringList schema() {
-    return {
-        QStringLiteral("CREATE TABLE profiles ("
-                       " id INTEGER PRIMARY KEY,"
-                       " name TEXT NOT NULL UNIQUE)"),
-        QStringLiteral("CREATE TABLE answers ("
-                       " id INTEGER PRIMARY KEY,"
-                       " profile INTEGER NOT NULL REFERENCES profiles(id),"
-                       " time INTEGER NOT NULL,"
-                       " panel TEXT NOT NULL CHECK (panel IN (%1)),"
-                       " stufe INTEGER NOT NULL,"
-                       " verdict TEXT NOT NULL CHECK (verdict IN (%2)))")
-            .arg(sqlListe(Blatt::Panelnamen), sqlListe(Urteilsnamen)),
-        QStringLiteral("CREATE INDEX answers_by_profile_time ON answers (profile, time)"),
-        // list: 0 the task's fields, 1 the answer's fields, 2 the mistakes.
-        QStringLiteral("CREATE TABLE answer_texts ("
-                       " answer INTEGER NOT NULL REFERENCES answers(id) ON DELETE CASCADE,"
-                       " list INTEGER NOT NULL CHECK (list BETWEEN 0 AND 2),"
-                       " position INTEGER NOT NULL,"
-                       " text BLOB NOT NULL,"
-                       " PRIMARY KEY (answer, list, position)) WITHOUT ROWID"),
-        QStringLiteral("PRAGMA user_version = %1").arg(Schemaversion),
-    };
 }
 
 QString neuerName() {
@@ -126,6 +92,8 @@ Lernspeicher::~Lernspeicher() {
     QSqlDatabase::removeDatabase(verbindung_);
 }
 
+bool Lernspeicher::fuerDieseSitzungAus() const { return zustand_ == Zustand::Aus; }
+
 QString Lernspeicher::meldung() const { return meldung_.isEmpty() ? beiseitegelegt_ : meldung_; }
 
 bool Lernspeicher::verfuegbar() { return oeffne() && gelingt(); }
@@ -144,8 +112,6 @@ bool Lernspeicher::oeffne() {
     if (!QSqlDatabase::contains(verbindung_)) {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), verbindung_);
         db.setDatabaseName(pfad_);
-        // Another Quotano writing at the same moment is waited for this long.
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=200"));
     }
     if (!QSqlDatabase::database(verbindung_, false).isValid()) {
         meldung_ = QStringLiteral(
@@ -156,13 +122,13 @@ bool Lernspeicher::oeffne() {
         return false;
     }
     Befund befund = pruefeUndRichteEin();
-    if (befund == Befund::Beschaedigt) {
+    if (befund == Befund::Beschaedigt || befund == Befund::Fremd) {
         schliesse();
-        if (!legeBeiseite()) {
+        if (!legeBeiseite(befund)) {
             meldung_ = QStringLiteral(
-                           "Die Datei „%1“ ist beschädigt und lässt sich nicht "
-                           "umbenennen. Der Lernstand wird nicht aufgezeichnet.")
-                           .arg(QDir::toNativeSeparators(pfad_));
+                           "%1 und lässt sich nicht umbenennen. Der Lernstand wird "
+                           "nicht aufgezeichnet.")
+                           .arg(wasSieIst(befund));
             zustand_ = Zustand::Aus;
             return false;
         }
@@ -178,32 +144,49 @@ bool Lernspeicher::oeffne() {
 
 Lernspeicher::Befund Lernspeicher::pruefeUndRichteEin() {
     QSqlDatabase db = QSqlDatabase::database(verbindung_, false);
+    // Another Quotano writing at the same moment is waited for this long.
+    const QString warten = QStringLiteral("QSQLITE_BUSY_TIMEOUT=200");
+    // Nothing is written, not even SQLite's log folded into the file on
+    // closing, until the file is known to be a sound Lernstand of this
+    // version or an empty file.
+    Inhalt inhalt = Inhalt::Leer;
+    if (QFileInfo::exists(pfad_)) {
+        db.setConnectOptions(warten + QStringLiteral(";QSQLITE_OPEN_READONLY"));
+        if (!db.open()) return befundVon(db.lastError());
+        QSqlError fehler;
+        const std::optional<Inhalt> gelesen = Lernstandschema::liesInhalt(db, fehler);
+        db.close();
+        if (!gelesen) return befundVon(fehler);
+        inhalt = *gelesen;
+    }
+    switch (inhalt) {
+        case Inhalt::Neuer:
+            meldung_ = QStringLiteral(
+                           "Die Datei „%1“ stammt von einer neueren Version von Quotano und "
+                           "bleibt unverändert. Der Lernstand wird nicht aufgezeichnet.")
+                           .arg(QDir::toNativeSeparators(pfad_));
+            zustand_ = Zustand::Aus;
+            return Befund::Neuer;
+        case Inhalt::Beschaedigt:
+            return Befund::Beschaedigt;
+        case Inhalt::Fremd:
+            return Befund::Fremd;
+        case Inhalt::Leer:
+        case Inhalt::Lernstand:
+            break;
+    }
+    db.setConnectOptions(warten);
     if (!db.open()) return befundVon(db.lastError());
     QSqlQuery abfrage(db);
-    // Only reading until the file is known to be sound and not newer.
-    if (!abfrage.exec(QStringLiteral("PRAGMA user_version")) || !abfrage.next())
-        return befundVon(abfrage.lastError());
-    const int version = abfrage.value(0).toInt();
-    if (version > Schemaversion) {
-        meldung_ = QStringLiteral(
-                       "Die Datei „%1“ stammt von einer neueren Version von Quotano und "
-                       "bleibt unverändert. Der Lernstand wird nicht aufgezeichnet.")
-                       .arg(QDir::toNativeSeparators(pfad_));
-        zustand_ = Zustand::Aus;
-        return Befund::Neuer;
-    }
-    if (!abfrage.exec(QStringLiteral("PRAGMA quick_check")) || !abfrage.next())
-        return befundVon(abfrage.lastError());
-    if (abfrage.value(0).toString() != QLatin1String("ok")) return Befund::Beschaedigt;
     for (const char* pragma :
          {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL", "PRAGMA foreign_keys = ON"})
         if (!abfrage.exec(QString::fromLatin1(pragma))) return befundVon(abfrage.lastError());
-    if (version == Schemaversion) return Befund::Gut;
-    // Another Quotano may have created the tables since the version was read.
+    if (inhalt == Inhalt::Lernstand) return Befund::Gut;
+    // Another Quotano may have created the tables since the file was read.
     const bool angelegt = schreibe([](QSqlQuery& q) {
         if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) return false;
         if (q.value(0).toInt() != 0) return true;
-        for (const QString& anweisung : schema())
+        for (const QString& anweisung : Lernstandschema::anlegen())
             if (!q.exec(anweisung)) return false;
         return true;
     });
@@ -216,24 +199,21 @@ Lernspeicher::Befund Lernspeicher::befundVon(const QSqlError& fehler) {
     return Befund::Fehler;
 }
 
-bool Lernspeicher::legeBeiseite() {
-    const QDir ordner = QFileInfo(pfad_).absoluteDir();
-    const QString stempel =
-        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
-    QString name = QStringLiteral("Lernstand beschädigt %1.sqlite").arg(stempel);
-    for (int n = 2; QFileInfo::exists(ordner.filePath(name)); ++n)
-        name = QStringLiteral("Lernstand beschädigt %1 (%2).sqlite").arg(stempel).arg(n);
-    const QString ziel = ordner.filePath(name);
-    if (!QFile::rename(pfad_, ziel)) return false;
-    // A log left beside the damaged file belongs to it; a new file next to
-    // it would take its pages for its own.
-    for (const QString& anhang : {QStringLiteral("-wal"), QStringLiteral("-shm")})
-        if (QFileInfo::exists(pfad_ + anhang) && !QFile::rename(pfad_ + anhang, ziel + anhang))
-            return false;
+QString Lernspeicher::wasSieIst(Befund befund) const {
+    return (befund == Befund::Fremd
+                ? QStringLiteral("Die Datei „%1“ ist kein Lernstand von Quotano")
+                : QStringLiteral("Die Datei „%1“ ist beschädigt"))
+        .arg(QDir::toNativeSeparators(pfad_));
+}
+
+bool Lernspeicher::legeBeiseite(Befund befund) {
+    const std::optional<QString> name = ::legeBeiseite(
+        pfad_, befund == Befund::Fremd ? QStringLiteral("fremd") : QStringLiteral("beschädigt"));
+    if (!name) return false;
     beiseitegelegt_ = QStringLiteral(
-                          "Die Datei „%1“ war beschädigt und liegt jetzt als „%2“ "
-                          "daneben. Der Lernstand beginnt neu.")
-                          .arg(QDir::toNativeSeparators(pfad_), name);
+                          "%1 und liegt jetzt unverändert als „%2“ daneben. Der "
+                          "Lernstand beginnt neu.")
+                          .arg(wasSieIst(befund), *name);
     return true;
 }
 
@@ -247,7 +227,7 @@ bool Lernspeicher::scheitere(const QSqlError& fehler) {
                        "Die Datei „%1“ ist gerade von einem anderen Programm belegt. Der "
                        "Lernstand wird im Moment nicht aufgezeichnet.")
                        .arg(datei);
-    else if (code == SqliteFull)
+    else if (code == SqliteFull || fehler.nativeErrorCode().toInt() == SqliteIoerrShmsize)
         meldung_ = QStringLiteral(
                        "Für die Datei „%1“ ist auf dem Datenträger nicht genug Platz. "
                        "Der Lernstand wird im Moment nicht aufgezeichnet.")
@@ -257,7 +237,9 @@ bool Lernspeicher::scheitere(const QSqlError& fehler) {
                        "Die Datei „%1“ lässt sich nicht öffnen oder nicht beschreiben. "
                        "Der Lernstand wird im Moment nicht aufgezeichnet.")
                        .arg(datei);
-    if (beschaedigt(fehler) && zustand_ == Zustand::Offen) {
+    // A table gone while the file is open shows as an error in SQL: opened
+    // again, the file is checked and put aside.
+    if ((beschaedigt(fehler) || code == SqliteError) && zustand_ == Zustand::Offen) {
         schliesse();
         zustand_ = Zustand::Geschlossen;
     }
@@ -284,41 +266,57 @@ bool Lernspeicher::schreibe(const std::function<bool(QSqlQuery&)>& schritte) {
 }
 
 bool Lernspeicher::nimmAuf(const Lernstand::Eintrag& aufzeichnung) {
-    const std::optional<QString> panel = nameVon(Blatt::Panelnamen, aufzeichnung.aufgabe.panel);
-    const std::optional<QString> urteil = nameVon(Urteilsnamen, aufzeichnung.urteil);
-    const QString profil = QString::fromStdString(aufzeichnung.profil);
-    if (!panel || !urteil || profil.isEmpty() || !oeffne()) return false;
+    return nimmAuf(std::span(&aufzeichnung, 1));
+}
+
+bool Lernspeicher::nimmAuf(std::span<const Lernstand::Eintrag> aufzeichnungen) {
+    for (const Lernstand::Eintrag& a : aufzeichnungen)
+        if (!nameVon(Blatt::Panelnamen, a.aufgabe.panel) || !nameVon(Urteilsnamen, a.urteil) ||
+            a.profil.empty())
+            return false;
+    if (!oeffne()) return false;
     return schreibe([&](QSqlQuery& q) {
-        q.prepare(QStringLiteral("INSERT INTO profiles (name) VALUES (?) ON CONFLICT DO NOTHING"));
-        q.addBindValue(profil);
-        if (!q.exec()) return false;
-        q.prepare(
-            QStringLiteral("INSERT INTO answers (profile, time, panel, stufe, verdict) "
-                           "VALUES ((SELECT id FROM profiles WHERE name = ?), ?, ?, ?, ?)"));
-        q.addBindValue(profil);
-        q.addBindValue(static_cast<qlonglong>(aufzeichnung.zeit));
-        q.addBindValue(*panel);
-        q.addBindValue(aufzeichnung.stufe);
-        q.addBindValue(*urteil);
-        if (!q.exec()) return false;
-        const QVariant antwort = q.lastInsertId();
-        q.prepare(QStringLiteral(
-            "INSERT INTO answer_texts (answer, list, position, text) VALUES (?, ?, ?, ?)"));
-        const std::pair<Liste, const std::vector<std::string>*> listen[] = {
-            {Liste::Aufgabe, &aufzeichnung.aufgabe.felder},
-            {Liste::Antwort, &aufzeichnung.antwort.felder},
-            {Liste::Fehlerbild, &aufzeichnung.fehlerbilder},
-        };
-        for (const auto& [liste, texte] : listen)
-            for (std::size_t i = 0; i < texte->size(); ++i) {
-                q.addBindValue(antwort);
-                q.addBindValue(static_cast<int>(liste));
-                q.addBindValue(static_cast<int>(i));
-                q.addBindValue(bytes((*texte)[i]));
-                if (!q.exec()) return false;
-            }
+        for (const Lernstand::Eintrag& a : aufzeichnungen)
+            if (!fuegeEin(q, a)) return false;
         return true;
     });
+}
+
+bool Lernspeicher::fuegeEin(QSqlQuery& q, const Lernstand::Eintrag& aufzeichnung) {
+    const QString profil = QString::fromStdString(aufzeichnung.profil);
+    // A statement SQLite refuses (a table gone) leaves its error with the
+    // query; the execution after it would only report the missing values.
+    if (!q.prepare(QStringLiteral("INSERT INTO profiles (name) VALUES (?) ON CONFLICT DO NOTHING")))
+        return false;
+    q.addBindValue(profil);
+    if (!q.exec()) return false;
+    if (!q.prepare(QStringLiteral("INSERT INTO answers (profile, time, panel, stufe, verdict) "
+                                  "VALUES ((SELECT id FROM profiles WHERE name = ?), ?, ?, ?, ?)")))
+        return false;
+    q.addBindValue(profil);
+    q.addBindValue(static_cast<qlonglong>(aufzeichnung.zeit));
+    q.addBindValue(*nameVon(Blatt::Panelnamen, aufzeichnung.aufgabe.panel));
+    q.addBindValue(aufzeichnung.stufe);
+    q.addBindValue(*nameVon(Urteilsnamen, aufzeichnung.urteil));
+    if (!q.exec()) return false;
+    const QVariant antwort = q.lastInsertId();
+    if (!q.prepare(QStringLiteral(
+            "INSERT INTO answer_texts (answer, list, position, text) VALUES (?, ?, ?, ?)")))
+        return false;
+    const std::pair<Liste, const std::vector<std::string>*> listen[] = {
+        {Liste::Aufgabe, &aufzeichnung.aufgabe.felder},
+        {Liste::Antwort, &aufzeichnung.antwort.felder},
+        {Liste::Fehlerbild, &aufzeichnung.fehlerbilder},
+    };
+    for (const auto& [liste, texte] : listen)
+        for (std::size_t i = 0; i < texte->size(); ++i) {
+            q.addBindValue(antwort);
+            q.addBindValue(static_cast<int>(liste));
+            q.addBindValue(static_cast<int>(i));
+            q.addBindValue(bytes((*texte)[i]));
+            if (!q.exec()) return false;
+        }
+    return true;
 }
 
 std::vector<Lernstand::Eintrag> Lernspeicher::aufzeichnungen(const QString& profil) {
@@ -329,7 +327,7 @@ std::vector<Lernstand::Eintrag> Lernspeicher::aufzeichnungen(const QString& prof
     std::vector<Lernstand::Eintrag> ergebnis;
     std::unordered_map<qlonglong, std::size_t> stelle;
     const auto abfrage = [&](QSqlQuery& q, const QString& anfang, const QString& ende) {
-        q.prepare(anfang + auswahl + ende);
+        if (!q.prepare(anfang + auswahl + ende)) return false;
         q.addBindValue(profil);
         q.addBindValue(profil);
         return q.exec();
@@ -394,7 +392,9 @@ QStringList Lernspeicher::profile() {
 bool Lernspeicher::legeProfilAn(const QString& profil) {
     if (profil.isEmpty() || !oeffne()) return false;
     return schreibe([&](QSqlQuery& q) {
-        q.prepare(QStringLiteral("INSERT INTO profiles (name) VALUES (?) ON CONFLICT DO NOTHING"));
+        if (!q.prepare(
+                QStringLiteral("INSERT INTO profiles (name) VALUES (?) ON CONFLICT DO NOTHING")))
+            return false;
         q.addBindValue(profil);
         return q.exec();
     });
@@ -403,8 +403,9 @@ bool Lernspeicher::legeProfilAn(const QString& profil) {
 bool Lernspeicher::loescheVerlauf(const QString& profil) {
     if (!oeffne()) return false;
     return schreibe([&](QSqlQuery& q) {
-        q.prepare(QStringLiteral(
-            "DELETE FROM answers WHERE profile = (SELECT id FROM profiles WHERE name = ?)"));
+        if (!q.prepare(QStringLiteral(
+                "DELETE FROM answers WHERE profile = (SELECT id FROM profiles WHERE name = ?)")))
+            return false;
         q.addBindValue(profil);
         return q.exec();
     });

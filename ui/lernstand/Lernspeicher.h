@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,17 +26,25 @@ class QSqlQuery;
 // survives the program being killed, though not necessarily a power cut
 // right after it.
 //
-// Nothing here ever deletes or overwrites a file it cannot read:
-// - a file that is not SQLite or fails the quick check is renamed to
+// Nothing here ever deletes or overwrites a file it cannot read. An existing
+// file is first read through a read-only connection (its version, SQLite's
+// quick check, its tables and columns), so that nothing, not even SQLite's
+// log, is written to it before it is known to be usable:
+// - a file that is not SQLite, fails the quick check or lacks a table or
+//   column of its version is renamed to
 //   "Lernstand beschädigt <yyyy-MM-dd HH-mm-ss>.sqlite" in the same folder
-//   (" (2)" and so on before ".sqlite" when that name is taken), and a new,
-//   empty file takes its place at once;
+//   (" (2)" and so on before ".sqlite" when that name is taken), its log
+//   ("-wal", "-shm") with it, and a new, empty file takes its place at once;
+// - so is an SQLite file of another program (tables, no version), as
+//   "Lernstand fremd <yyyy-MM-dd HH-mm-ss>.sqlite";
 // - a file written by a newer Quotano (schema version above 1) is left as it
 //   is and nothing is recorded for the rest of the run;
 // - without Qt's SQLite driver nothing is recorded for the rest of the run;
 // - a file another program holds locked, a folder that cannot be created or
-//   a disk that is full fail only the call at hand; the next call tries
-//   again.
+//   a disk that is full ("nicht genug Platz") fail only the call at hand;
+//   the next call tries again. A table that goes while the file is open
+//   fails the call, and the next one checks the file anew and puts it
+//   aside.
 // A failing call returns false or nothing, and meldung() says why.
 class Lernspeicher {
 public:
@@ -51,6 +60,8 @@ public:
     // verdicts Richtig, FastRichtig and Falsch are stored; an empty profile
     // name is refused.
     bool nimmAuf(const Lernstand::Eintrag& aufzeichnung);
+    // All of them in one transaction, or none.
+    bool nimmAuf(std::span<const Lernstand::Eintrag> aufzeichnungen);
 
     // The profile's answers, or every profile's when `profil` is empty,
     // oldest first.
@@ -72,22 +83,30 @@ public:
     // call that succeeded. Once a damaged file was put aside, says so for
     // the rest of the run while nothing else is wrong.
     QString meldung() const;
+    // Whether nothing is recorded for the rest of the run (a newer file, no
+    // driver, a file that cannot be put aside); otherwise each call tries
+    // again.
+    bool fuerDieseSitzungAus() const;
 
 private:
     enum class Zustand { Geschlossen, Offen, Aus };
-    enum class Befund { Gut, Beschaedigt, Neuer, Fehler };
+    enum class Befund { Gut, Beschaedigt, Fremd, Neuer, Fehler };
 
     bool oeffne();
     Befund pruefeUndRichteEin();
     Befund befundVon(const QSqlError& fehler);
-    bool legeBeiseite();
+    // "Die Datei … ist beschädigt" or "… ist kein Lernstand von Quotano".
+    QString wasSieIst(Befund befund) const;
+    bool legeBeiseite(Befund befund);
+    static bool fuegeEin(QSqlQuery& q, const Lernstand::Eintrag& aufzeichnung);
     void schliesse();
     // Runs the steps between `beginn` and COMMIT, and rolls back when one
     // fails.
     bool transaktion(const QString& beginn, const std::function<bool(QSqlQuery&)>& schritte);
     bool schreibe(const std::function<bool(QSqlQuery&)>& schritte);
-    // Puts the failure into meldung() and returns false; a damaged file is
-    // closed so that the next call puts it aside.
+    // Puts the failure into meldung() and returns false; a damaged file, or
+    // one where SQL found a table or column missing, is closed so that the
+    // next call checks it and puts it aside.
     bool scheitere(const QSqlError& fehler);
     // Clears meldung() and returns true.
     bool gelingt();

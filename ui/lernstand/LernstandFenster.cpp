@@ -61,6 +61,10 @@ LernstandFenster::LernstandFenster(QWidget* hauptfenster, Lernprotokoll& protoko
     connect(&protokoll_, &Lernprotokoll::geaendert, this, [this] {
         if (isVisible()) aktualisiere();
     });
+    neueAntworten_.setSingleShot(true);
+    neueAntworten_.setInterval(0);
+    connect(&neueAntworten_, &QTimer::timeout, this, &LernstandFenster::zeigeAuswertung);
+    connect(&protokoll_, &Lernprotokoll::aufgezeichnet, this, &LernstandFenster::nimmHinzu);
 }
 
 LernstandFenster::~LernstandFenster() = default;
@@ -75,6 +79,18 @@ void LernstandFenster::oeffne() {
 void LernstandFenster::aktualisiere() {
     fuelleProfile();
     eintraege_ = protokoll_.eintraege(false);
+    zeigeAuswertung();
+}
+
+// A window not shown reads everything anew when it opens.
+void LernstandFenster::nimmHinzu(const Lernstand::Eintrag& eintrag) {
+    if (!isVisible() || eintrag.profil != protokoll_.profil().toStdString()) return;
+    eintraege_.push_back(eintrag);
+    neueAntworten_.start();
+}
+
+void LernstandFenster::zeigeAuswertung() {
+    neueAntworten_.stop();
     auswertung_ = Lernstand::werteAus(eintraege_, protokoll_.profil().toStdString(),
                                       QDateTime::currentSecsSinceEpoch(), Wochen);
     zeigeFehler();
@@ -90,6 +106,7 @@ void LernstandFenster::aktualisiere() {
     ui_->lLeer->setVisible(!meldung.isEmpty() || eintraege_.empty());
     ui_->bLoeschen->setEnabled(!eintraege_.empty());
     ui_->bPdf->setEnabled(!eintraege_.empty());
+    emit gezeigt();
 }
 
 void LernstandFenster::fuelleProfile() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -35,9 +36,15 @@ public:
 signals:
     // "Das üben" made this sheet; it is to be shown on the Aufgabenblatt.
     void uebungsblattErstellt(const Blatt::Aufgabenblatt& blatt);
+    // The window shows a new state: read anew from the store, or with the
+    // answers of one check added.
+    void gezeigt();
 
 private:
+    // Reads everything anew from the store.
     void aktualisiere();
+    void nimmHinzu(const Lernstand::Eintrag& eintrag);
+    void zeigeAuswertung();
     void fuelleProfile();
     void zeigeFehler();
     void zeigeArten();
@@ -52,4 +59,7 @@ private:
     MeinParserXY_Math::TermEngine& engine_;
     std::vector<Lernstand::Eintrag> eintraege_;
     Lernstand::Auswertung auswertung_;
+    // The answers of one check ("Alle prüfen" records each row on its own)
+    // are recorded in one go: the window shows them together afterwards.
+    QTimer neueAntworten_;
 };

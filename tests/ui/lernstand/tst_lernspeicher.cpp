@@ -9,8 +9,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <csignal>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,8 +31,14 @@ private slots:
     void neuereVersionBleibtUnberuehrt();
     void beschaedigteDateiBeiseite_data();
     void beschaedigteDateiBeiseite();
+    void unbrauchbareDateiBeiseite_data();
+    void unbrauchbareDateiBeiseite();
+    void logGehtMitBeiseite();
     void belegteDatei_data();
     void belegteDatei();
+    void keinPlatz();
+    void commitScheitert_data();
+    void commitScheitert();
     void ordnerNichtAnlegbar();
     void nichtsVerlorenBeimAbsturz();
 };
@@ -121,6 +131,32 @@ public:
 private:
     const QString name_ = QStringLiteral("Fremdzugriff");
 };
+
+// No file of the process may grow beyond `bytes` while it lives, as on a
+// disk that is full; a write past it fails instead of ending the process.
+class Dateigrenze {
+public:
+    explicit Dateigrenze(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &vorher_);
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit grenze{bytes, vorher_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &grenze);
+    }
+    ~Dateigrenze() {
+        setrlimit(RLIMIT_FSIZE, &vorher_);
+        std::signal(SIGXFSZ, signal_);
+    }
+    Dateigrenze(const Dateigrenze&) = delete;
+    Dateigrenze& operator=(const Dateigrenze&) = delete;
+
+private:
+    rlimit vorher_{};
+    void (*signal_)(int) = nullptr;
+};
+
+QStringList beiseite(const QString& ordner, const QString& muster) {
+    return QDir(ordner).entryList({muster}, QDir::Files, QDir::Name);
+}
 
 }  // namespace
 
@@ -239,7 +275,8 @@ void TestLernspeicher::beschaedigteDateiBeiseite() {
     Lernspeicher speicher(pfad);
     QVERIFY(speicher.verfuegbar());
     const QStringList beiseite =
-        QDir(ordner.path()).entryList({QStringLiteral("Lernstand beschädigt*")}, QDir::Files);
+        QDir(ordner.path())
+            .entryList({QStringLiteral("Lernstand beschädigt*.sqlite")}, QDir::Files);
     QCOMPARE(beiseite.size(), 1);
     QVERIFY2(QRegularExpression(
                  QStringLiteral(R"(^Lernstand beschädigt \d{4}-\d\d-\d\d \d\d-\d\d-\d\d\.sqlite$)"))
@@ -253,6 +290,108 @@ void TestLernspeicher::beschaedigteDateiBeiseite() {
     QVERIFY(speicher.aufzeichnungen(QString()).empty());
     QVERIFY(speicher.nimmAuf(beispiele().front()));
     QCOMPARE(beschreibe(speicher.aufzeichnungen(QString())), beschreibe({beispiele().front()}));
+}
+
+// Files SQLite opens and checks without a fault, which the program still
+// cannot use: they are put aside as they are, before anything is written to
+// them, and a new Lernstand begins, also when the table goes while the file
+// is open.
+void TestLernspeicher::unbrauchbareDateiBeiseite_data() {
+    QTest::addColumn<QString>("anweisung");
+    QTest::addColumn<QString>("muster");
+    QTest::addColumn<QString>("grund");
+    QTest::addColumn<bool>("schonOffen");
+    const QString beschaedigt = QStringLiteral("Lernstand beschädigt *.sqlite");
+    QTest::newRow("fremde SQLite-Datei") << QString() << QStringLiteral("Lernstand fremd *.sqlite")
+                                         << QStringLiteral("kein Lernstand von Quotano") << false;
+    for (const bool offen : {false, true}) {
+        const char* wann = offen ? ", während sie offen ist" : "";
+        QTest::newRow(qPrintable(QStringLiteral("Tabelle fehlt%1").arg(wann)))
+            << QStringLiteral("DROP TABLE answer_texts") << beschaedigt
+            << QStringLiteral("beschädigt") << offen;
+        QTest::newRow(qPrintable(QStringLiteral("Spalte fehlt%1").arg(wann)))
+            << QStringLiteral("ALTER TABLE answers RENAME COLUMN stufe TO level") << beschaedigt
+            << QStringLiteral("beschädigt") << offen;
+    }
+}
+
+void TestLernspeicher::unbrauchbareDateiBeiseite() {
+    QFETCH(QString, anweisung);
+    QFETCH(QString, muster);
+    QFETCH(QString, grund);
+    QFETCH(bool, schonOffen);
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("Lernstand.sqlite"));
+    const std::vector<Lernstand::Eintrag> b = beispiele();
+    std::optional<Lernspeicher> offen;
+    if (anweisung.isEmpty()) {
+        Fremdzugriff fremd(pfad);
+        QVERIFY(fremd.fuehreAus(QStringLiteral("CREATE TABLE kontakte (name TEXT)")));
+        QVERIFY(fremd.fuehreAus(QStringLiteral("INSERT INTO kontakte VALUES ('Oma')")));
+    } else {
+        offen.emplace(pfad);
+        QVERIFY(offen->nimmAuf(b[0]));
+        if (!schonOffen) offen.reset();
+        Fremdzugriff fremd(pfad);
+        QVERIFY(fremd.fuehreAus(anweisung));
+    }
+    const QByteArray vorher = inhaltVon(pfad);
+
+    Lernspeicher anderer(pfad);
+    Lernspeicher& speicher = schonOffen ? *offen : anderer;
+    if (schonOffen) QVERIFY(!speicher.nimmAuf(b[1]));
+    QVERIFY(speicher.nimmAuf(b[2]));
+    const QStringList weg = beiseite(ordner.path(), muster);
+    QCOMPARE(weg.size(), 1);
+    // Open here, the file has had its log folded in by this program.
+    if (!schonOffen) QCOMPARE(inhaltVon(ordner.filePath(weg.front())), vorher);
+    QVERIFY(speicher.meldung().contains(grund));
+    QVERIFY(speicher.meldung().contains(weg.front()));
+    QVERIFY(speicher.meldung().contains(QStringLiteral("beginnt neu")));
+    QCOMPARE(beschreibe(speicher.aufzeichnungen(QString())), beschreibe({b[2]}));
+}
+
+// The program died with its last answer in the log only; then the pages
+// of the older answers in the file itself were damaged. The log goes aside
+// with the file, and the new file starts empty instead of taking the old
+// pages.
+void TestLernspeicher::logGehtMitBeiseite() {
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("Lernstand.sqlite"));
+    {
+        std::vector<Lernstand::Eintrag> aeltere;
+        for (int i = 0; i < 40; ++i)
+            for (Lernstand::Eintrag a : beispiele()) {
+                a.zeit -= 1000 * i;
+                aeltere.push_back(a);
+            }
+        Lernspeicher vorher(pfad);
+        QVERIFY(vorher.nimmAuf(aeltere));
+    }
+    QProcess kind;
+    kind.start(QCoreApplication::applicationFilePath(),
+               {QString::fromLatin1(Absturzschalter), pfad});
+    QVERIFY(kind.waitForFinished(30000));
+    QCOMPARE(kind.exitStatus(), QProcess::CrashExit);
+    const QByteArray log = inhaltVon(pfad + QStringLiteral("-wal"));
+    QVERIFY(log.size() > 4096);
+    QVERIFY(QFileInfo::exists(pfad + QStringLiteral("-shm")));
+    QByteArray datei = inhaltVon(pfad);
+    QVERIFY(datei.size() > 16 * 4096);
+    for (qsizetype i = 4096; i < datei.size(); ++i) datei[i] = static_cast<char>(i * 37 + 11);
+    QVERIFY(schreibe(pfad, datei));
+
+    Lernspeicher speicher(pfad);
+    QVERIFY(speicher.verfuegbar());
+    QVERIFY(speicher.aufzeichnungen(QString()).empty());
+    const QStringList weg = beiseite(ordner.path(), QStringLiteral("Lernstand beschädigt *"));
+    QCOMPARE(weg.size(), 3);
+    QCOMPARE(inhaltVon(ordner.filePath(weg[0])), datei);
+    QCOMPARE(weg[1], weg[0] + QStringLiteral("-shm"));
+    QCOMPARE(weg[2], weg[0] + QStringLiteral("-wal"));
+    QCOMPARE(inhaltVon(ordner.filePath(weg[2])), log);
+    QVERIFY(speicher.nimmAuf(beispiele()[1]));
+    QCOMPARE(beschreibe(speicher.aufzeichnungen(QString())), beschreibe({beispiele()[1]}));
 }
 
 // Another program holds the file exclusively, once it is already open here
@@ -284,6 +423,66 @@ void TestLernspeicher::belegteDatei() {
     QCOMPARE(speicher.meldung(), QString());
     QCOMPARE(speicher.aufzeichnungen(QString()).size(), schonOffen ? 2u : 1u);
     QVERIFY(QDir(ordner.path()).entryList({QStringLiteral("Lernstand beschädigt*")}).isEmpty());
+}
+
+// On a full disk the file beside the log cannot grow as the file is first
+// used; the next answer after space was made is recorded.
+void TestLernspeicher::keinPlatz() {
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("Lernstand.sqlite"));
+    Lernspeicher speicher(pfad);
+    {
+        const Dateigrenze voll(8192);
+        QVERIFY(!speicher.nimmAuf(beispiele()[0]));
+    }
+    QVERIFY2(speicher.meldung().contains(QStringLiteral("nicht genug Platz")),
+             qPrintable(speicher.meldung()));
+    QVERIFY(speicher.meldung().contains(QDir::toNativeSeparators(pfad)));
+    QVERIFY(!speicher.fuerDieseSitzungAus());
+    QVERIFY(speicher.nimmAuf(beispiele()[1]));
+    QCOMPARE(speicher.meldung(), QString());
+    QCOMPARE(beschreibe(speicher.aufzeichnungen(QString())), beschreibe({beispiele()[1]}));
+}
+
+// The answer's rows are all written, then COMMIT fails: once because a
+// deferred foreign key of another table is broken, once because the log
+// cannot grow as it is written. The answer is not recorded, and the next one
+// is.
+void TestLernspeicher::commitScheitert_data() {
+    QTest::addColumn<bool>("logVoll");
+    QTest::newRow("aufgeschobener Fremdschlüssel") << false;
+    QTest::newRow("Log kann nicht wachsen") << true;
+}
+
+void TestLernspeicher::commitScheitert() {
+    QFETCH(bool, logVoll);
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("Lernstand.sqlite"));
+    const std::vector<Lernstand::Eintrag> b = beispiele();
+    Lernspeicher speicher(pfad);
+    QVERIFY(speicher.nimmAuf(b[0]));
+    Fremdzugriff fremd(pfad);
+    if (logVoll) {
+        const Dateigrenze voll(
+            static_cast<rlim_t>(QFileInfo(pfad + QStringLiteral("-wal")).size()));
+        QVERIFY(!speicher.nimmAuf(b[1]));
+    } else {
+        for (const char* anweisung :
+             {"CREATE TABLE eltern (id INTEGER PRIMARY KEY)",
+              "CREATE TABLE wache (eltern INTEGER REFERENCES eltern(id) DEFERRABLE INITIALLY "
+              "DEFERRED)",
+              "CREATE TRIGGER beim_commit AFTER INSERT ON answers BEGIN INSERT INTO wache "
+              "VALUES (1); END"})
+            QVERIFY(fremd.fuehreAus(QString::fromLatin1(anweisung)));
+        QVERIFY(!speicher.nimmAuf(b[1]));
+        QVERIFY(fremd.fuehreAus(QStringLiteral("DROP TRIGGER beim_commit")));
+    }
+    QVERIFY(!speicher.meldung().isEmpty());
+    QVERIFY(speicher.nimmAuf(b[2]));
+    QCOMPARE(speicher.meldung(), QString());
+    QCOMPARE(beschreibe(speicher.aufzeichnungen(QString())),
+             beschreibe(nachZeit({b[0], b[2]}, "")));
+    QVERIFY(beiseite(ordner.path(), QStringLiteral("Lernstand *")).isEmpty());
 }
 
 void TestLernspeicher::ordnerNichtAnlegbar() {

@@ -9,6 +9,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
@@ -127,6 +130,81 @@ private slots:
             QVERIFY(zeile.aufgabe.panel == Rechenweg::Panel::Addieren ||
                     zeile.aufgabe.panel == Rechenweg::Panel::Subtrahieren);
         }
+    }
+
+    // With the window open, "Alle prüfen" on three rows shows the three
+    // answers with one update of the window, not one per row.
+    void einmalProPruefung() {
+        MitBlatt f;
+        QVERIFY(f.oeffneBlatt());
+        for (int zeile = 0; zeile < 3; ++zeile) f.tippeAufgabe(4, {"1", "4", "1", "6"});
+        klicke(f.zeile(0).felder()[1]);
+        for (int zeile = 0; zeile < 3; ++zeile) {
+            tasten(QStringLiteral("2"));
+            taste(Qt::Key_Tab);
+            tasten(QStringLiteral("10"));
+            taste(Qt::Key_Return);
+        }
+        LernstandFenster& lernstand = f.form.lernstandFenster();
+        lernstand.oeffne();
+        QVERIFY(QTest::qWaitForWindowExposed(&lernstand));
+        aktiviere(f.blatt());
+        QSignalSpy gezeigt(&lernstand, &LernstandFenster::gezeigt);
+        taste(Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(f.zeile(2).urteil().text(), QStringLiteral("✗ Falsch"));
+        auto* fehler = lernstand.findChild<QTableWidget*>(QStringLiteral("twFehler"));
+        QTRY_COMPARE(fehler->rowCount(), 1);
+        QCOMPARE(zelle(fehler, 0, 0), QStringLiteral("Zähler und Nenner einzeln gerechnet"));
+        QCOMPARE(zelle(fehler, 0, 3), QStringLiteral("3"));
+        auto* arten = lernstand.findChild<QTableWidget*>(QStringLiteral("twArten"));
+        QCOMPARE(zelle(arten, 0, 1), QStringLiteral("1"));  // one task, three times
+        QCoreApplication::processEvents();
+        QCOMPARE(gezeigt.count(), 1);
+    }
+
+    // Another program holds the Lernstand while a row is checked: the
+    // message does not claim that nothing is recorded for the rest of the
+    // run, and the next check is recorded once the file is free.
+    void belegtUndWeiter() {
+        MitBlatt f;
+        QVERIFY(f.oeffneBlatt());
+        f.tippeAufgabe(0, {"6", "8"});
+        f.tippeAufgabe(0, {"6", "9"});
+        QVERIFY(Lernspeicher().verfuegbar());
+        {
+            QSqlDatabase anderes =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("anderes"));
+            anderes.setDatabaseName(Lernspeicher::standardPfad());
+            QVERIFY(anderes.open());
+            QVERIFY(QSqlQuery(anderes).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            klicke(f.zeile(0).felder()[1]);
+            tasten(QStringLiteral("3"));
+            taste(Qt::Key_Tab);
+            tasten(QStringLiteral("4"));
+            taste(Qt::Key_Return, Qt::ControlModifier);
+            QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr);
+            auto* meldung = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY2(meldung->informativeText().contains(QStringLiteral("belegt")),
+                     qPrintable(meldung->informativeText()));
+            QVERIFY(!meldung->informativeText().contains(QStringLiteral("in dieser Sitzung")));
+            QVERIFY(
+                meldung->informativeText().contains(QStringLiteral("versucht Quotano es wieder")));
+            klicke(meldung->button(QMessageBox::Ok));
+            QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+            QVERIFY(QSqlQuery(anderes).exec(QStringLiteral("ROLLBACK")));
+            anderes.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("anderes"));
+        aktiviere(f.blatt());
+        klicke(f.zeile(1).felder()[1]);
+        tasten(QStringLiteral("2"));
+        taste(Qt::Key_Tab);
+        tasten(QStringLiteral("3"));
+        taste(Qt::Key_Return, Qt::ControlModifier);
+        const std::vector<Lernstand::Eintrag> gespeichert =
+            Lernspeicher().aufzeichnungen(QString());
+        QCOMPARE(gespeichert.size(), std::size_t(1));
+        QCOMPARE(gespeichert[0].aufgabe.felder, (std::vector<std::string>{"6", "9"}));
     }
 
     // A mistake no longer made is getting rarer; its chart shows the weeks,

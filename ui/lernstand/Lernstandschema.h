@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QStringList>
+
+#include <array>
+#include <optional>
+#include <utility>
+
+#include "rechenweg/Bewertung.h"
+
+class QSqlDatabase;
+class QSqlError;
+
+// The tables of the Lernstand file and what a file holds, read without
+// writing to it.
+namespace Lernstandschema {
+
+inline constexpr int Version = 1;
+
+// The name of each stored verdict; files keep it, so it never changes.
+inline constexpr std::array<std::pair<Rechenweg::Urteil, const char*>, 3> Urteilsnamen{{
+    {Rechenweg::Urteil::Richtig, "Richtig"},
+    {Rechenweg::Urteil::FastRichtig, "FastRichtig"},
+    {Rechenweg::Urteil::Falsch, "Falsch"},
+}};
+
+// The three lists of texts of an answer, each stored row by row.
+enum class Liste { Aufgabe = 0, Antwort = 1, Fehlerbild = 2 };
+
+enum class Inhalt {
+    Leer,         // no tables at all: a new file
+    Lernstand,    // this version's tables with every column the program reads and writes
+    Neuer,        // written by a newer Quotano
+    Beschaedigt,  // fails SQLite's quick check, or a table or column of this version is missing
+    Fremd,        // SQLite, but tables of another program
+};
+
+// The statements that turn an empty file into a Lernstand of this version.
+QStringList anlegen();
+
+// Reads the version, runs SQLite's quick check and looks at the tables, in
+// one read transaction; std::nullopt with `fehler` when reading fails.
+std::optional<Inhalt> liesInhalt(const QSqlDatabase& db, QSqlError& fehler);
+
+}  // namespace Lernstandschema
