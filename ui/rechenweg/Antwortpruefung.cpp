@@ -5,9 +5,11 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/gemeinsam/Bruchstrich.h"
 #include "ui/gemeinsam/Vorleseart.h"
@@ -59,6 +61,7 @@ Antwortpruefung::Antwortpruefung(RechenwegFenster& fenster, MeinParserXY_Math::T
     // Selectable also by keyboard and a stop of the Tab order.
     urteil_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     urteil_->setFocusPolicy(Qt::StrongFocus);
+    urteil_->installEventFilter(this);
     urteil_->hide();
 
     erstNachPruefen_->setObjectName(QStringLiteral("erstNachPruefen"));
@@ -151,17 +154,32 @@ void Antwortpruefung::uebernimm(const Rechenweg::Bewertung& bewertung) {
     geprueft_ = true;
     schritt_ = bewertung.schritt;
     if (bewertung.richtigerBruch && bewertung.schuelerBruch) {
-        fenster_.zeigeVergleich(*bewertung.richtigerBruch, *bewertung.schuelerBruch);
+        fenster_.zeigeVergleich(*bewertung.richtigerBruch, *bewertung.schuelerBruch,
+                                bewertung.schritt);
     } else {
         fenster_.vergissVergleich();
     }
     deckeAuf();
 }
 
+// A click that selects no text.
+bool Antwortpruefung::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == urteil_ && ereignis->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(ereignis)->button() == Qt::LeftButton &&
+        !urteil_->hasSelectedText())
+        fenster_.hebeHervor(schritt_);
+    return QWidget::eventFilter(objekt, ereignis);
+}
+
 // The fields of antwortfelder(panel): the whole number left of the fraction,
 // the numerator over the bar over the denominator; the expand panel asks
 // only for the numerator over its given denominator.
+// The window's keyboard focus starts in the first field, and moves there
+// from a field that goes.
 void Antwortpruefung::baueFelder() {
+    QWidget* fokus = fenster_.focusWidget();
+    const bool fokusNeu =
+        fokus == nullptr || std::find(felder_.begin(), felder_.end(), fokus) != felder_.end();
     for (QWidget* alt : felder_) delete alt;
     for (QWidget* alt : bruchteile_) delete alt;
     felder_.clear();
@@ -208,6 +226,7 @@ void Antwortpruefung::baueFelder() {
     for (QWidget* neu : bruchteile_) neu->show();
 
     ordneTabfolge();
+    if (fokusNeu) felder_.front()->setFocus(Qt::OtherFocusReason);
 }
 
 void Antwortpruefung::setzeTabfolgeDanach(std::vector<QWidget*> danach) {

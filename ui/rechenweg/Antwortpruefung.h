@@ -68,6 +68,9 @@ signals:
     void geprueft(const Rechenweg::Aufgabe& aufgabe, const Rechenweg::Antwort& antwort,
                   const Rechenweg::Bewertung& bewertung);
 
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
 private:
     void baueFelder();
     void uebernimm(const Rechenweg::Bewertung& bewertung);

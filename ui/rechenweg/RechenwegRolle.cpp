@@ -1,5 +1,6 @@
 #include "ui/rechenweg/RechenwegRolle.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLayout>
 #include <QScrollBar>
@@ -14,17 +15,23 @@ RechenwegRolle::RechenwegRolle(QWidget& oben, RechenwegAnsicht& ansicht, QWidget
     setFrameShape(QFrame::NoFrame);
     oben_.setParent(blatt_);
     ansicht_.setParent(blatt_);
+    // The steps scrolled under it stay hidden.
+    oben_.setAutoFillBackground(true);
+    oben_.raise();
     setWidget(blatt_);
     setWidgetResizable(false);
     // The view repaints what it shows as the layout changes.
     blatt_->installEventFilter(this);
     oben_.installEventFilter(this);
-    // The focus frame follows the visible part.
     for (QScrollBar* leiste : {horizontalScrollBar(), verticalScrollBar()}) {
+        connect(leiste, &QScrollBar::valueChanged, this, &RechenwegRolle::halteOben);
+        // The focus frame follows the visible part.
         connect(leiste, &QScrollBar::valueChanged, &ansicht_, [this] {
             if (ansicht_.hasFocus()) ansicht_.update();
         });
     }
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* neu) { folgeFokus(neu); });
     oben_.show();
     ansicht_.show();
     ordne();
@@ -33,9 +40,14 @@ RechenwegRolle::RechenwegRolle(QWidget& oben, RechenwegAnsicht& ansicht, QWidget
 void RechenwegRolle::zeigeSchritt(int schritt) {
     const QRect flaeche = ansicht_.schrittRechteck(schritt).translated(ansicht_.pos());
     if (flaeche.isEmpty()) return;
-    ensureVisible(flaeche.center().x(), flaeche.center().y(),
-                  std::min(flaeche.width(), viewport()->width()) / 2, flaeche.height() / 2);
-    ensureVisible(flaeche.left(), flaeche.center().y(), 0, flaeche.height() / 2);
+    const int kopf = obenFest_ ? obenHoehe_ : 0;
+    QScrollBar& senkrecht = *verticalScrollBar();
+    senkrecht.setValue(
+        std::min(std::max(senkrecht.value(), flaeche.bottom() + 1 - viewport()->height()),
+                 flaeche.top() - kopf));
+    QScrollBar& waagrecht = *horizontalScrollBar();
+    waagrecht.setValue(std::min(
+        std::max(waagrecht.value(), flaeche.right() + 1 - viewport()->width()), flaeche.left()));
 }
 
 bool RechenwegRolle::viewportEvent(QEvent* ereignis) {
@@ -59,13 +71,25 @@ void RechenwegRolle::ordne() {
     const int breite = viewport()->width();
     ansicht_.setzeUmbruchbreite(breite);
     if (oben_.layout() != nullptr) oben_.layout()->activate();
-    const int hoehe =
+    obenHoehe_ =
         oben_.hasHeightForWidth() ? oben_.heightForWidth(breite) : oben_.sizeHint().height();
-    oben_.setGeometry(0, 0, breite, hoehe);
+    obenFest_ = obenHoehe_ * 3 <= viewport()->height() * 2;
+    oben_.resize(breite, obenHoehe_);
     const QSize inhalt = ansicht_.sizeHint();
     const QSize schritte(std::max(breite, inhalt.width()),
-                         std::max(viewport()->height() - hoehe, inhalt.height()));
-    ansicht_.setGeometry(QRect(QPoint(0, hoehe), schritte));
-    blatt_->resize(schritte.width(), hoehe + schritte.height());
+                         std::max(viewport()->height() - obenHoehe_, inhalt.height()));
+    ansicht_.setGeometry(QRect(QPoint(0, obenHoehe_), schritte));
+    blatt_->resize(schritte.width(), obenHoehe_ + schritte.height());
+    halteOben();
     ordnet_ = false;
+}
+
+// Always at the visible width's left end; at the visible top while it stays
+// in place.
+void RechenwegRolle::halteOben() {
+    oben_.move(horizontalScrollBar()->value(), obenFest_ ? verticalScrollBar()->value() : 0);
+}
+
+void RechenwegRolle::folgeFokus(QWidget* neu) {
+    if (neu != nullptr && !obenFest_ && oben_.isAncestorOf(neu)) ensureWidgetVisible(neu, 0, 0);
 }

@@ -8,27 +8,38 @@ class RechenwegAnsicht;
 // (the verdict and the option below the answer) and under it the steps.
 // Both are laid out at the width of the visible area, so the verdict and the
 // sentences wrap there; only a written row wider than that makes the sheet
-// wider and scrolls sideways. The steps take the keyboard focus, not the
-// scroll area.
+// wider and scrolls sideways. `oben` stays at the top of the visible area
+// while the steps scroll under it, as long as it leaves the steps a third of
+// the visible height; a higher one (a long verdict in a small window) scrolls
+// with them and comes into view when it takes the keyboard focus. The steps
+// take the keyboard focus, not the scroll area.
 class RechenwegRolle : public QScrollArea {
     Q_OBJECT
 public:
     RechenwegRolle(QWidget& oben, RechenwegAnsicht& ansicht, QWidget* parent = nullptr);
 
-    // Scrolls so that the step's area is in view, its left end (with the
-    // mark) first.
+    // Scrolls so that the step's area is in view below `oben`, its left end
+    // (with the mark) first.
     void zeigeSchritt(int schritt);
 
     // Lays the sheet out again at once, e.g. after the verdict changed.
     void ordne();
+
+    // Whether `oben` stays in place while the steps scroll.
+    bool obenFest() const { return obenFest_; }
 
 protected:
     bool viewportEvent(QEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    void halteOben();
+    void folgeFokus(QWidget* neu);
+
     QWidget& oben_;
     RechenwegAnsicht& ansicht_;
     QWidget* blatt_;
+    int obenHoehe_ = 0;
+    bool obenFest_ = false;
     bool ordnet_ = false;
 };

@@ -120,12 +120,15 @@ private slots:
     void init();
 
     void urteilImKleinenFensterGanz();
+    void urteilUndSchrittImBlick_data();
+    void urteilUndSchrittImBlick();
     void saetzeUmbrechen_data();
     void saetzeUmbrechen();
     void markierterSchrittVonSeinemAnfang();
     void termUrteilMarktNurBeruehrtenSchritt();
     void kopierenNimmtDieAuswahl();
     void tabfolgeVonObenNachUnten();
+    void tabfolgeBeginntBeimErgebnis();
     void vorlesen();
     void fokusrahmenAufDenSchritten();
     void dunklePalette();
@@ -165,6 +168,64 @@ void TstRechenwegBedienung::urteilImKleinenFensterGanz() {
     // Scrolled down to the end, the sheet ends below the verdict.
     rolle.verticalScrollBar()->setValue(rolle.verticalScrollBar()->maximum());
     QVERIFY(rolle.verticalScrollBar()->maximum() > 0);
+}
+
+void TstRechenwegBedienung::urteilUndSchrittImBlick_data() {
+    QTest::addColumn<QSize>("groesse");
+    QTest::newRow("438×478, wie zuerst geöffnet") << QSize(438, 478);
+    QTest::newRow("690×520") << QSize(690, 520);
+    QTest::newRow("540×700, auf 1024×768") << QSize(540, 700);
+}
+
+// After Enter the verdict stands whole in sight above the steps and has the
+// focus; the marked step, the last of a long term, is in view below it and
+// stays there however the steps are scrolled.
+void TstRechenwegBedienung::urteilUndSchrittImBlick() {
+    QFETCH(QSize, groesse);
+    Bedienung f;
+    QVERIFY(f.oeffne({{"eTerm", "1/2+1/3*(4-5/6)/7"}}, groesse));
+    f.pruefe({{"Zähler", "40"}, {"Nenner", "63"}});
+    speichereBild(f.rechenweg(), QStringLiteral("im-blick-") + QTest::currentDataTag());
+    QLabel* urteil = f.urteil();
+    QCOMPARE(QApplication::focusWidget(), urteil);
+    const QRect sicht = f.rolle().viewport()->rect();
+    const auto imBlick = [&](const char* wann) {
+        const QRect ort = f.imSichtbaren(urteil, urteil->rect());
+        QVERIFY2(sicht.contains(ort), qPrintable(QString("%1: Urteil %2,%3 %4×%5 in %6")
+                                                     .arg(wann)
+                                                     .arg(ort.x())
+                                                     .arg(ort.y())
+                                                     .arg(ort.width())
+                                                     .arg(ort.height())
+                                                     .arg(sicht.height())));
+        // What is drawn there is the verdict, not the steps scrolled over it.
+        const QImage bild = f.rechenweg().grab().toImage();
+        const QPoint mitte = urteil->mapTo(&f.rechenweg(), QPoint(4, urteil->height() / 2));
+        QCOMPARE(bild.pixelColor(mitte), urteil->palette().color(urteil->backgroundRole()));
+    };
+    imBlick("nach Enter");
+    const int schritt = f.ansicht().hervorgehoben();
+    QCOMPARE(schritt, f.ansicht().schrittzahl() - 1);
+    const QRect flaeche = f.imSichtbaren(&f.ansicht(), f.ansicht().schrittRechteck(schritt));
+    const int urteilUnten =
+        f.imSichtbaren(urteil->parentWidget(), urteil->parentWidget()->rect()).bottom();
+    QVERIFY2(flaeche.top() > urteilUnten && flaeche.bottom() <= sicht.bottom(),
+             qPrintable(QString("Schritt %1 bis %2, Urteil bis %3, Sicht bis %4")
+                            .arg(flaeche.top())
+                            .arg(flaeche.bottom())
+                            .arg(urteilUnten)
+                            .arg(sicht.bottom())));
+
+    // The arrow keys on the steps scroll to the first step and back.
+    QTest::keyClick(urteil, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), &f.ansicht());
+    for (int i = 0; i < schritt; ++i) QTest::keyClick(&f.ansicht(), Qt::Key_Up);
+    QCOMPARE(f.ansicht().hervorgehoben(), 0);
+    imBlick("beim ersten Schritt");
+    for (int i = 0; i < schritt; ++i) QTest::keyClick(&f.ansicht(), Qt::Key_Down);
+    QVERIFY(f.rolle().verticalScrollBar()->value() > 0);
+    imBlick("beim letzten Schritt");
 }
 
 void TstRechenwegBedienung::saetzeUmbrechen_data() {
@@ -210,7 +271,7 @@ void TstRechenwegBedienung::saetzeUmbrechen() {
 // Scrolled to the highlighted step, its start and its arrow are in view.
 void TstRechenwegBedienung::markierterSchrittVonSeinemAnfang() {
     Bedienung f;
-    QVERIFY(f.oeffne(BreiteAufgabe, QSize(318, 244)));
+    QVERIFY(f.oeffne(BreiteAufgabe, QSize(318, 560)));
     f.pruefe(BreiteFalscheAntwort);
     const int schritt = f.ansicht().hervorgehoben();
     QVERIFY(schritt >= 0);
@@ -312,6 +373,32 @@ void TstRechenwegBedienung::tabfolgeVonObenNachUnten() {
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("bVorlesen"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("erstNachPruefen"));
+}
+
+// Turned to, the window has the keyboard focus in the answer; Shift+Tab
+// from there goes round to the buttons at the bottom, also after another
+// panel brought other fields.
+void TstRechenwegBedienung::tabfolgeBeginntBeimErgebnis() {
+    Bedienung f;
+    QVERIFY(f.oeffne({{"eAZ1", "1"}, {"eAN1", "2"}, {"eAZ2", "1"}, {"eAN2", "3"}}));
+    QCOMPARE(QApplication::focusWidget(), f.antwortfeld("ganze Zahl"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.antwortfeld("Zähler"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("bAufsBlatt"));
+
+    aktiviere(f.form);
+    for (const auto& [name, text] : Texte{{"eZ3", "1"}, {"eN3", "3"}, {"eN4", "6"}}) {
+        klicke(f.kind(name));
+        tippe(f.kind(name), text);
+    }
+    aktiviere(f.rechenweg());
+    klicke(f.antwortfeld("Zähler"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("bAufsBlatt"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.antwortfeld("Zähler"));
 }
 
 // What a screen reader finds: the window, the steps one by one, the given
