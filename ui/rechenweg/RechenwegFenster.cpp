@@ -195,8 +195,8 @@ void RechenwegFenster::folgeSprechweise(Rechenweg::Sprechweise weise) {
 }
 
 void RechenwegFenster::zeigeVergleich(const Rechenweg::Bruch& richtig,
-                                      const Rechenweg::Bruch& schueler) {
-    vergleich_ = Vergleich{richtig, schueler};
+                                      const Rechenweg::Bruch& schueler, int schritt) {
+    vergleich_ = Vergleich{richtig, schueler, schritt};
     aktualisiereBild();
 }
 
@@ -214,7 +214,7 @@ void RechenwegFenster::aktualisiereBild() {
     const int schritt = ansicht_->hervorgehoben();
     if (ansicht_->verdeckt()) {
         bildteil_->zeige({});
-    } else if (vergleich_) {
+    } else if (vergleich_ && vergleich_->schritt == schritt) {
         bildteil_->zeige(
             Rechenweg::bildDesVergleichs(vergleich_->richtig, vergleich_->schueler, form));
     } else if (schritt >= 0) {

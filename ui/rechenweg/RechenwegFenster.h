@@ -22,11 +22,11 @@ class Vorleser;
 // The non-modal window with the worked solution of one panel and, below
 // the steps, the picture of the marked step, of the task and its result
 // while none is marked, or of the right value beside the pupil's after a
-// wrong answer. It stands beside the main window (its parent) without
-// covering it and remembers in the application's settings whether it is open
-// and where it stands. "Vorlesen" (F3) reads the task, the steps and the
-// verdict aloud, each step highlighted while it is read; Escape or a second
-// press stops it.
+// wrong answer while the verdict's step is marked. It stands beside the main
+// window (its parent) without covering it and remembers in the application's
+// settings whether it is open and where it stands. "Vorlesen" (F3) reads the
+// task, the steps and the verdict aloud, each step highlighted while it is
+// read; Escape or a second press stops it.
 class RechenwegFenster : public QWidget {
     Q_OBJECT
 public:
@@ -50,8 +50,10 @@ public:
     void oeffne();
 
     // Until forgotten, the picture shows the right value and the pupil's
-    // on one scale.
-    void zeigeVergleich(const Rechenweg::Bruch& richtig, const Rechenweg::Bruch& schueler);
+    // on one scale whenever step `schritt` of the verdict is marked (-1: no
+    // step); another step marked shows that step's picture.
+    void zeigeVergleich(const Rechenweg::Bruch& richtig, const Rechenweg::Bruch& schueler,
+                        int schritt);
     void vergissVergleich();
 
     // Reads the window out, or stops the reading: the "Vorlesen" button.
@@ -97,6 +99,7 @@ private:
     struct Vergleich {
         Rechenweg::Bruch richtig;
         Rechenweg::Bruch schueler;
+        int schritt;
     };
 
     QWidget& hauptfenster_;

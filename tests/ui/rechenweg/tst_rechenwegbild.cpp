@@ -3,6 +3,7 @@
 // switched off and its shape chosen, a wrong answer checked.
 #include <QAccessible>
 #include <QCheckBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QPushButton>
 #include <QScrollArea>
@@ -301,7 +302,8 @@ void TstRechenwegBild::geteiltDurchEineGanzeZahl() {
 }
 
 // 1/2 + 1/3 answered 2/5: the right value and the pupil's under it on one
-// scale, the pupil's visibly shorter, until the answer changes.
+// scale, the pupil's visibly shorter, while the verdict's step is marked and
+// until the answer changes.
 void TstRechenwegBild::falscheAntwortImVergleich() {
     MitBild f;
     f.oeffne(EinHalbPlusEinDrittel);
@@ -337,9 +339,22 @@ void TstRechenwegBild::falscheAntwortImVergleich() {
                 f.bild().heightForWidth(f.bild().width()));
     f.speichereBild(QStringLiteral("falsche-antwort"));
 
-    // A click on a step leaves the comparison; another answer ends it.
-    f.klickeSchritt(0);
+    // A click on another step shows that step's picture; the verdict's step
+    // clicked again, or the verdict itself, brings the comparison back.
+    const Rechenweg::Loesung loesung = geloest(EinHalbPlusEinDrittelAufgabe);
+    const int urteilsschritt = f.ansicht().hervorgehoben();
+    QVERIFY(urteilsschritt >= 0);
+    const int anderer = urteilsschritt == 0 ? 1 : 0;
+    f.klickeSchritt(anderer);
+    QCOMPARE(f.vorgelesen(), beschreibungDesSchritts(loesung, anderer));
+    f.speichereBild(QStringLiteral("falsche-antwort-anderer-schritt"));
+    f.klickeSchritt(urteilsschritt);
     QCOMPARE(f.vorgelesen(), gesprochen(soll));
+    f.klickeSchritt(anderer);
+    klicke(f.imRechenweg<QLabel>(QStringLiteral("Bewertung")));
+    QCOMPARE(f.ansicht().hervorgehoben(), urteilsschritt);
+    QCOMPARE(f.vorgelesen(), gesprochen(soll));
+    // Another answer ends it.
     klicke(feldNenner);
     QTest::keyClick(feldNenner, Qt::Key_6);
     QCOMPARE(f.vorgelesen(), beschreibungDesSchritts(geloest(EinHalbPlusEinDrittelAufgabe), -1));
