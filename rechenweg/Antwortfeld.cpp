@@ -2,12 +2,13 @@
 
 #include <utility>
 
-#include "rechenweg/Zahltext.h"
-
 namespace Rechenweg {
 namespace {
 
 constexpr std::string_view Minuszeichen = "\xE2\x88\x92";  // U+2212
+// A result is that far from 0 either way once its sign stands in front:
+// -2147483648/-1 is 2147483648.
+constexpr Gross Grenze = Gross{1} << 31;
 
 bool istLeer(char c) { return c == ' ' || c == '\t'; }
 bool istZiffer(char c) { return c >= '0' && c <= '9'; }
@@ -46,9 +47,9 @@ public:
         bool zuGross = false;
         while (stelle_ < text_.size() && istZiffer(text_[stelle_])) {
             betrag = betrag * 10 + (text_[stelle_] - '0');
-            if (betrag > Gross{1} << 31) {
+            if (betrag > Grenze) {
                 zuGross = true;
-                betrag = Gross{1} << 32;
+                betrag = Grenze;
             }
             weiter();
         }
@@ -61,11 +62,11 @@ public:
                           "hier gehört nur eine ganze Zahl hin.");
         }
         feld.wert = negativ ? -betrag : betrag;
-        if (zuGross || !passt32(feld.wert)) {
+        if (zuGross) {
             zeichen_ = 0;
             return fehler("Die Zahl im Feld " + name_ + " ist zu " +
                           (negativ ? "klein \xE2\x80\x93 erlaubt ist mindestens -2147483648."
-                                   : "groß \xE2\x80\x93 erlaubt ist höchstens 2147483647."));
+                                   : "groß \xE2\x80\x93 erlaubt ist höchstens 2147483648."));
         }
         return feld;
     }

@@ -9,7 +9,8 @@
 namespace Rechenweg {
 
 // One answer field read as the pupil typed it: empty, or one whole number
-// with blanks around it and an optional sign ("+", "-" or "−").
+// from -2147483648 to 2147483648 with blanks around it and an optional sign
+// ("+", "-" or "−").
 struct Antwortfeld {
     bool leer = true;
     Gross wert = 0;

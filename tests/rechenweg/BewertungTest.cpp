@@ -598,10 +598,10 @@ TEST_F(BewertungTest, AnswerFieldHoldsOneWholeNumber) {
          1,
          1,
          "Im Feld Zähler steht nur ein Vorzeichen – hier gehört eine ganze Zahl hin."},
-        {{"", "2147483648", "3"},
+        {{"", "2147483649", "3"},
          1,
          0,
-         "Die Zahl im Feld Zähler ist zu groß – erlaubt ist höchstens 2147483647."},
+         "Die Zahl im Feld Zähler ist zu groß – erlaubt ist höchstens 2147483648."},
         {{"", "-99999999999999999999999", "3"},
          1,
          0,
@@ -668,6 +668,11 @@ TEST_F(BewertungTest, WidestValuesStayExact) {
              Fast,
              {NichtGekuerzt}},
         });
+    // With its sign in front, a result reaches 2147483648.
+    EXPECT_EQ(pruefe(Panel::Term, {"-2147483648/-1"}, {"2147483648", "", ""}).urteil,
+              Urteil::Richtig);
+    EXPECT_EQ(pruefe(Panel::Kuerzen, {"1", "-2147483648"}, {"", "-1", "2147483648"}).urteil,
+              Urteil::Richtig);
     const std::vector<std::string> summe = {"-2147483648", "2147483647", "2147483647",
                                             "2147483647"};
     pruefeTabelle(Panel::Addieren, {

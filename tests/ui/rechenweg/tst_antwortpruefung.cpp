@@ -190,6 +190,11 @@ void TstAntwortpruefung::urteil_data() {
         << halbPlusDrittel << bruch("-2147483648", "6") << "Enter im Feld"
         << "Leider falsch."
         << "-2147483648" << Farbe::Rot;
+    // The sign moved to the front, a result reaches 2147483648.
+    QTest::newRow("größter Wert") << QStringList{"eTerm=-2147483648/-1"}
+                                  << Texte{{"ganze Zahl", "2147483648"}} << "Enter im Feld"
+                                  << "Richtig!"
+                                  << "2147483648" << Farbe::Gruen;
 
     // The answer is the form the task asks for.
     QTest::newRow("gemischte Zahl abgeschrieben")
