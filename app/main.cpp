@@ -4,6 +4,7 @@
 #include "app/Startmarke.h"
 #include "app/Uebersetzung.h"
 #include "engine/ByteCode.h"
+#include "ui/gemeinsam/Auswahlzugang.h"
 
 #include <cstdio>
 
@@ -20,6 +21,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Quotano"));
     QApplication::setOrganizationName(QStringLiteral("Quotano"));
     QGuiApplication::setDesktopFileName(QStringLiteral("de.quotano.quotano"));
+    // Every window's combo boxes, also before the Rechenweg window is built.
+    richteAuswahlZugangEin();
 
     MeinParserXY_Math::TermEngine engine;
     Programmfenster fenster(engine);

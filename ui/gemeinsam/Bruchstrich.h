@@ -1,8 +1,11 @@
 #pragma once
 
 class QFrame;
+class QWidget;
 
 // A fraction bar is only drawn: a click on it goes to whatever lies beneath,
-// and a screen reader calls it a fraction bar instead of naming it after its
-// group box.
+// and screen readers do not find it, as it says nothing the fields around
+// it do not. A bar is set up in its parent, before it moves elsewhere.
 void richteBruchstrichEin(QFrame& strich);
+
+bool istBruchstrich(const QWidget& widget);

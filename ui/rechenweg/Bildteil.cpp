@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/gemeinsam/Auswahlzugang.h"
 #include "ui/rechenweg/BildAnsicht.h"
 
 using Rechenweg::Bildform;
@@ -44,7 +45,7 @@ Bildteil::Bildteil(QWidget* parent)
     zeigen_->setObjectName(QStringLiteral("bilderZeigen"));
     zeigen_->setChecked(QSettings().value(SchluesselZeigen, true).toBool());
     form_->setObjectName(QStringLiteral("bildform"));
-    form_->setAccessibleName(QStringLiteral("Form des Bildes"));
+    richteAuswahlZugangEin();
     for (const Formname& f : Formen) form_->addItem(f.name);
     form_->setCurrentText(QSettings().value(SchluesselForm, Formen[0].name).toString());
     auto* formTitel = new QLabel(QStringLiteral("&Form:"), this);

@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QRegularExpression>
 
@@ -11,7 +12,7 @@ using Panel = StatusLeiste::Panel;
 class TstBarrierefreiheit : public QObject {
     Q_OBJECT
 private slots:
-    void bruchstricheHeissenBruchstrich();
+    void bruchstricheVerborgen();
     void fehlerstelle_data();
     void fehlerstelle();
     void fehlerstelleVerschwindet();
@@ -25,13 +26,25 @@ QString zugaenglich(QWidget* w, QAccessible::Text art) {
 
 }  // namespace
 
-void TstBarrierefreiheit::bruchstricheHeissenBruchstrich() {
+// The bars are only drawn: a screen reader finds the fields of each group
+// but no bar.
+void TstBarrierefreiheit::bruchstricheVerborgen() {
     Fenster f;
     const auto striche =
         f.form.findChildren<QFrame*>(QRegularExpression(QStringLiteral("^Panel\\d+$")));
     QCOMPARE(striche.size(), 19);
     for (QFrame* strich : striche) {
-        QCOMPARE(zugaenglich(strich, QAccessible::Name), QStringLiteral("Bruchstrich"));
+        QAccessibleInterface* gruppe =
+            QAccessible::queryAccessibleInterface(strich->parentWidget());
+        QStringList kinder;
+        for (int i = 0; i < gruppe->childCount(); ++i) {
+            QCOMPARE(gruppe->indexOfChild(gruppe->child(i)), i);
+            QVERIFY(gruppe->child(i)->object() != strich);
+            kinder << gruppe->child(i)->object()->objectName();
+        }
+        QVERIFY2(kinder.size() >= 2, qPrintable(kinder.join(", ")));
+        QCOMPARE(gruppe->text(QAccessible::Name),
+                 static_cast<QGroupBox*>(strich->parentWidget())->title().remove('&'));
     }
 }
 

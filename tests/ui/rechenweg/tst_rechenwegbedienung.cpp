@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QClipboard>
 #include <QDir>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -14,6 +15,7 @@
 #include <QStyle>
 #include <QTemporaryFile>
 #include <QTest>
+#include <functional>
 #include <QToolButton>
 
 #include "Fenster.h"
@@ -21,6 +23,7 @@
 #include "rechenweg/Klartext.h"
 #include "rechenweg/Loeser.h"
 #include "rechenweg/Sprechtext.h"
+#include "ui/gemeinsam/Bruchstrich.h"
 #include "ui/rechenweg/Antwortpruefung.h"
 #include "ui/rechenweg/RechenwegAnsicht.h"
 #include "ui/rechenweg/RechenwegFenster.h"
@@ -130,6 +133,7 @@ private slots:
     void tabfolgeVonObenNachUnten();
     void tabfolgeBeginntBeimErgebnis();
     void vorlesen();
+    void auswahlUndBruchstrich();
     void fokusrahmenAufDenSchritten();
     void dunklePalette();
 };
@@ -477,6 +481,44 @@ void TstRechenwegBedienung::vorlesen() {
     QVERIFY(g.imRechenweg("Nenner") == nullptr);
 }
 
+// A screen reader hears the shape chooser by its label with the shape as
+// its value, and finds the answer fields but not the bar between them.
+void TstRechenwegBedienung::auswahlUndBruchstrich() {
+    Bedienung f;
+    QVERIFY(f.oeffne({{"eAZ1", "1"}, {"eAN1", "2"}, {"eAZ2", "1"}, {"eAN2", "3"}}));
+    auto* form = f.rechenweg().findChild<QComboBox*>("bildform");
+    QAccessibleInterface* auswahl = QAccessible::queryAccessibleInterface(form);
+    QCOMPARE(auswahl->role(), QAccessible::ComboBox);
+    QCOMPARE(auswahl->text(QAccessible::Name), QStringLiteral("Form"));
+    QCOMPARE(auswahl->text(QAccessible::Value), QStringLiteral("Balken"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), form);
+    QTest::keyClick(form, Qt::Key_Down);
+    QCOMPARE(auswahl->text(QAccessible::Name), QStringLiteral("Form"));
+    QCOMPARE(auswahl->text(QAccessible::Value), QStringLiteral("Kreis"));
+    QCOMPARE(auswahl->child(0)->role(), QAccessible::List);
+    QCOMPARE(auswahl->indexOfChild(auswahl->child(0)), 0);
+
+    QSet<QObject*> gefunden;
+    const std::function<void(QAccessibleInterface*)> gehe = [&](QAccessibleInterface* teil) {
+        if (teil == nullptr || teil->object() == nullptr || gefunden.contains(teil->object()))
+            return;
+        gefunden.insert(teil->object());
+        for (int i = 0; i < teil->childCount(); ++i) gehe(teil->child(i));
+    };
+    gehe(QAccessible::queryAccessibleInterface(&f.rechenweg()));
+    QVERIFY(gefunden.contains(f.antwortfeld("Zähler")));
+    QVERIFY(gefunden.contains(f.antwortfeld("Nenner")));
+    QVERIFY(gefunden.contains(f.urteil()));
+    int striche = 0;
+    for (QFrame* strich : f.rechenweg().findChildren<QFrame*>()) {
+        if (!istBruchstrich(*strich)) continue;
+        ++striche;
+        QVERIFY(!gefunden.contains(strich));
+    }
+    QCOMPARE(striche, 1);
+}
+
 // Tabbed onto, the steps show a focus frame in the highlight colour.
 void TstRechenwegBedienung::fokusrahmenAufDenSchritten() {
     Bedienung f;
@@ -524,7 +566,9 @@ void TstRechenwegBedienung::dunklePalette() {
     f.pruefe({{"Zähler", "2"}, {"Nenner", "5"}});
     speichereBild(f.rechenweg(), "dunkel");
 
-    QWidget* strich = f.imRechenweg("Bruchstrich");
+    QFrame* strich = nullptr;
+    for (QFrame* frame : f.rechenweg().findChildren<QFrame*>())
+        if (istBruchstrich(*frame)) strich = frame;
     QVERIFY(strich != nullptr);
     const QImage strichBild = strich->grab().toImage();
     QCOMPARE(strichBild.pixelColor(strichBild.width() / 2, strichBild.height() / 2),
