@@ -7,6 +7,8 @@
 #include <QStyleOptionFrame>
 #include <algorithm>
 
+#include "ui/gemeinsam/Farbmischung.h"
+
 namespace {
 // QLineEdit's gap between its contents rectangle and the text.
 constexpr int ZeilenRand = 2;
@@ -78,8 +80,13 @@ void Zahlenfeld::setzeBeschreibung(const QString& beschreibung) {
 void Zahlenfeld::paintEvent(QPaintEvent* event) {
     if (hasFocus() || passt(font())) {
         QLineEdit::paintEvent(event);
-        return;
+    } else {
+        zeichneZuBreitenText();
     }
+    if (!hasFocus()) zeichneRahmen();
+}
+
+void Zahlenfeld::zeichneZuBreitenText() {
     QPainter painter(this);
     QStyleOptionFrame option;
     initStyleOption(&option);
@@ -94,6 +101,16 @@ void Zahlenfeld::paintEvent(QPaintEvent* event) {
     const int links = zeile.left() + std::max(0, -metrik.minLeftBearing());
     const int oben = zeile.top() + (zeile.height() - metrik.height() + 1) / 2;
     painter.drawText(QPoint(links, oben + metrik.ascent()), text());
+}
+
+// Half way between the text and the field's ground, so that it stands out
+// from the window around in a light palette as in a dark one, where the
+// style's frame nearly vanishes.
+void Zahlenfeld::zeichneRahmen() {
+    if (!hasFrame()) return;
+    QPainter painter(this);
+    painter.setPen(gemischt(palette().color(QPalette::Text), palette().color(QPalette::Base), 0.5));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void setzeVeraltet(std::initializer_list<Zahlenfeld*> felder, bool veraltet) {

@@ -8,7 +8,8 @@
 
 // A field for one number. Without the focus it shows its whole text from the
 // first character: a text wider than the field is drawn in a smaller font,
-// down to a legible minimum. With the focus it edits and scrolls as usual.
+// down to a legible minimum, inside a frame that shows in any palette. With
+// the focus it edits and scrolls as usual, framed by the style.
 // A stale field, whose text no longer belongs to its panel's inputs, is drawn
 // greyed out and described as "veraltet" to screen readers; a fresh one by
 // what setzeBeschreibung() gave.
@@ -33,6 +34,8 @@ protected:
 
 private:
     [[nodiscard]] bool passt(const QFont& schrift) const;
+    void zeichneZuBreitenText();
+    void zeichneRahmen();
 
     bool veraltet_ = false;
     QString beschreibung_;

@@ -540,7 +540,8 @@ void TstRechenwegBedienung::fokusrahmenAufDenSchritten() {
 }
 
 // Under a dark palette the bar between the answer fields and the steps
-// are drawn in the palette's text colour on its base colour.
+// are drawn in the palette's text colour on its base colour, and the
+// answer fields keep a visible frame.
 void TstRechenwegBedienung::dunklePalette() {
     const QPalette vorher = QApplication::palette();
     QStyle* stilVorher = QApplication::style();
@@ -573,6 +574,19 @@ void TstRechenwegBedienung::dunklePalette() {
     const QImage strichBild = strich->grab().toImage();
     QCOMPARE(strichBild.pixelColor(strichBild.width() / 2, strichBild.height() / 2),
              dunkel.color(QPalette::WindowText));
+
+    // The answer fields stand out from the window by their frame.
+    for (const char* name : {"ganze Zahl", "Zähler"}) {
+        QLineEdit* feld = f.antwortfeld(name);
+        QVERIFY(!feld->hasFocus());
+        const QImage feldBild = feld->grab().toImage();
+        for (const QPoint punkt : {QPoint(0, feldBild.height() / 2),
+                                   QPoint(feldBild.width() / 2, feldBild.height() - 1)}) {
+            const int abstand = std::abs(feldBild.pixelColor(punkt).lightness() -
+                                         dunkel.color(QPalette::Window).lightness());
+            QVERIFY2(abstand >= 60, qPrintable(QString("%1: %2").arg(name).arg(abstand)));
+        }
+    }
 
     // Paper and ink of the steps come from the palette; in the highlighted
     // step the ink stands out from the highlight.
