@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLayout>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -50,9 +51,24 @@ void RechenwegRolle::zeigeSchritt(int schritt) {
         std::max(waagrecht.value(), flaeche.right() + 1 - viewport()->width()), flaeche.left()));
 }
 
+// A marked step in view stays in view as the visible area changes, e.g.
+// when the picture below grows.
 bool RechenwegRolle::viewportEvent(QEvent* ereignis) {
-    if (ereignis->type() == QEvent::Resize) ordne();
+    if (ereignis->type() == QEvent::Resize) {
+        const int schritt = ansicht_.hervorgehoben();
+        const bool imBlick =
+            schritt >= 0 && zeigtSchritt(schritt, static_cast<QResizeEvent*>(ereignis)->oldSize());
+        ordne();
+        if (imBlick) zeigeSchritt(schritt);
+    }
     return QScrollArea::viewportEvent(ereignis);
+}
+
+bool RechenwegRolle::zeigtSchritt(int schritt, QSize sicht) const {
+    const QRect flaeche = ansicht_.schrittRechteck(schritt).translated(ansicht_.pos());
+    const int oben = verticalScrollBar()->value() + (obenFest_ ? obenHoehe_ : 0);
+    return !flaeche.isEmpty() && flaeche.top() >= oben &&
+           flaeche.bottom() < verticalScrollBar()->value() + sicht.height();
 }
 
 bool RechenwegRolle::eventFilter(QObject* objekt, QEvent* ereignis) {

@@ -33,6 +33,9 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    // Whether the step lies whole in the steps' part of a visible area of
+    // that size.
+    bool zeigtSchritt(int schritt, QSize sicht) const;
     void halteOben();
     void folgeFokus(QWidget* neu);
 

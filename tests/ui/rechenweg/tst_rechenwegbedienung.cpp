@@ -189,6 +189,8 @@ void TstRechenwegBedienung::urteilUndSchrittImBlick() {
     Bedienung f;
     QVERIFY(f.oeffne({{"eTerm", "1/2+1/3*(4-5/6)/7"}}, groesse));
     f.pruefe({{"Zähler", "40"}, {"Nenner", "63"}});
+    // As the window shows it: laid out again after the picture changed.
+    QApplication::processEvents();
     speichereBild(f.rechenweg(), QStringLiteral("im-blick-") + QTest::currentDataTag());
     QLabel* urteil = f.urteil();
     QCOMPARE(QApplication::focusWidget(), urteil);
@@ -219,6 +221,20 @@ void TstRechenwegBedienung::urteilUndSchrittImBlick() {
                             .arg(flaeche.bottom())
                             .arg(urteilUnten)
                             .arg(sicht.bottom())));
+
+    // A larger picture leaves the step in view.
+    const int sichtVorher = f.rolle().viewport()->height();
+    QTest::keyClick(urteil, Qt::Key_F, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QApplication::processEvents();
+    QVERIFY(f.rolle().viewport()->height() < sichtVorher);
+    const QRect danach = f.imSichtbaren(&f.ansicht(), f.ansicht().schrittRechteck(schritt));
+    QVERIFY2(danach.top() > urteilUnten && danach.bottom() <= f.rolle().viewport()->rect().bottom(),
+             qPrintable(QString("Schritt %1 bis %2 in %3")
+                            .arg(danach.top())
+                            .arg(danach.bottom())
+                            .arg(f.rolle().viewport()->height())));
+    klicke(urteil);
 
     // The arrow keys on the steps scroll to the first step and back.
     QTest::keyClick(urteil, Qt::Key_Tab);
