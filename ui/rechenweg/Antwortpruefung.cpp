@@ -162,7 +162,8 @@ void Antwortpruefung::uebernimm(const Rechenweg::Bewertung& bewertung) {
     deckeAuf();
 }
 
-// A click that selects no text.
+// A click on the verdict that selects no text marks its step again, and
+// with it the verdict's picture.
 bool Antwortpruefung::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (objekt == urteil_ && ereignis->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(ereignis)->button() == Qt::LeftButton &&
@@ -173,9 +174,8 @@ bool Antwortpruefung::eventFilter(QObject* objekt, QEvent* ereignis) {
 
 // The fields of antwortfelder(panel): the whole number left of the fraction,
 // the numerator over the bar over the denominator; the expand panel asks
-// only for the numerator over its given denominator.
-// The window's keyboard focus starts in the first field, and moves there
-// from a field that goes.
+// only for the numerator over its given denominator. The window's keyboard
+// focus starts in the first field, and moves there from a field that goes.
 void Antwortpruefung::baueFelder() {
     QWidget* fokus = fenster_.focusWidget();
     const bool fokusNeu =
