@@ -188,7 +188,7 @@ void TestBlattDokument::arbeitsblattMitAufgabenUndLoesungen() {
                                 "Durch 0 kann man nicht teilen.")),
              qPrintable(aufgaben));
     for (const QString& loesung :
-         {QStringLiteral("1. 11/4 als gemischte Zahl (Gemischte Zahlen)"),
+         {QStringLiteral("1. 11/4 als gemischte Zahl (Bruch → gemischte Zahl)"),
           QStringLiteral("2. Kürze 12/18 (Kürzen)"), QStringLiteral("3. 1/2 + 1/3 (Addieren)"),
           QStringLiteral("5. 2/3 · 3/4 (Multiplizieren)"),
           QStringLiteral("6. Erweitere 3/4 auf den Nenner 20 (Erweitern)")})
