@@ -259,6 +259,10 @@ void BlattFenster::ordneTabfolge() {
     for (std::size_t i = 1; i < folge.size(); ++i) setTabOrder(folge[i - 1], folge[i]);
 }
 
+void BlattFenster::zeigePersonwahl(QWidget* wahl) {
+    ui_->fuss->insertWidget(ui_->fuss->indexOf(ui_->bRechenweg), wahl);
+}
+
 void BlattFenster::merkeOrt() { QSettings().setValue(SchluesselGeometrie, saveGeometry()); }
 
 void BlattFenster::closeEvent(QCloseEvent* ereignis) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "rechenweg/Klartext.h"
+#include "ui/lernstand/Lernprotokoll.h"
 #include "ui/teilen/DateiSchreiben.h"
 #include "ui/teilen/Dateiname.h"
 #include "ui/teilen/PdfDialog.h"
@@ -27,7 +28,9 @@ constexpr int stufen = 5;
 QString text(const std::string& s) { return QString::fromStdString(s).toHtmlEscaped(); }
 
 QString titel(const QString& profil, const QDate& datum) {
-    return QStringLiteral("Lernstand von ") + profil + QStringLiteral(" – ") +
+    return (profil == Lernprotokoll::OhneNamen ? QStringLiteral("Lernstand (ohne Namen)")
+                                               : QStringLiteral("Lernstand von ") + profil) +
+           QStringLiteral(" – ") +
            QLocale(QLocale::German, QLocale::Germany)
                .toString(datum, QStringLiteral("d. MMMM yyyy"));
 }

@@ -8,7 +8,8 @@
 class QWidget;
 
 // The overview of a profile's Lernstand for the teacher, on A4: the heading
-// "Lernstand von <profil> – <Datum>", the table of the mistakes with their
+// "Lernstand von <profil> – <Datum>" ("Lernstand (ohne Namen) – <Datum>"
+// without a name), the table of the mistakes with their
 // counts for the last 7 and 30 days and in total, their weeks as small bars
 // with the numbers beside them and "wird seltener" or "–", then the table
 // of the kinds of task with how many were right at the first try, almost

@@ -6,6 +6,7 @@
 #include "rechenweg/Klartext.h"
 #include "tests/ui/PdfText.h"
 #include "ui/lernstand/LernstandDokument.h"
+#include "ui/lernstand/Lernprotokoll.h"
 #include "ui/teilen/Dateiname.h"
 
 using Lernstand::Artbilanz;
@@ -114,6 +115,9 @@ void TestLernstandDokument::ohneEintraege() {
     const QString text = gespeichert(Auswertung{}, QStringLiteral("Mia"));
     QCOMPARE(text, QStringLiteral("Lernstand von Mia – 16. Dezember 2026 "
                                   "Bisher wurde noch keine Antwort aufgezeichnet."));
+    QVERIFY2(gespeichert(Auswertung{}, Lernprotokoll::OhneNamen)
+                 .startsWith(QStringLiteral("Lernstand (ohne Namen) – 16. Dezember 2026 ")),
+             qPrintable(gespeichert(Auswertung{}, Lernprotokoll::OhneNamen)));
 }
 
 void TestLernstandDokument::dateiname_data() {
