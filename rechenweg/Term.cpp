@@ -2,11 +2,13 @@
 // after the other in the order the code evaluates them.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Compiler.h"
 #include "rechenweg/Aufbau.h"
 #include "rechenweg/Bruchrechnung.h"
+#include "rechenweg/Eingabefehlertext.h"
 #include "rechenweg/FeldLeser.h"
 #include "rechenweg/Felder.h"
 #include "rechenweg/Klartext.h"
@@ -334,8 +336,9 @@ void loeseTerm(Loesung& loesung, mp::TermEngine& engine) {
     if (engine.ErrPos != 0) {
         const std::string meldung(mp::fehlerText(fehler));
         const std::string position = std::to_string(engine.ErrPos);
-        scheitert(loesung, {text(anzeigetext(term))},
-                  "Im Term steht an Position " + position + " ein Fehler (" + meldung + ")",
+        Eingabefehler satz = eingabefehler(term, fehler, engine.ErrPos);
+        scheitert(loesung, {text(satz.vorschlag ? *satz.vorschlag : anzeigetext(term))},
+                  std::move(satz.satz),
                   "Fehler im Term! Position: " + position + "  Art: " + meldung);
         return;
     }

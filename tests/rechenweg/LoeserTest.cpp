@@ -70,10 +70,8 @@ TEST(Kuerzen, VorzeichenZuerstPrimfaktorenEuklidUndFehler) {
          "Kein Ergebnis: Ein Nenner ist 0, durch 0 kann man nicht teilen."},
         {Panel::Kuerzen,
          {"1+", "2"},
-         "Im Feld „Zähler“ steht an Position 3 ein Fehler (Konstante, Variable oder Funktion "
-         "erwartet): 1+\n"
-         "Kein Ergebnis: Ein Feld lässt sich nicht ausrechnen (Konstante, Variable oder Funktion "
-         "erwartet, Position 3)."},
+         "Am Ende fehlt noch eine Zahl (im Feld „Zähler“): 1+\n"
+         "Kein Ergebnis: Am Ende fehlt noch eine Zahl (im Feld „Zähler“)"},
         {Panel::Kuerzen,
          {"4", "1/0"},
          "Das Feld „Nenner“ hat keinen Wert (Division durch Null): 1/0\n"
@@ -404,10 +402,8 @@ TEST(Term, SchrittfolgeKlammernPunktVorStrichUndFehler) {
          "Kein Ergebnis: Der Term hat keinen Wert (Zahlenbereich überschritten)."},
         {Panel::Term,
          {"1+"},
-         "Im Term steht an Position 3 ein Fehler (Konstante, Variable oder Funktion erwartet): "
-         "1+\n"
-         "Kein Ergebnis: Der Term hat an Position 3 einen Fehler (Konstante, Variable oder "
-         "Funktion erwartet)."},
+         "Am Ende fehlt noch eine Zahl: 1+\n"
+         "Kein Ergebnis: Am Ende fehlt noch eine Zahl"},
         // School signs, one byte each as the field gives them, shown as typed.
         {Panel::Term,
          {"3:4\xB7"
@@ -419,12 +415,12 @@ TEST(Term, SchrittfolgeKlammernPunktVorStrichUndFehler) {
         {Panel::Term,
          {"2\xB7\xD7"
           "3"},
-         "Im Term steht an Position 3 ein Fehler (Unbekannte Funktion): 2·×3\n"
-         "Kein Ergebnis: Der Term hat an Position 3 einen Fehler (Unbekannte Funktion)."},
+         "An Position 3 fehlt eine Zahl vor „×“: 2·×3\n"
+         "Kein Ergebnis: An Position 3 fehlt eine Zahl vor „×“"},
         {Panel::Term,
          {""},
          "Das Feld ist leer\n"
-         "Kein Ergebnis: Im Feld steht kein Term."},
+         "Kein Ergebnis: Das Feld ist leer"},
     });
 }
 
