@@ -1,0 +1,137 @@
+#include <QSettings>
+#include <QTest>
+
+#include "Fenster.h"
+#include "Teststart.h"
+#include "ui/rechenweg/RechenwegAnsicht.h"
+#include "ui/rechenweg/RechenwegFenster.h"
+
+using Panel = StatusLeiste::Panel;
+
+namespace {
+
+struct MitRechenweg : Fenster {
+    RechenwegFenster& rechenweg() { return form.rechenwegFenster(); }
+    RechenwegAnsicht& ansicht() { return rechenweg().ansicht(); }
+
+    // The lines of the Rechenweg as written, one after the other.
+    QString zeilen() {
+        QStringList alle;
+        for (int i = 0; i < ansicht().zeilenzahl(); ++i) alle << ansicht().zeilenText(i);
+        return alle.join(QLatin1Char('\n'));
+    }
+
+    // Saves a picture of the window when QUOTANO_BILDER names a folder.
+    void speichereBild(const QString& name) {
+        const QString ordner = qEnvironmentVariable("QUOTANO_BILDER");
+        if (!ordner.isEmpty()) QTEST_ASSERT(rechenweg().grab().save(ordner + "/" + name + ".png"));
+    }
+};
+
+}  // namespace
+
+// The term typed key by key into the term field, the Rechenweg open beside
+// the main window: the pupil's notation in the steps, the panel's result
+// and its status bar as the engine gives them (a faulty term keeps the
+// last result).
+class TstSchulschreibweise : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QSettings().clear(); }
+
+    void termImRechenweg_data() {
+        QTest::addColumn<QString>("term");
+        QTest::addColumn<QString>("rechenweg");
+        QTest::addColumn<QString>("zaehler");
+        QTest::addColumn<QString>("nenner");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("bild");
+
+        QTest::newRow("Bruch durch Bruch")
+            << "3/4:9/8"
+            << QStringLiteral(
+                   "Den Term ausrechnen: 3/4 : 9/8\n"
+                   "Ausrechnen (3/4 : 9/8 = 3/4 · 8/9 = 2/3): = 2/3\n"
+                   "Ergebnis: 2/3")
+            << "2"
+            << "3"
+            << "OK"
+            << "doppelpunkt";
+        QTest::newRow("Bruch mal Bruch") << "2/3*3/4"
+                                         << QStringLiteral(
+                                                "Den Term ausrechnen: 2/3 · 3/4\n"
+                                                "Ausrechnen (2/3 · 3/4 = 1/2): = 1/2\n"
+                                                "Ergebnis: 1/2")
+                                         << "1"
+                                         << "2"
+                                         << "OK"
+                                         << "produkt";
+        QTest::newRow("Zahl durch Bruch") << "6:3/4"
+                                          << QStringLiteral(
+                                                 "Den Term ausrechnen: 6 : 3/4\n"
+                                                 "Ausrechnen (6 : 3/4 = 6 · 4/3 = 8): = 8\n"
+                                                 "Ergebnis: 8/1 = 8")
+                                          << "8"
+                                          << "1"
+                                          << "OK"
+                                          << "";
+        QTest::newRow("Leerzeichen")
+            << "1 +2"
+            << QStringLiteral(
+                   "An Position 2 steht ein Leerzeichen – schreib den Term ohne Leerzeichen: 1+2\n"
+                   "Kein Ergebnis: An Position 2 steht ein Leerzeichen – schreib den Term ohne "
+                   "Leerzeichen: 1+2")
+            << "1"
+            << "1"
+            << "Fehler im Term! Position: 2  Art: Operator erwartet"
+            << "leerzeichen";
+        QTest::newRow("gemischte Zahl")
+            << "1 1/2"
+            << QStringLiteral(
+                   "Eine gemischte Zahl schreibst du im Term als Bruch (3/2) oder in "
+                   "Klammern (1+1/2): 1 1/2\n"
+                   "Kein Ergebnis: Eine gemischte Zahl schreibst du im Term als Bruch "
+                   "(3/2) oder in Klammern (1+1/2)")
+            << "1"
+            << "1"
+            << "Fehler im Term! Position: 2  Art: Operator erwartet"
+            << "";
+        QTest::newRow("unbekannter Name")
+            << "abc"
+            << QStringLiteral(
+                   "An Position 1 steht „abc“ – das kennt der Term nicht; erlaubt sind "
+                   "Zahlen, x, y und abs(…): abc\n"
+                   "Kein Ergebnis: An Position 1 steht „abc“ – das kennt der Term "
+                   "nicht; erlaubt sind Zahlen, x, y und abs(…)")
+            << "1"
+            << "1"
+            << "Fehler im Term! Position: 4  Art: Unbekannte Funktion"
+            << "";
+    }
+
+    void termImRechenweg() {
+        QFETCH(QString, term);
+        QFETCH(QString, rechenweg);
+        QFETCH(QString, zaehler);
+        QFETCH(QString, nenner);
+        QFETCH(QString, status);
+        QFETCH(QString, bild);
+        MitRechenweg f;
+        QVERIFY(f.zeigeAktiv());
+        klicke(f.kind("eTerm"));
+        QTest::keyClick(f.kind("eTerm"), Qt::Key_F2);
+        QVERIFY(f.rechenweg().isVisible());
+        klicke(f.kind("eTerm"));
+        tippe(f.kind("eTerm"), term);
+        QCOMPARE(f.text("eTerm"), term);
+        QCOMPARE(f.zeilen(), rechenweg);
+        QCOMPARE(f.text("e4TZ"), zaehler);
+        QCOMPARE(f.text("e4TN"), nenner);
+        QCOMPARE(f.status(Panel::Position), status);
+        if (!bild.isEmpty()) f.speichereBild(bild);
+    }
+};
+
+int main(int argc, char** argv) { return starteMitRechenweg<TstSchulschreibweise>(argc, argv); }
+
+#include "tst_schulschreibweise.moc"
