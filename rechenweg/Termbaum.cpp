@@ -102,6 +102,7 @@ std::optional<Termbaum> baueTermbaum(std::span<const std::uint8_t> code,
                 const Knoten l = baum.knoten[lu];
                 const Knoten r = baum.knoten[static_cast<std::size_t>(rechts)];
                 const std::size_t n = baum.knoten.size();
+                const std::size_t start = anfang[lu];
                 const bool doppelpunkt =
                     op == mp::Divi &&
                     std::ranges::binary_search(doppelpunkte, static_cast<std::int32_t>(stelle));
@@ -112,14 +113,13 @@ std::optional<Termbaum> baueTermbaum(std::span<const std::uint8_t> code,
                 if (nennerKonstante && l.art == Knotenart::Konstante) {
                     entferne(2);
                     stapel.back() =
-                        neuerKnoten({Knotenart::Bruchkonstante, l.a, r.a, -1, -1}, anfang[lu]);
+                        neuerKnoten({Knotenart::Bruchkonstante, l.a, r.a, -1, -1}, start);
                 } else if (nennerKonstante && l.art == Knotenart::Produkt && n >= 3 &&
                            l.rechts + 3 == static_cast<std::int32_t>(n) &&
                            baum.knoten[n - 3].art == Knotenart::Konstante &&
                            gleicherBruch(code, anfang[static_cast<std::size_t>(l.links)],
                                          anfang[n - 3], baum.knoten[n - 3].a, r.a)) {
                     const std::int32_t b = baum.knoten[n - 3].a;
-                    const std::size_t start = anfang[lu];
                     const std::size_t bruchStart = anfang[n - 3];
                     entferne(3);
                     const std::int32_t bruch =
@@ -128,7 +128,7 @@ std::optional<Termbaum> baueTermbaum(std::span<const std::uint8_t> code,
                 } else {
                     stapel.back() = neuerKnoten(
                         {doppelpunkt ? Knotenart::Geteilt : zweistellig(op), 0, 0, links, rechts},
-                        anfang[lu]);
+                        start);
                 }
                 break;
             }
