@@ -259,7 +259,8 @@ void TstTerm::schulzeichenWieAsciiZeichen_data() {
 }
 
 // Typed key by key, a term with ":" "·" "×" behaves as the same term with
-// "/" and "*" typed (a ":" not before a fraction): the same value, message, caret and beeps on the way.
+// "/" and "*" typed (a ":" not before a fraction): the same value, message,
+// caret and beeps on the way.
 void TstTerm::schulzeichenWieAsciiZeichen() {
     QFETCH(QString, schulzeichen);
     QFETCH(QString, ascii);
