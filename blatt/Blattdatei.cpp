@@ -7,6 +7,7 @@
 
 #include "blatt/Feldpruefung.h"
 #include "blatt/Panelnamen.h"
+#include "blatt/Pruefung.h"
 #include "rechenweg/Bewertung.h"
 #include "rechenweg/Felder.h"
 
@@ -165,6 +166,7 @@ Aufgabenblatt liesInhalt(const Json& wurzel, MeinParserXY_Math::TermEngine& engi
                           " Aufgaben"};
     for (std::size_t i = 0; i < aufgaben->size(); ++i)
         liesAufgabe(blatt, (*aufgaben)[i], i + 1, engine);
+    markiereOhneErgebnis(blatt, engine);
     return blatt;
 }
 
@@ -183,6 +185,77 @@ std::optional<Json> parse(std::string_view text) {
         return std::nullopt;
     }
 }
+
+bool hatKennung(const Json& wurzel) {
+    const Json* kennung = wurzel.is_object() ? eintrag(wurzel, "art") : nullptr;
+    return kennung && *kennung == Kennung;
+}
+
+// The format number of a file with the sheet's Kennung, none when it is
+// missing or not a number from 1.
+std::optional<std::int64_t> formatangabe(const Json& wurzel) {
+    const Json* angabe = eintrag(wurzel, "format");
+    const auto format = angabe ? ganzzahl(*angabe) : std::nullopt;
+    if (!format || *format < 1) return std::nullopt;
+    return format;
+}
+
+// Reads "art" and "format" of the outermost object and passes over the
+// rest, however a newer format nests it.
+struct Formatleser {
+    int tiefe = 0;
+    bool gueltig = true;
+    bool kennung = false;
+    std::optional<std::int64_t> format;
+    std::string schluessel;  // the last key of the outermost object
+
+    bool oben() const { return tiefe == 1; }
+    bool wert(std::optional<std::int64_t> zahl) {
+        if (oben() && schluessel == "format") format = zahl && *zahl >= 1 ? zahl : std::nullopt;
+        return true;
+    }
+    bool null() { return wert(std::nullopt); }
+    bool boolean(bool) { return wert(std::nullopt); }
+    bool number_integer(std::int64_t zahl) { return wert(zahl); }
+    bool number_unsigned(std::uint64_t zahl) {
+        return wert(zahl > static_cast<std::uint64_t>(INT64_MAX)
+                        ? std::nullopt
+                        : std::optional<std::int64_t>(static_cast<std::int64_t>(zahl)));
+    }
+    bool number_float(double, const std::string&) { return wert(std::nullopt); }
+    bool string(std::string& text) {
+        if (oben() && schluessel == "art") kennung = text == Kennung;
+        return wert(std::nullopt);
+    }
+    bool binary(std::vector<std::uint8_t>&) { return wert(std::nullopt); }
+    bool start_object(std::size_t) {
+        wert(std::nullopt);
+        ++tiefe;
+        return true;
+    }
+    bool key(std::string& name) {
+        if (oben()) schluessel = name;
+        return true;
+    }
+    bool end_object() {
+        --tiefe;
+        return true;
+    }
+    bool start_array(std::size_t) {
+        if (tiefe == 0) gueltig = false;
+        wert(std::nullopt);
+        ++tiefe;
+        return true;
+    }
+    bool end_array() {
+        --tiefe;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
+        gueltig = false;
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -225,12 +298,10 @@ Leseergebnis liesBlatt(std::string_view text, const std::string& dateiname,
         return keineDatei(fehler.meldung);
     }
     if (!wurzel) return keineDatei("kein gültiges JSON");
-    const Json* kennung = wurzel->is_object() ? eintrag(*wurzel, "art") : nullptr;
-    if (!kennung || *kennung != Kennung)
+    if (!hatKennung(*wurzel))
         return keineDatei(std::string("die Kennung \xE2\x80\x9E") + Kennung + "\xE2\x80\x9C fehlt");
-    const Json* formatangabe = eintrag(*wurzel, "format");
-    const auto format = formatangabe ? ganzzahl(*formatangabe) : std::nullopt;
-    if (!format || *format < 1) return keineDatei("die Formatangabe fehlt oder ist ungültig");
+    const auto format = formatangabe(*wurzel);
+    if (!format) return keineDatei("die Formatangabe fehlt oder ist ungültig");
     if (*format > Dateiformat)
         return {std::nullopt, name +
                                   " wurde mit einer neueren Version von Quotano gespeichert "
@@ -244,6 +315,14 @@ Leseergebnis liesBlatt(std::string_view text, const std::string& dateiname,
     } catch (const Json::exception&) {
         return {std::nullopt, name + " lässt sich nicht öffnen: Der Inhalt ist beschädigt."};
     }
+}
+
+std::optional<std::int64_t> formatVon(std::string_view text) {
+    if (text.size() > GroessteDateigroesse) return std::nullopt;
+    Formatleser leser;
+    Json::sax_parse(text, &leser);
+    if (!leser.gueltig || !leser.kennung) return std::nullopt;
+    return leser.format;
 }
 
 }  // namespace Blatt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,9 +37,14 @@ struct Leseergebnis {
 };
 
 // Reads the file's text; dateiname is only used in the message. Every
-// task's fields must read as its panel reads them (see feldfehler). Never
-// throws.
+// task's fields must read as its panel reads them (see feldfehler). A task
+// that reads but has no result stays on the sheet, its row marked "Nicht
+// prüfbar" (see markiereOhneErgebnis). Never throws.
 Leseergebnis liesBlatt(std::string_view text, const std::string& dateiname,
                        MeinParserXY_Math::TermEngine& engine);
+
+// The format a sheet file states ("format"), read without reading its tasks;
+// none for a text that is no sheet file.
+std::optional<std::int64_t> formatVon(std::string_view text);
 
 }  // namespace Blatt

@@ -1,6 +1,11 @@
 #include "blatt/Feldpruefung.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+
 #include "engine/Compiler.h"
+#include "engine/IntegerText.h"
 #include "rechenweg/Ergebnis.h"
 #include "rechenweg/Loeser.h"
 #include "rechenweg/FeldLeser.h"
@@ -12,7 +17,48 @@ namespace mp = MeinParserXY_Math;
 
 namespace {
 
-std::string grund(const Rechenweg::Feldwert& gelesen, bool nurGanzzahl) {
+constexpr std::string_view GroessteZahl = "2147483647";
+
+bool istZiffer(char c) { return c >= '0' && c <= '9'; }
+
+bool istTeilEinesNamens(char c) {
+    return istZiffer(c) || c == '$' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// Where the decimal number begins (1-based) that the error at fehlerstelle
+// lies in or right behind, when it does not fit into 32 bits: the engine
+// stops reading such a number and reports the digit after, e.g. "Operator
+// erwartet" at the tenth of sixty 9s.
+std::optional<std::int32_t> zuGrosseZahl(std::string_view text, std::int32_t fehlerstelle) {
+    for (std::size_t i = 0; i < text.size();) {
+        if (!istZiffer(text[i]) || (i > 0 && istTeilEinesNamens(text[i - 1]))) {
+            ++i;
+            continue;
+        }
+        std::size_t ende = i;
+        while (ende < text.size() && istZiffer(text[ende])) ++ende;
+        const auto anfang = static_cast<std::int32_t>(i + 1);
+        if (fehlerstelle >= anfang && fehlerstelle <= static_cast<std::int32_t>(ende) + 1) {
+            std::string_view ziffern = text.substr(i, ende - i);
+            ziffern.remove_prefix(std::min(ziffern.find_first_not_of('0'), ziffern.size()));
+            const bool zuGross = ziffern.size() > GroessteZahl.size() ||
+                                 (ziffern.size() == GroessteZahl.size() && ziffern > GroessteZahl);
+            if (zuGross) return anfang;
+            return std::nullopt;
+        }
+        i = ende;
+    }
+    return std::nullopt;
+}
+
+std::string zuGrossText(std::int32_t position) {
+    return "Fehler an Position " + std::to_string(position) +
+           ": Zahl zu groß, Zahlenbereich überschritten";
+}
+
+std::string grund(const std::string& text, const Rechenweg::Feldwert& gelesen, bool nurGanzzahl) {
+    const std::int32_t fehlerstelle = nurGanzzahl ? mp::ScanneZahl(text).stopPos : gelesen.position;
+    if (const auto zahl = zuGrosseZahl(text, fehlerstelle)) return zuGrossText(*zahl);
     if (nurGanzzahl) return "nur eine ganze Zahl ist erlaubt";
     if (gelesen.position != 0)
         return "Fehler an Position " + std::to_string(gelesen.position) + ": " + gelesen.meldung;
@@ -24,8 +70,12 @@ std::optional<std::string> termfehler(const std::string& term, mp::TermEngine& e
     bool usesVar2 = false;
     const mp::CompileError fehler = mp::Compile(engine, term, "x", "y", usesVar2);
     if (engine.ErrPos == 0) return std::nullopt;
-    return "Der Term lässt sich nicht lesen (Fehler an Position " + std::to_string(engine.ErrPos) +
-           ": " + std::string(mp::fehlerText(fehler)) + ")";
+    const auto zahl = zuGrosseZahl(term, engine.ErrPos);
+    return "Der Term lässt sich nicht lesen (" +
+           (zahl ? zuGrossText(*zahl)
+                 : "Fehler an Position " + std::to_string(engine.ErrPos) + ": " +
+                       std::string(mp::fehlerText(fehler))) +
+           ")";
 }
 
 }  // namespace
@@ -41,8 +91,8 @@ std::optional<std::string> feldfehler(const Rechenweg::Aufgabe& aufgabe, mp::Ter
                                                 : Rechenweg::liesTermfeld(engine, text);
         if (!gelesen.gelesen)
             return "Das Feld \xE2\x80\x9E" + std::string(felder[i].name) +
-                   "\xE2\x80\x9C lässt sich nicht lesen (" + grund(gelesen, felder[i].nurGanzzahl) +
-                   ")";
+                   "\xE2\x80\x9C lässt sich nicht lesen (" +
+                   grund(text, gelesen, felder[i].nurGanzzahl) + ")";
     }
     return std::nullopt;
 }
@@ -51,7 +101,11 @@ std::optional<std::string> ablehnung(const Rechenweg::Aufgabe& aufgabe, mp::Term
     if (std::optional<std::string> fehler = feldfehler(aufgabe, engine)) return fehler;
     const Rechenweg::Loesung loesung = Rechenweg::loese(aufgabe, engine);
     if (loesung.hatErgebnis) return std::nullopt;
-    return "Die Aufgabe hat kein Ergebnis. " + Rechenweg::grundAlsSatz(loesung.grund);
+    return keinErgebnisText(loesung.grund);
+}
+
+std::string keinErgebnisText(const std::string& grund) {
+    return "Die Aufgabe hat kein Ergebnis. " + Rechenweg::grundAlsSatz(grund);
 }
 
 }  // namespace Blatt

@@ -16,6 +16,11 @@ namespace Blatt {
 std::optional<std::string> feldfehler(const Rechenweg::Aufgabe& aufgabe,
                                       MeinParserXY_Math::TermEngine& engine);
 
+// Why a task has no result, as a sentence after "Die Aufgabe hat kein
+// Ergebnis.", from Rechenweg::Loesung::grund: "Die Aufgabe hat kein
+// Ergebnis. Ein Nenner ist 0, durch 0 kann man nicht teilen."
+std::string keinErgebnisText(const std::string& grund);
+
 // Why a new task is not put onto the sheet: a field that does not read, or
 // no result ("Die Aufgabe hat kein Ergebnis. Der Nenner ist Null."); nothing
 // when it may go on.

@@ -15,12 +15,21 @@ bool istBeantwortet(const Rechenweg::Antwort& antwort) {
 void pruefeAlle(Aufgabenblatt& blatt, MeinParserXY_Math::TermEngine& engine) {
     for (std::size_t i = 0; i < blatt.zeilen().size(); ++i) {
         const Aufgabenzeile& zeile = blatt.zeilen()[i];
-        if (!istBeantwortet(zeile.antwort)) {
+        const Rechenweg::Loesung loesung = Rechenweg::loese(zeile.aufgabe, engine);
+        if (loesung.hatErgebnis && !istBeantwortet(zeile.antwort)) {
             blatt.setzeBewertung(i, std::nullopt);
             continue;
         }
-        const Rechenweg::Loesung loesung = Rechenweg::loese(zeile.aufgabe, engine);
         blatt.setzeBewertung(i, Rechenweg::bewerte(loesung, zeile.antwort, engine));
+    }
+}
+
+void markiereOhneErgebnis(Aufgabenblatt& blatt, MeinParserXY_Math::TermEngine& engine) {
+    for (std::size_t i = 0; i < blatt.zeilen().size(); ++i) {
+        const Aufgabenzeile& zeile = blatt.zeilen()[i];
+        const Rechenweg::Loesung loesung = Rechenweg::loese(zeile.aufgabe, engine);
+        if (!loesung.hatErgebnis)
+            blatt.setzeBewertung(i, Rechenweg::bewerte(loesung, zeile.antwort, engine));
     }
 }
 

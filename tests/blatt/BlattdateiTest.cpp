@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "blatt/Blattdatei.h"
+#include "blatt/Feldpruefung.h"
 #include "blatt/Pruefung.h"
 #include "blatt/Uebungsblatt.h"
+#include "blatt/Zusammenfassung.h"
 
 namespace {
 
@@ -147,6 +152,102 @@ TEST_F(BlattdateiTest, FehlerhafteDateienWerdenMitGrundAbgelehnt) {
         const Leseergebnis gelesen = lies(fall.text);
         EXPECT_FALSE(gelesen.blatt);
         EXPECT_EQ(gelesen.meldung, fall.meldung);
+    }
+}
+
+// The sheet refuses such tasks when typed; a file keeps them, marked, and
+// writes them back as they were.
+TEST_F(BlattdateiTest, AufgabenOhneErgebnisWerdenAlsNichtPruefbarMarkiert) {
+    const std::string text = datei(
+        R"({"panel": "Kuerzen", "felder": ["3", "0"], "antwort": ["", "1", "0"]},
+           {"panel": "Term", "felder": ["1/0"]},
+           {"panel": "Kuerzen", "felder": ["2", "4"]})");
+    Leseergebnis gelesen = lies(text);
+    ASSERT_TRUE(gelesen.blatt) << gelesen.meldung;
+    Aufgabenblatt& blatt = *gelesen.blatt;
+    ASSERT_EQ(blatt.zeilen().size(), 3u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE("Zeile " + std::to_string(i + 1));
+        const auto& bewertung = blatt.zeilen()[i].bewertung;
+        ASSERT_TRUE(bewertung);
+        EXPECT_EQ(bewertung->urteil, Rechenweg::Urteil::NichtPruefbar);
+        EXPECT_EQ(keinErgebnisText(bewertung->grund),
+                  ablehnung(blatt.zeilen()[i].aufgabe, engine_));
+    }
+    EXPECT_EQ(keinErgebnisText(blatt.zeilen()[0].bewertung->grund),
+              "Die Aufgabe hat kein Ergebnis. Ein Nenner ist 0, durch 0 kann man nicht teilen.");
+    EXPECT_FALSE(blatt.zeilen()[2].bewertung);
+
+    pruefeAlle(blatt, engine_);
+    EXPECT_EQ(zusammenfassungstext(fasseZusammen(blatt)),
+              "0 von 3 richtig, 2 nicht prüfbar, 1 ohne Antwort");
+    const Leseergebnis wieder = lies(alsJson(blatt));
+    ASSERT_TRUE(wieder.blatt);
+    EXPECT_TRUE(gleicherInhalt(*wieder.blatt, blatt));
+    EXPECT_EQ(wieder.blatt->zeilen()[1].aufgabe.felder, std::vector<std::string>{"1/0"});
+}
+
+// Before a file is written over: whatever a newer format holds, its number
+// is read.
+TEST_F(BlattdateiTest, FormatangabeEinerDatei) {
+    struct Fall {
+        std::string text;
+        std::optional<std::int64_t> format;
+    };
+    const std::vector<Fall> faelle = {
+        {datei(R"({"panel": "Kuerzen", "felder": ["2", "4"]})"), 1},
+        {R"({"aufgaben": [[[[[{"format": 9}]]]]], "art": "Quotano-Aufgabenblatt", "format": 7,
+             "neu": {"format": 8}})",
+         7},
+        {R"({"art": "Quotano-Aufgabenblatt", "format": 18446744073709551615})", std::nullopt},
+        {R"({"art": "Quotano-Aufgabenblatt", "format": "2"})", std::nullopt},
+        {R"({"art": "Quotano-Aufgabenblatt", "format": 0})", std::nullopt},
+        {R"({"art": "Notizen", "format": 2})", std::nullopt},
+        {R"([{"art": "Quotano-Aufgabenblatt", "format": 2}])", std::nullopt},
+        {R"({"art": "Quotano-Aufgabenblatt", "format": 2)", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.text);
+        EXPECT_EQ(formatVon(fall.text), fall.format);
+    }
+}
+
+// The engine stops reading a number at its tenth digit; the file names the
+// number as too large, not the digit after it.
+TEST_F(BlattdateiTest, ZuGrosseZahlenWerdenAlsZuGrossGemeldet) {
+    const std::string neunen(60, '9');
+    const std::string feld = "Aufgabe 1: Das Feld „";
+    const std::string zuGross = "“ lässt sich nicht lesen (Fehler an Position ";
+    const std::string grund = ": Zahl zu groß, Zahlenbereich überschritten).";
+    struct Fall {
+        std::string panel;
+        std::vector<std::string> felder;
+        std::string meldung;  // after "„Blatt.quotano“ lässt sich nicht öffnen: "; empty: it reads
+    };
+    const std::vector<Fall> faelle = {
+        {"Kuerzen", {neunen, "4"}, feld + "Zähler" + zuGross + "1" + grund},
+        {"Kuerzen", {"2", "3*(1+" + neunen + ")"}, feld + "Nenner" + zuGross + "6" + grund},
+        {"Kuerzen", {"2147483648", "4"}, feld + "Zähler" + zuGross + "1" + grund},
+        {"Kuerzen", {"-2147483649", "4"}, feld + "Zähler" + zuGross + "2" + grund},
+        {"Kuerzen", {"2147483647", "00000000000004"}, ""},
+        {"Kuerzen", {"12345678901x", "4"}, feld + "Zähler" + zuGross + "1" + grund},
+        {"Kuerzen",
+         {"1234x", "4"},
+         feld + "Zähler“ lässt sich nicht lesen (Fehler an Position 5: Operator erwartet)."},
+        {"GemischtZuBruch", {neunen, "1", "2"}, feld + "Ganze" + zuGross + "1" + grund},
+        {"Term",
+         {"1/2+" + neunen + "/3"},
+         "Aufgabe 1: Der Term lässt sich nicht lesen (Fehler an Position 5" + grund},
+    };
+    for (const Fall& fall : faelle) {
+        nlohmann::json aufgabe = {{"panel", fall.panel}, {"felder", fall.felder}};
+        SCOPED_TRACE(aufgabe.dump());
+        const Leseergebnis gelesen = lies(datei(aufgabe.dump()));
+        EXPECT_EQ(gelesen.blatt.has_value(), fall.meldung.empty());
+        EXPECT_EQ(
+            gelesen.meldung,
+            fall.meldung.empty() ? "" : "„Blatt.quotano“ lässt sich nicht öffnen: " + fall.meldung);
     }
 }
 

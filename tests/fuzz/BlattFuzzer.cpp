@@ -1,10 +1,11 @@
 // Feeds arbitrary bytes to the reader of ".quotano" files as the text of a
 // file. Reading must never crash or throw; a file that is refused gets a
-// message; a sheet that reads is checked, and what it writes reads again to
-// the same sheet and the same text.
+// message; a sheet that reads states this program's format, is checked, and
+// what it writes reads again to the same sheet and the same text.
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,11 +19,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static MeinParserXY_Math::TermEngine engine;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     Blatt::Leseergebnis gelesen = Blatt::liesBlatt(text, "fuzz.quotano", engine);
+    const std::optional<std::int64_t> format = Blatt::formatVon(text);
     if (!gelesen.blatt) {
         FUZZ_REQUIRE(!gelesen.meldung.empty());
         return 0;
     }
     FUZZ_REQUIRE(gelesen.meldung.empty());
+    FUZZ_REQUIRE(format == Blatt::Dateiformat);
     Blatt::Aufgabenblatt& blatt = *gelesen.blatt;
     Blatt::pruefeAlle(blatt, engine);
     const Blatt::Zusammenfassung zusammenfassung = Blatt::fasseZusammen(blatt);

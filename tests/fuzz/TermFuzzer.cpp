@@ -81,32 +81,51 @@ bool EndsWithAbs(std::string_view text) {
     return end == "ABS";
 }
 
-// A compile that ended with error 9 emitted what the text before the level
-// that passed the bound emitted, and then only Stop. The shortest prefix
-// that ends with error 9 ends where that level opens, at a "(" (after ABS
-// or not) or at a bare ABS; with the constant 0 in place of that "(" and
-// that ABS, the same text emits the same code up to the constant's Push.
-void CheckNestingAbort(std::string_view text, const std::string& listing) {
-    static TermEngine scratch;
+// Whether the text's first `length` bytes, followed by "Q", end the compile
+// with error 9. The compile reads one character at a time, so this holds
+// exactly from the length that takes in the character whose reading passed
+// the nesting bound: "Q" opens no level and, being a letter, leaves no ABS
+// bare. A prefix cut off alone would not do: "ABSF" cut to "ABS" is a bare
+// ABS and can pass the bound where the whole text does not.
+bool AbortsWithin(TermEngine& scratch, std::string_view text, std::size_t length) {
+    std::string probe(text.substr(0, length));
+    probe += 'Q';
     bool usesVar2 = false;
+    return Compile(scratch, probe, "X", "Y", usesVar2) == NestedTooDeeply;
+}
+
+// A compile that ended with error 9 emitted what the text before the level
+// that passed the bound emitted, and then only Stop. That level opens at a
+// factor's start, with a "(" (after ABS or not) or with a bare ABS (the
+// abort comes as the character after it is read, or the end of the text);
+// with the constant 0 in place of that "(" and that ABS, the same text emits
+// the same code up to the constant's Push. The position is the first
+// error's: one found before the level, else the abort's own. The compile
+// goes on after other errors, so that first error may lie far before.
+void CheckNestingAbort(std::string_view text, std::int32_t errPos, const std::string& listing) {
+    static TermEngine scratch;
     std::size_t without = 0;
-    std::size_t with = text.size();
+    std::size_t with = text.size() + 1;
     while (with - without > 1) {
         const std::size_t middle = without + (with - without) / 2;
-        if (Compile(scratch, text.substr(0, middle), "X", "Y", usesVar2) == NestedTooDeeply)
+        if (AbortsWithin(scratch, text, middle))
             with = middle;
         else
             without = middle;
     }
-    std::string replaced(text.substr(0, with));
-    const bool paren = replaced.back() == '(';
-    if (paren) replaced.pop_back();
+    const std::size_t abortPos = with;
+    std::string replaced(text.substr(0, abortPos - 1));
+    const bool paren = abortPos <= text.size() && text[abortPos - 1] == '(';
     const bool abs = EndsWithAbs(replaced);
     FUZZ_REQUIRE(paren || abs);
     if (abs) replaced.resize(replaced.size() - 3);
+    const auto factorStart = static_cast<std::int32_t>(replaced.size()) + 1;
     replaced += '0';
+    bool usesVar2 = false;
     (void)Compile(scratch, replaced, "X", "Y", usesVar2);
     FUZZ_REQUIRE(WithoutLastLine(listing) == BeforeLastPush(scratch.Listing));
+    const bool errorBefore = scratch.ErrPos != 0 && scratch.ErrPos < factorStart;
+    FUZZ_REQUIRE(errPos == (errorBefore ? scratch.ErrPos : static_cast<std::int32_t>(abortPos)));
 }
 
 std::span<const std::uint8_t> CompiledCode(const TermEngine& engine) {
@@ -145,7 +164,7 @@ void RunStaleBuffer(const TermEngine& engine) {
 void CheckCompileAndRun(TermEngine& engine, std::string_view text) {
     // Field read: upper-case variable names, integer evaluation.
     const Compiled upper = CompileChecked(engine, text, "X", "Y");
-    if (upper.errNo == NestedTooDeeply) CheckNestingAbort(text, engine.Listing);
+    if (upper.errNo == NestedTooDeeply) CheckNestingAbort(text, upper.errPos, engine.Listing);
     if (upper.errNo == NoError) {
         std::int32_t value = 0;
         FUZZ_REQUIRE(RechneInt(CompiledCode(engine), 0, 0, value) != Outcome::InvalidCode);

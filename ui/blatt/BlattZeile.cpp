@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include "blatt/Feldpruefung.h"
 #include "rechenweg/Aufgabenschritt.h"
 #include "rechenweg/Klartext.h"
 #include "ui/blatt/Formelzeile.h"
@@ -48,7 +49,7 @@ QString zeichenVon(const Rechenweg::Bewertung& bewertung) {
 QString ganzerText(const Rechenweg::Bewertung& bewertung) {
     switch (bewertung.urteil) {
         case Urteil::NichtPruefbar:
-            return QString::fromStdString(bewertung.grund);
+            return QString::fromStdString(Blatt::keinErgebnisText(bewertung.grund));
         case Urteil::Eingabefehler:
             return QString::fromStdString(bewertung.meldung);
         default:
@@ -64,6 +65,10 @@ BlattZeile::BlattZeile(const Rechenweg::Loesung& loesung, QWidget* parent)
       aufgabe_(new Formelzeile(this)),
       urteil_(new QLabel(this)),
       aufgabentext_(QString::fromStdString(Rechenweg::aufgabeAlsText(loesung))) {
+    if (!loesung.hatErgebnis) {
+        ohneErgebnis_.emplace();
+        ohneErgebnis_->grund = loesung.grund;
+    }
     // The list's paper is Base; the row and its verdict draw with the
     // colours set for Window and WindowText.
     setBackgroundRole(QPalette::Window);
@@ -175,7 +180,8 @@ Rechenweg::Antwort BlattZeile::antwort() const {
     return antwort;
 }
 
-void BlattZeile::setzeBewertung(const std::optional<Rechenweg::Bewertung>& bewertung) {
+void BlattZeile::setzeBewertung(const std::optional<Rechenweg::Bewertung>& eigene) {
+    const std::optional<Rechenweg::Bewertung>& bewertung = eigene ? eigene : ohneErgebnis_;
     if (!bewertung) {
         urteil_->setText(QString());
         urteil_->setToolTip(QString());
@@ -196,6 +202,7 @@ void BlattZeile::setzeBewertung(const std::optional<Rechenweg::Bewertung>& bewer
 
 void BlattZeile::zeigeOhneAntwort() {
     setzeBewertung(std::nullopt);
+    if (ohneErgebnis_) return;
     urteilsworte_ = QStringLiteral("ohne Antwort");
     urteil_->setText(QStringLiteral("– ") + urteilsworte_);
     benenne();

@@ -27,6 +27,8 @@ public:
     void setzeAntwort(const Rechenweg::Antwort& antwort);
     Rechenweg::Antwort antwort() const;
 
+    // A row whose task has no result shows "Nicht prüfbar" with why also
+    // without a verdict of its own.
     void setzeBewertung(const std::optional<Rechenweg::Bewertung>& bewertung);
     // Checked without an answer.
     void zeigeOhneAntwort();
@@ -64,4 +66,6 @@ private:
     QLabel* urteil_;
     QString aufgabentext_;
     QString urteilsworte_;  // "Richtig", "nicht geprüft", …
+    // "Nicht prüfbar" with why, for a task without a result.
+    std::optional<Rechenweg::Bewertung> ohneErgebnis_;
 };

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "blatt/Blattdatei.h"
+#include "ui/blatt/Dateistand.h"
 #include "ui/teilen/DateiSchreiben.h"
 
 namespace {
@@ -40,34 +41,13 @@ QByteArray inhaltVon(const Blatt::Aufgabenblatt& blatt) {
     return QByteArray::fromStdString(Blatt::alsJson(blatt));
 }
 
-// A file's text, read only up to one byte beyond the largest sheet, or the
-// German message why it cannot be read.
-struct Dateitext {
-    QByteArray text;
-    QString fehler;
-};
-
-Dateitext liesText(const QString& pfad) {
-    const QFileInfo info(pfad);
-    const QString name = inZeichen(info.fileName());
-    if (!info.exists()) return {{}, QStringLiteral("Die Datei %1 gibt es nicht mehr.").arg(name)};
-    if (info.isDir()) return {{}, QStringLiteral("%1 ist ein Ordner, keine Datei.").arg(name)};
-    if (info.size() > static_cast<qint64>(Blatt::GroessteDateigroesse))
-        return {{},
-                QStringLiteral("%1 ist zu groß für ein Aufgabenblatt (mehr als %2 MB).")
-                    .arg(name)
-                    .arg(Blatt::GroessteDateigroesse / (1024 * 1024))};
-    QFile datei(pfad);
-    const QString lesefehler = QStringLiteral("Die Datei %1 lässt sich nicht lesen.").arg(name);
-    if (!datei.open(QIODevice::ReadOnly)) return {{}, lesefehler};
-    Dateitext gelesen{datei.read(static_cast<qint64>(Blatt::GroessteDateigroesse) + 1), {}};
-    if (datei.error() != QFileDevice::NoError) return {{}, lesefehler};
-    return gelesen;
-}
-
-Blatt::Leseergebnis liesBlattAus(const QString& pfad, MeinParserXY_Math::TermEngine& engine) {
-    const Dateitext gelesen = liesText(pfad);
+// The sheet in the file; `stand`, when given, becomes what the file was as it
+// was read.
+Blatt::Leseergebnis liesBlattAus(const QString& pfad, MeinParserXY_Math::TermEngine& engine,
+                                 Dateistand* stand = nullptr) {
+    const Dateitext gelesen = liesDateitext(pfad);
     if (!gelesen.fehler.isEmpty()) return {std::nullopt, gelesen.fehler.toStdString()};
+    if (stand) *stand = gelesen.stand;
     return Blatt::liesBlatt(std::string_view(gelesen.text.constData(), gelesen.text.size()),
                             QFileInfo(pfad).fileName().toStdString(), engine);
 }
@@ -105,6 +85,75 @@ void Blattablage::blattGeaendert() {
 }
 
 bool Blattablage::speichere() { return pfad_.isEmpty() ? speichereUnter() : schreibe(pfad_); }
+
+std::optional<Dateistand> Blattablage::bekannterStand() const {
+    if (stand_ && standVon_ == pfad_) return stand_;
+    return Dateistand::gemerkt(pfad_);
+}
+
+void Blattablage::merkeStand(const QString& datei, const Dateistand& stand) {
+    stand_ = stand;
+    standVon_ = datei;
+    stand.merke(datei, zuletztGeoeffnet() << datei);
+}
+
+// The file at ziel, which the sheet is to replace: a file of a newer format
+// is never written over; the sheet's own file, changed since it was read or
+// written here, only when the user says so.
+Blattablage::Ueberschreiben Blattablage::darfUeberschreiben(const QString& ziel) {
+    if (!QFileInfo::exists(ziel)) return Ueberschreiben::Ja;
+    const Dateitext jetzt = liesDateitext(ziel);
+    if (jetzt.fehler.isEmpty()) {
+        const std::optional<std::int64_t> format =
+            Blatt::formatVon(std::string_view(jetzt.text.constData(), jetzt.text.size()));
+        if (format && *format > Blatt::Dateiformat) return frageNachNeueremFormat(ziel, *format);
+    }
+    if (ziel != pfad_) return Ueberschreiben::Ja;
+    const std::optional<Dateistand> bekannt = bekannterStand();
+    if (jetzt.fehler.isEmpty() && bekannt && *bekannt == jetzt.stand) return Ueberschreiben::Ja;
+    return frageNachAenderung(ziel);
+}
+
+Blattablage::Ueberschreiben Blattablage::frageNachAenderung(const QString& ziel) {
+    QMessageBox frage(QMessageBox::Warning, QStringLiteral("Aufgabenblatt speichern"),
+                      QStringLiteral("Die Datei wurde inzwischen verändert. Überschreiben?"),
+                      QMessageBox::NoButton, &fenster_);
+    frage.setInformativeText(
+        QStringLiteral("%1 wurde geändert, seit das Aufgabenblatt geöffnet oder zuletzt "
+                       "gespeichert wurde. Beim Überschreiben geht diese Änderung verloren.")
+            .arg(inZeichen(QFileInfo(ziel).fileName())));
+    QPushButton* ueberschreiben =
+        frage.addButton(QStringLiteral("Überschreiben"), QMessageBox::DestructiveRole);
+    QPushButton* andererName =
+        frage.addButton(QStringLiteral("Unter anderem Namen speichern…"), QMessageBox::AcceptRole);
+    frage.setEscapeButton(frage.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole));
+    frage.setDefaultButton(andererName);
+    frage.exec();
+    if (frage.clickedButton() == ueberschreiben) return Ueberschreiben::Ja;
+    if (frage.clickedButton() == andererName) return Ueberschreiben::AndererName;
+    return Ueberschreiben::Nein;
+}
+
+Blattablage::Ueberschreiben Blattablage::frageNachNeueremFormat(const QString& ziel,
+                                                                std::int64_t format) {
+    QMessageBox frage(
+        QMessageBox::Warning, QStringLiteral("Aufgabenblatt speichern"),
+        QStringLiteral("%1 wird nicht überschrieben.").arg(inZeichen(QFileInfo(ziel).fileName())),
+        QMessageBox::NoButton, &fenster_);
+    frage.setInformativeText(
+        QStringLiteral("Die Datei wurde mit einer neueren Version von Quotano gespeichert (Format "
+                       "%1, dieses Programm schreibt Format %2). Beim Überschreiben ginge "
+                       "verloren, was nur die neuere Version kennt.")
+            .arg(format)
+            .arg(Blatt::Dateiformat));
+    QPushButton* andererName =
+        frage.addButton(QStringLiteral("Unter anderem Namen speichern…"), QMessageBox::AcceptRole);
+    frage.setEscapeButton(frage.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole));
+    frage.setDefaultButton(andererName);
+    frage.exec();
+    return frage.clickedButton() == andererName ? Ueberschreiben::AndererName
+                                                : Ueberschreiben::Nein;
+}
 
 bool Blattablage::speichereUnter() {
     QString ziel = QFileDialog::getSaveFileName(
@@ -212,14 +261,25 @@ void Blattablage::schliesse() { entferneSicherung(); }
 bool Blattablage::sicherungLiegtVor() { return QFileInfo::exists(sicherungspfad()); }
 
 bool Blattablage::schreibe(const QString& ziel) {
-    const QString meldung = schreibeDatei(ziel, inhaltVon(blatt_));
+    const QString absolut = QFileInfo(ziel).absoluteFilePath();
+    switch (darfUeberschreiben(absolut)) {
+        case Ueberschreiben::Nein:
+            return false;
+        case Ueberschreiben::AndererName:
+            return speichereUnter();
+        case Ueberschreiben::Ja:
+            break;
+    }
+    const QByteArray inhalt = inhaltVon(blatt_);
+    const QString meldung = schreibeDatei(ziel, inhalt);
     if (!meldung.isEmpty()) {
         warne(QStringLiteral("Speichern nicht möglich"), meldung);
         return false;
     }
-    pfad_ = QFileInfo(ziel).absoluteFilePath();
+    pfad_ = absolut;
     gespeicherterStand_ = blatt_.stand();
     merkeZuletzt(pfad_);
+    merkeStand(pfad_, Dateistand::von(pfad_, inhalt));
     entferneSicherung();
     emit zustandGeaendert();
     return true;
@@ -238,7 +298,8 @@ bool Blattablage::erlaubeErsetzen(const QString& ziel) {
 
 bool Blattablage::liesEin(const QString& datei) {
     const QString absolut = QFileInfo(datei).absoluteFilePath();
-    Blatt::Leseergebnis gelesen = liesBlattAus(absolut, engine_);
+    Dateistand stand;
+    Blatt::Leseergebnis gelesen = liesBlattAus(absolut, engine_, &stand);
     if (!gelesen.blatt) {
         vergiss(absolut);
         warne(QStringLiteral("Öffnen nicht möglich"), QString::fromStdString(gelesen.meldung));
@@ -246,6 +307,7 @@ bool Blattablage::liesEin(const QString& datei) {
     }
     uebernimm(std::move(*gelesen.blatt), absolut);
     merkeZuletzt(absolut);
+    merkeStand(absolut, stand);
     return true;
 }
 

@@ -9,12 +9,14 @@
 
 #include "blatt/Aufgabenblatt.h"
 #include "engine/ByteCode.h"
+#include "ui/blatt/Dateistand.h"
 
 class QWidget;
 
 // Keeps the sheet of the "Aufgabenblatt" window in ".quotano" files: saving, opening,
-// the recent files, the automatic copy in the application's data folder, and the
-// question before unsaved changes are dropped.
+// the recent files, the automatic copy in the application's data folder, the
+// question before unsaved changes are dropped, and the one before a file that changed
+// on disk since it was read or written is written over (never one of a newer format).
 //
 // The automatic copy "Sicherung.quotano" is written a moment after every change and
 // removed once the changes are saved or dropped. A copy left by an earlier run is
@@ -56,7 +58,16 @@ signals:
     void zuletztGeoeffnetGeaendert();
 
 private:
+    enum class Ueberschreiben { Ja, AndererName, Nein };
+
     bool schreibe(const QString& ziel);
+    Ueberschreiben darfUeberschreiben(const QString& ziel);
+    Ueberschreiben frageNachAenderung(const QString& ziel);
+    Ueberschreiben frageNachNeueremFormat(const QString& ziel, std::int64_t format);
+    // What the file pfad_ was when it was last read or written, here or, for
+    // a recovered sheet, in the run that ended.
+    std::optional<Dateistand> bekannterStand() const;
+    void merkeStand(const QString& datei, const Dateistand& stand);
     bool erlaubeErsetzen(const QString& ziel);
     bool liesEin(const QString& datei);
     void uebernimm(Blatt::Aufgabenblatt neu, const QString& datei);
@@ -78,4 +89,7 @@ private:
     // A copy of an earlier run waits to be offered; this run keeps its hands off it.
     bool fremdeSicherung_ = false;
     bool sicherungsfehlerGemeldet_ = false;
+    // What the file standVon_ was when this run last read or wrote it.
+    std::optional<Dateistand> stand_;
+    QString standVon_;
 };

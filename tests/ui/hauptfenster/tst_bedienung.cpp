@@ -52,7 +52,7 @@ void TstBedienung::pfeilknoepfeUeberallKlickbar_data() {
                                                               {"unten links", 2, 14},
                                                               {"unten rechts", 22, 14}};
         for (const auto& [ort, x, y] : punkte) {
-            QTest::addRow("%s %s", knopf, ort) << knopf << x << y;
+            QTest::newRow(QByteArray(knopf).append(' ').append(ort).constData()) << knopf << x << y;
         }
     }
 }

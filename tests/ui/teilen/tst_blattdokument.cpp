@@ -78,10 +78,11 @@ void TestBlattDokument::initTestCase() {
 
 void TestBlattDokument::korrigiertMitZusammenfassungOben() {
     const QString text = ohneSeitenzahlen(pdfText(korrigiert_));
-    QVERIFY2(text.startsWith(QStringLiteral(
-                 "Übungsblatt Nr. 4711 · Stufe 2 – korrigiert am 18. März 2024 "
-                 "2 von 7 richtig, 1 fast richtig, 1 falsch, 1 nicht lesbar, 2 ohne Antwort — "
-                 "häufigster Fehler: Zähler und Nenner einzeln gerechnet 1. ")),
+    QVERIFY2(text.startsWith(
+                 QStringLiteral("Übungsblatt Nr. 4711 · Stufe 2 – korrigiert am 18. März 2024 "
+                                "2 von 7 richtig, 1 fast richtig, 1 falsch, 1 nicht prüfbar, 1 "
+                                "nicht lesbar, 1 ohne Antwort — "
+                                "häufigster Fehler: Zähler und Nenner einzeln gerechnet 1. ")),
              qPrintable(text));
 }
 
