@@ -1,5 +1,9 @@
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTest>
+#include <utility>
 
 #include "Fenster.h"
 #include "Teststart.h"
@@ -19,6 +23,17 @@ struct MitRechenweg : Fenster {
         QStringList alle;
         for (int i = 0; i < ansicht().zeilenzahl(); ++i) alle << ansicht().zeilenText(i);
         return alle.join(QLatin1Char('\n'));
+    }
+
+    QLineEdit* antwortfeld(const QString& name) {
+        for (auto* feld : rechenweg().findChildren<QLineEdit*>()) {
+            QAccessibleInterface* schnittstelle = QAccessible::queryAccessibleInterface(feld);
+            if (feld->isVisible() &&
+                schnittstelle->text(QAccessible::Name) == QStringLiteral("Dein Ergebnis: ") + name)
+                return feld;
+        }
+        QTEST_ASSERT(!"no such answer field");
+        return nullptr;
     }
 
     // Saves a picture of the window when QUOTANO_BILDER names a folder.
@@ -129,6 +144,26 @@ private slots:
         QCOMPARE(f.text("e4TN"), nenner);
         QCOMPARE(f.status(Panel::Position), status);
         if (!bild.isEmpty()) f.speichereBild(bild);
+    }
+
+    // 1/2 : 1/4 is 2 in class, and the answer 2 is right.
+    void antwortZuBruchDurchBruch() {
+        MitRechenweg f;
+        QVERIFY(f.zeigeAktiv());
+        klicke(f.kind("eTerm"));
+        tippe(f.kind("eTerm"), QStringLiteral("1/2:1/4"));
+        QTest::keyClick(f.kind("eTerm"), Qt::Key_F2);
+        QVERIFY(QTest::qWaitForWindowExposed(&f.rechenweg()));
+        aktiviere(f.rechenweg());
+        for (const auto& [name, text] : {std::pair{"Zähler", "2"}, std::pair{"Nenner", "1"}}) {
+            klicke(f.antwortfeld(QString::fromUtf8(name)));
+            tippe(f.antwortfeld(QString::fromUtf8(name)), QString::fromUtf8(text));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        auto* urteil = f.rechenweg().findChild<QLabel*>(QStringLiteral("Bewertung"));
+        QVERIFY(urteil->isVisible());
+        QVERIFY2(urteil->text().contains(QStringLiteral("Richtig!")), qPrintable(urteil->text()));
+        QCOMPARE(f.ansicht().zeilenText(0), QStringLiteral("Den Term ausrechnen: 1/2 : 1/4"));
     }
 };
 
