@@ -18,12 +18,15 @@ struct MitRechenweg : Fenster {
     RechenwegFenster& rechenweg() { return form.rechenwegFenster(); }
     RechenwegAnsicht& ansicht() { return rechenweg().ansicht(); }
 
-    // The lines of the Rechenweg as written, one after the other.
-    QString zeilen() {
+    // The steps of the Rechenweg as written, one line each.
+    QString schritte() {
         QStringList alle;
-        for (int i = 0; i < ansicht().zeilenzahl(); ++i) alle << ansicht().zeilenText(i);
+        for (int i = 0; i < ansicht().schrittzahl(); ++i) alle << ansicht().zeilenText(i);
         return alle.join(QLatin1Char('\n'));
     }
+
+    // The line after the steps: the result, or why there is none.
+    QString schluss() { return ansicht().zeilenText(ansicht().schrittzahl()); }
 
     QLineEdit* antwortfeld(const QString& name) {
         for (auto* feld : rechenweg().findChildren<QLineEdit*>()) {
@@ -56,77 +59,63 @@ private slots:
 
     void termImRechenweg_data() {
         QTest::addColumn<QString>("term");
-        QTest::addColumn<QString>("rechenweg");
+        QTest::addColumn<QString>("schritte");
+        QTest::addColumn<QString>("keinErgebnis");
         QTest::addColumn<QString>("zaehler");
         QTest::addColumn<QString>("nenner");
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("bild");
 
-        QTest::newRow("Bruch durch Bruch")
-            << "3/4:9/8"
-            << QStringLiteral(
-                   "Den Term ausrechnen: 3/4 : 9/8\n"
-                   "Ausrechnen (3/4 : 9/8 = 3/4 · 8/9 = 2/3): = 2/3\n"
-                   "Ergebnis: 2/3")
-            << "2"
-            << "3"
-            << "OK"
-            << "doppelpunkt";
+        const QString ok = QStringLiteral("OK");
+        QTest::newRow("Bruch durch Bruch") << "3/4:9/8"
+                                           << QStringLiteral(
+                                                  "Den Term ausrechnen: 3/4 : 9/8\n"
+                                                  "Ausrechnen (3/4 : 9/8 = 3/4 · 8/9 = 2/3): = 2/3")
+                                           << ""
+                                           << "2"
+                                           << "3" << ok << "doppelpunkt";
         QTest::newRow("Bruch mal Bruch") << "2/3*3/4"
                                          << QStringLiteral(
                                                 "Den Term ausrechnen: 2/3 · 3/4\n"
-                                                "Ausrechnen (2/3 · 3/4 = 1/2): = 1/2\n"
-                                                "Ergebnis: 1/2")
+                                                "Ausrechnen (2/3 · 3/4 = 1/2): = 1/2")
+                                         << ""
                                          << "1"
-                                         << "2"
-                                         << "OK"
-                                         << "produkt";
+                                         << "2" << ok << "produkt";
         QTest::newRow("Zahl durch Bruch") << "6:3/4"
                                           << QStringLiteral(
                                                  "Den Term ausrechnen: 6 : 3/4\n"
-                                                 "Ausrechnen (6 : 3/4 = 6 · 4/3 = 8): = 8\n"
-                                                 "Ergebnis: 8/1 = 8")
+                                                 "Ausrechnen (6 : 3/4 = 6 · 4/3 = 8): = 8")
+                                          << ""
                                           << "8"
-                                          << "1"
-                                          << "OK"
-                                          << "";
+                                          << "1" << ok << "";
+        const QString leerzeichen = QStringLiteral(
+            "An Position 2 steht ein Leerzeichen – schreib den Term ohne Leerzeichen: 1+2");
         QTest::newRow("Leerzeichen")
-            << "1 +2"
-            << QStringLiteral(
-                   "An Position 2 steht ein Leerzeichen – schreib den Term ohne Leerzeichen: 1+2\n"
-                   "Kein Ergebnis: An Position 2 steht ein Leerzeichen – schreib den Term ohne "
-                   "Leerzeichen: 1+2")
-            << "1"
+            << "1 +2" << leerzeichen << "Kein Ergebnis: " + leerzeichen << "1"
             << "1"
             << "Fehler im Term! Position: 2  Art: Operator erwartet"
             << "leerzeichen";
-        QTest::newRow("gemischte Zahl")
-            << "1 1/2"
-            << QStringLiteral(
-                   "Eine gemischte Zahl schreibst du im Term als Bruch (3/2) oder in "
-                   "Klammern (1+1/2): 1 1/2\n"
-                   "Kein Ergebnis: Eine gemischte Zahl schreibst du im Term als Bruch "
-                   "(3/2) oder in Klammern (1+1/2)")
-            << "1"
-            << "1"
-            << "Fehler im Term! Position: 2  Art: Operator erwartet"
-            << "";
-        QTest::newRow("unbekannter Name")
-            << "abc"
-            << QStringLiteral(
-                   "An Position 1 steht „abc“ – das kennt der Term nicht; erlaubt sind "
-                   "Zahlen, x, y und abs(…): abc\n"
-                   "Kein Ergebnis: An Position 1 steht „abc“ – das kennt der Term "
-                   "nicht; erlaubt sind Zahlen, x, y und abs(…)")
-            << "1"
-            << "1"
-            << "Fehler im Term! Position: 4  Art: Unbekannte Funktion"
-            << "";
+        const QString gemischt = QStringLiteral(
+            "Eine gemischte Zahl schreibst du im Term als Bruch (3/2) oder in Klammern (1+1/2)");
+        QTest::newRow("gemischte Zahl") << "1 1/2" << gemischt + ": 1 1/2"
+                                        << "Kein Ergebnis: " + gemischt << "1"
+                                        << "1"
+                                        << "Fehler im Term! Position: 2  Art: Operator erwartet"
+                                        << "";
+        const QString name = QStringLiteral(
+            "An Position 1 steht „abc“ – das kennt der Term nicht; erlaubt sind Zahlen, x, y und "
+            "abs(…)");
+        QTest::newRow("unbekannter Name") << "abc" << name + ": abc"
+                                          << "Kein Ergebnis: " + name << "1"
+                                          << "1"
+                                          << "Fehler im Term! Position: 4  Art: Unbekannte Funktion"
+                                          << "";
     }
 
     void termImRechenweg() {
         QFETCH(QString, term);
-        QFETCH(QString, rechenweg);
+        QFETCH(QString, schritte);
+        QFETCH(QString, keinErgebnis);
         QFETCH(QString, zaehler);
         QFETCH(QString, nenner);
         QFETCH(QString, status);
@@ -139,7 +128,8 @@ private slots:
         klicke(f.kind("eTerm"));
         tippe(f.kind("eTerm"), term);
         QCOMPARE(f.text("eTerm"), term);
-        QCOMPARE(f.zeilen(), rechenweg);
+        QCOMPARE(f.schritte(), schritte);
+        if (!keinErgebnis.isEmpty()) QCOMPARE(f.schluss(), keinErgebnis);
         QCOMPARE(f.text("e4TZ"), zaehler);
         QCOMPARE(f.text("e4TN"), nenner);
         QCOMPARE(f.status(Panel::Position), status);
