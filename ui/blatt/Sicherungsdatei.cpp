@@ -31,7 +31,8 @@ std::unique_ptr<QLockFile> sperreFuer(const QString& kopie) {
     return sperre;
 }
 
-// Every copy in the folder, newest first.
+// Every copy in the folder, newest first; a FIFO or a device under such a
+// name too, so that it is offered and set aside as a file that is no sheet.
 QStringList kopien() {
     static const QRegularExpression name(QStringLiteral(R"(^Sicherung(-\d+){0,2}\.quotano$)"));
     QStringList gefunden;
