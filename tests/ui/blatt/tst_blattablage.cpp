@@ -81,9 +81,11 @@ struct Ablage {
     Blattablage ablage{fenster, blatt, engine};
     Dialoge dialoge;
 
+    // The copy is due 50 ms after a change, not a second as in the program.
     Ablage() {
         fenster.resize(400, 300);
         fenster.show();
+        ablage.findChild<QTimer*>()->setInterval(50);
     }
 
     QString datei(const QString& name) const { return ordner.filePath(name); }
