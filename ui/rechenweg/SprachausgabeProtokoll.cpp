@@ -24,9 +24,13 @@ QStringList protokolleIn(const QString& ordner) {
 
 }  // namespace
 
+// speech-dispatcher keeps its files in the user's runtime folder, or in the
+// cache folder where there is none.
 QString SprachausgabeProtokoll::standardOrdner() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
-           QStringLiteral("/speech-dispatcher/log");
+    QString basis = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (basis.isEmpty())
+        basis = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return basis + QStringLiteral("/speech-dispatcher/log");
 }
 
 SprachausgabeProtokoll::SprachausgabeProtokoll(QString ordner) : ordner_(std::move(ordner)) {}

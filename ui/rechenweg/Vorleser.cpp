@@ -28,8 +28,8 @@ void Vorleser::setzeStartzeit(std::chrono::milliseconds zeit) { startuhr_->setIn
 
 QString Vorleser::hindernis() const {
     if (sprecher_ == nullptr) return QtSprecher::fehlendeAusgabe();
-    const QString hindernis = sprecher_->hindernis();
-    return hindernis.isEmpty() ? stumm_ : hindernis;
+    // The reason given when the reading stopped stays the one told.
+    return stumm_.isEmpty() ? sprecher_->hindernis() : stumm_;
 }
 
 void Vorleser::lies(std::vector<Rechenweg::Vorlesezeile> zeilen) {

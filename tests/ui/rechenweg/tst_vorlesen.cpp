@@ -305,6 +305,9 @@ void TstVorlesen::ohneTonausgangHaeltAnUndSagtEs() {
     QVERIFY(QToolTip::isVisible());
     QCOMPARE(f.ansicht().hervorgehoben(), markiert);
     QCOMPARE(f.aufnahme->angehalten, stumm ? 2 : 1);
+    // A voice that gives up later does not change the reason told.
+    if (stumm) f.aufnahme->stoere(QStringLiteral("Die Sprachausgabe antwortet nicht."));
+    QCOMPARE(f.knopf()->toolTip(), meldung);
 
     f.druecke(Qt::Key_F3);
     f.aufnahme->fertigGesprochen();
