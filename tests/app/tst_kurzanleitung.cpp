@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTextEdit>
 
@@ -37,9 +39,16 @@ QString nameVon(const QAction& befehl) {
 class TstKurzanleitung : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QVERIFY(ladeQtUebersetzung(*qApp)); }
+    void initTestCase();
     void nenntJedeTasteDerMenues();
 };
+
+// The sheet window opened here keeps its files and settings apart.
+void TstKurzanleitung::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings().clear();
+    QVERIFY(ladeQtUebersetzung(*qApp));
+}
 
 void TstKurzanleitung::nenntJedeTasteDerMenues() {
     MeinParserXY_Math::TermEngine engine;
