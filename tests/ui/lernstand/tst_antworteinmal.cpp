@@ -1,7 +1,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -88,8 +87,9 @@ private slots:
             QCOMPARE(gespeichert().last(), QStringLiteral("1 2 1 3 =  5 6"));
         }
         // A restart after a normal end: no automatic copy of the sheet waits.
-        QFile::remove(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-                          .filePath(QStringLiteral("Sicherung.quotano")));
+        QDir daten(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        for (const QString& kopie : daten.entryList({QStringLiteral("Sicherung*.quotano")}))
+            QVERIFY(daten.remove(kopie));
         MitBlatt neu;
         QVERIFY(neu.oeffneBlatt());
         tippeBlatt(neu, "5", "6");
