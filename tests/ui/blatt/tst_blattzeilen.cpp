@@ -1,4 +1,5 @@
-// What a sheet row says of its task.
+// What a sheet row says of its task, and the state the sheet leaves behind
+// when it closes or is replaced.
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
@@ -14,6 +15,8 @@
 #include "ui/blatt/BlattZeile.h"
 #include "ui/blatt/Formelzeile.h"
 #include "ui/blatt/Zeilenliste.h"
+#include "ui/rechenweg/RechenwegAnsicht.h"
+#include "ui/rechenweg/RechenwegFenster.h"
 
 namespace {
 
@@ -25,6 +28,9 @@ QLabel& anweisung(BlattZeile& zeile) {
     QTEST_ASSERT(label != nullptr);
     return *label;
 }
+
+// Where the widget lies in its window.
+QRect ortImFenster(const QWidget* w) { return {w->mapTo(w->window(), QPoint(0, 0)), w->size()}; }
 
 }  // namespace
 
@@ -38,6 +44,10 @@ private slots:
 
     void anweisungUeberDerAufgabe_data();
     void anweisungUeberDerAufgabe();
+    void strgWLaesstDenRechenwegDemHauptfensterFolgen();
+    void neuesBlattVergisstDieMeldung();
+    void felderBleibenBeiDerMeldungStehen_data();
+    void felderBleibenBeiDerMeldungStehen();
 };
 
 // The same fraction asks for another answer by its kind: each row says
@@ -86,6 +96,119 @@ void TestBlattZeilen::anweisungUeberDerAufgabe() {
     const QRect aufgabe = zeile.findChild<Formelzeile*>()->geometry();
     QVERIFY2(ort.bottom() < aufgabe.top(),
              qPrintable(QStringLiteral("%1 %2").arg(ort.bottom()).arg(aufgabe.top())));
+}
+
+// Ctrl+W closes the sheet; the Rechenweg window, which followed its row,
+// follows the main window's panel again, and the sheet's row again once it
+// is opened and clicked.
+void TestBlattZeilen::strgWLaesstDenRechenwegDemHauptfensterFolgen() {
+    MitBlatt f;
+    QVERIFY(f.oeffneBlatt());
+    f.tippeAufgabe(Addieren, {"1", "2", "1", "3"});
+    klicke(f.zeile(0).felder()[1]);
+    taste(Qt::Key_F2);
+    RechenwegFenster& rechenweg = f.form.rechenwegFenster();
+    QVERIFY(QTest::qWaitForWindowExposed(&rechenweg));
+    QCOMPARE(rechenweg.windowTitle(), QStringLiteral("Rechenweg – Aufgabe 1 des Aufgabenblatts"));
+
+    aktiviere(f.blatt());
+    taste(Qt::Key_W, Qt::ControlModifier);
+    QVERIFY(!f.blatt().isVisible());
+    QVERIFY(rechenweg.isVisible());
+    QCOMPARE(rechenweg.windowTitle(), QStringLiteral("Rechenweg – Kürzen"));
+    const Rechenweg::Aufgabe& gezeigt = rechenweg.ansicht().loesung().aufgabe;
+    QCOMPARE(gezeigt.panel, Rechenweg::Panel::Kuerzen);
+    QCOMPARE(gezeigt.felder,
+             (std::vector<std::string>{f.text(QStringLiteral("eZ1")).toStdString(),
+                                       f.text(QStringLiteral("eN1")).toStdString()}));
+    // The main window's panel goes on being followed.
+    tippe(f.kind(QStringLiteral("eZ1")), QStringLiteral("6"));
+    QCOMPARE(rechenweg.ansicht().loesung().aufgabe.felder.front(), std::string("6"));
+
+    aktiviere(f.form);
+    QVERIFY(f.oeffneBlatt());
+    klicke(f.zeile(0).felder()[2]);
+    QCOMPARE(rechenweg.windowTitle(), QStringLiteral("Rechenweg – Aufgabe 1 des Aufgabenblatts"));
+}
+
+// A message about a refused task does not outlive the sheet it was typed
+// for; the fields keep what was typed.
+void TestBlattZeilen::neuesBlattVergisstDieMeldung() {
+    MitBlatt f;
+    QVERIFY(f.oeffneBlatt());
+    f.tippeAufgabe(Kuerzen, {"3", "4/0"});
+    auto* meldung = f.blatt().findChild<QLabel*>(QStringLiteral("lEingabefehler"));
+    QVERIFY(meldung->isVisible());
+    QLineEdit* nenner = qobject_cast<QLineEdit*>(fokus());
+    QVERIFY(nenner != nullptr);
+    taste(Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(!meldung->isVisible());
+    QCOMPARE(meldung->text(), QString());
+    QCOMPARE(nenner->text(), QStringLiteral("4/0"));
+}
+
+// The fields of "Aufgabe eintippen" stay where they are when the message
+// comes and goes, so a click aimed at one lands in it.
+void TestBlattZeilen::felderBleibenBeiDerMeldungStehen_data() {
+    QTest::addColumn<int>("art");
+    QTest::addColumn<QStringList>("gut");
+    QTest::addColumn<QStringList>("falsch");
+    QTest::addColumn<int>("breite");  // of the window, at least its least; 0: as it opens
+    QTest::newRow("Feld nicht lesbar")
+        << Kuerzen << QStringList{"2", "4"} << QStringList{"3", "4/0"} << 0;
+    QTest::newRow("ohne Ergebnis")
+        << Kuerzen << QStringList{"2", "4"} << QStringList{"6", "0"} << 0;
+    QTest::newRow("lange Meldung")
+        << 1 << QStringList{"3", "4", "20"} << QStringList{"3", "4", "4*5"} << 0;
+    QTest::newRow("lange Meldung, schmales Fenster")
+        << Addieren << QStringList{"1", "2", "1", "3"} << QStringList{"1", "2", "1", "1/0"} << 300;
+}
+
+void TestBlattZeilen::felderBleibenBeiDerMeldungStehen() {
+    QFETCH(int, art);
+    QFETCH(QStringList, gut);
+    QFETCH(QStringList, falsch);
+    QFETCH(int, breite);
+    MitBlatt f;
+    QVERIFY(f.oeffneBlatt());
+    f.tippeAufgabe(art, gut);
+    if (breite > 0) f.blatt().resize(breite, f.blatt().height());
+    QCOMPARE(f.liste().anzahl(), 1);
+    std::vector<QLineEdit*> felder{qobject_cast<QLineEdit*>(fokus())};
+    for (int i = 1; i < falsch.size(); ++i) {
+        taste(Qt::Key_Tab);
+        felder.push_back(qobject_cast<QLineEdit*>(fokus()));
+    }
+    const auto orte = [&felder] {
+        std::vector<QRect> o;
+        for (const QLineEdit* feld : felder) o.push_back(ortImFenster(feld));
+        return o;
+    };
+    const std::vector<QRect> ohne = orte();
+
+    klicke(felder.front());
+    for (int i = 0; i < falsch.size(); ++i) {
+        if (i > 0) taste(Qt::Key_Tab);
+        tasten(falsch[i]);
+    }
+    taste(Qt::Key_Return);
+    auto* meldung = f.blatt().findChild<QLabel*>(QStringLiteral("lEingabefehler"));
+    QVERIFY(meldung->isVisible());
+    QCOMPARE(f.liste().anzahl(), 1);
+    if (breite > 0) {
+        const QFontMetrics metrik = meldung->fontMetrics();
+        const QRect zeilen = metrik.boundingRect(QRect(0, 0, meldung->contentsRect().width(), 1000),
+                                                 Qt::TextWordWrap, meldung->text());
+        QVERIFY(zeilen.height() > metrik.lineSpacing());
+    }
+    QVERIFY(orte() == ohne);
+
+    // Clicked where the first field stood before the message.
+    QTest::mouseClick(f.blatt().windowHandle(), Qt::LeftButton, {}, ohne.front().center());
+    QCOMPARE(fokus(), felder.front());
+    tasten("1");
+    QVERIFY(!meldung->isVisible());
+    QVERIFY(orte() == ohne);
 }
 
 int main(int argc, char** argv) { return starteMitRechenweg<TestBlattZeilen>(argc, argv); }
