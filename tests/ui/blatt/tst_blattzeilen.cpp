@@ -3,10 +3,16 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include "Dialoge.h"
 
 #include "Fenster.h"
 #include "Teststart.h"
@@ -48,6 +54,7 @@ private slots:
     void neuesBlattVergisstDieMeldung();
     void felderBleibenBeiDerMeldungStehen_data();
     void felderBleibenBeiDerMeldungStehen();
+    void eineAufgabeMitEinemFeld();
 };
 
 // The same fraction asks for another answer by its kind: each row says
@@ -209,6 +216,37 @@ void TestBlattZeilen::felderBleibenBeiDerMeldungStehen() {
     tasten("1");
     QVERIFY(!meldung->isVisible());
     QVERIFY(orte() == ohne);
+}
+
+// A file whose task has one field too few is refused in good German.
+void TestBlattZeilen::eineAufgabeMitEinemFeld() {
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("Blatt.quotano"));
+    QFile datei(pfad);
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    datei.write(R"({"art": "Quotano-Aufgabenblatt", "format": 1,
+                    "aufgaben": [{"panel": "Addieren", "felder": ["1"]}]})");
+    datei.close();
+    QSettings().setValue(QStringLiteral("Aufgabenblatt/zuletzt"), QStringList{pfad});
+
+    MitBlatt f;
+    QVERIFY(f.oeffneBlatt());
+    Dialoge dialoge;
+    QString gezeigt;
+    dialoge.erwarte<QMessageBox>([&](QMessageBox& box) {
+        gezeigt = box.text() + ' ' + box.informativeText();
+        klickeKnopf(box, QStringLiteral("OK"));
+    });
+    taste(Qt::Key_D, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Z);
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget())->title() ==
+                QStringLiteral("&Zuletzt geöffnet"));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_1);
+    QTRY_VERIFY(!gezeigt.isEmpty());
+    QVERIFY2(gezeigt.contains(QStringLiteral("Aufgabe 1: 1 Feld statt 4.")), qPrintable(gezeigt));
+    QCOMPARE(f.liste().anzahl(), 0);
+    QCOMPARE(dialoge.rest(), QString());
 }
 
 int main(int argc, char** argv) { return starteMitRechenweg<TestBlattZeilen>(argc, argv); }
