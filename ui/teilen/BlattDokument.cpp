@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "blatt/Anweisung.h"
 #include "blatt/Pruefung.h"
 #include "blatt/Zusammenfassung.h"
 #include "rechenweg/Aufgabenschritt.h"
@@ -126,9 +127,6 @@ QString urteilHtml(const Aufgabenzeile& zeile, const Loesung& loesung) {
 
 // One table per row, so that a page never parts a task from its verdict.
 QString zeileHtml(int nummer, const Aufgabenzeile& zeile, const Loesung& loesung) {
-    const Rechenweg::Schritt* schritt = Rechenweg::aufgabenschritt(loesung);
-    const QString anweisung =
-        schritt != nullptr ? text(schritt->satz) : text(Rechenweg::panelTitel(zeile.aufgabe.panel));
     Zeile geschrieben = Rechenweg::aufgabenzeile(loesung);
     if (Blatt::istBeantwortet(zeile.antwort)) {
         geschrieben.push_back(Element{Rechenweg::Zeichen::Gleich});
@@ -140,7 +138,7 @@ QString zeileHtml(int nummer, const Aufgabenzeile& zeile, const Loesung& loesung
                "style=\"margin-top: 14px;\"><tr><td style=\"padding-bottom: 4px;\"><b>%1.</b> "
                "%2</td></tr><tr><td>")
                .arg(nummer)
-               .arg(anweisung) +
+               .arg(text(Blatt::anweisung(loesung))) +
            zeileAlsHtml(geschrieben) +
            QStringLiteral("</td></tr><tr><td style=\"padding-top: 4px;\">") +
            urteilHtml(zeile, loesung) + QStringLiteral("</td></tr></table>");

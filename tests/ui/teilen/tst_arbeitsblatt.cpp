@@ -52,11 +52,15 @@ QString ohneSeitenzahlen(QString text) {
     return text.remove(QRegularExpression(QStringLiteral(" ?Seite \\d+ von \\d+")));
 }
 
-QString satz(const Loesung& loesung, Schrittart art) {
-    for (const Schritt& schritt : loesung.schritte)
-        if (schritt.art == art) return QString::fromStdString(schritt.satz);
-    return {};
-}
+// What the tasks of allePanels with a result ask for, in their order.
+const QStringList anweisungen{QStringLiteral("Kürze:"),
+                              QStringLiteral("Erweitere auf 20:"),
+                              QStringLiteral("Schreibe als Bruch:"),
+                              QStringLiteral("Schreibe als gemischte Zahl:"),
+                              QStringLiteral("Addiere:"),
+                              QStringLiteral("Subtrahiere:"),
+                              QStringLiteral("Multipliziere:"),
+                              QStringLiteral("Berechne:")};
 
 QString ueberschrift(int nummer, const Loesung& loesung) {
     return QStringLiteral("%1. %2 (%3)")
@@ -103,13 +107,14 @@ void TestArbeitsblatt::ersteSeiteMitDenAufgaben() {
     for (const Loesung& loesung : loesungen_) {
         if (!loesung.hatErgebnis) continue;
         ++nummer;
-        const QString anfang =
-            QStringLiteral("%1. %2").arg(nummer).arg(satz(loesung, Schrittart::Aufgabe));
+        const QString anfang = QStringLiteral("%1. %2").arg(nummer).arg(anweisungen[nummer - 1]);
         const QString aufgabe = abschnitt(seite, anfang, QStringLiteral("%1. ").arg(nummer + 1));
         QVERIFY2(!aufgabe.isEmpty(), qPrintable(anfang + QStringLiteral(" in ") + seite));
         if (loesung.aufgabe.panel == Panel::Term) continue;
-        // The fields are laid out as fractions, so they come line by line.
-        const QStringList woerter = aufgabe.split(QLatin1Char(' '));
+        // The fields are laid out as fractions, so they come line by line;
+        // the new denominator stands in the instruction.
+        const QStringList woerter =
+            aufgabe.split(QRegularExpression(QStringLiteral("[ :]")), Qt::SkipEmptyParts);
         for (const std::string& feld : loesung.aufgabe.felder)
             QVERIFY2(woerter.contains(QString::fromStdString(feld)), qPrintable(aufgabe));
     }

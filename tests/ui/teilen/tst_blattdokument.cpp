@@ -125,13 +125,13 @@ void TestBlattDokument::korrigierteZeile() {
     QFETCH(int, nummer);
     QFETCH(QString, urteil);
     QFETCH(QString, geschrieben);
-    static const QStringList saetze{QStringLiteral("Den Bruch als gemischte Zahl schreiben"),
-                                    QStringLiteral("Den Bruch kürzen"),
-                                    QStringLiteral("Die Brüche addieren"),
-                                    QStringLiteral("Die Brüche subtrahieren"),
-                                    QStringLiteral("Die Brüche multiplizieren"),
-                                    QStringLiteral("Die Brüche dividieren"),
-                                    QStringLiteral("Den Bruch auf den Nenner 20 erweitern")};
+    static const QStringList saetze{QStringLiteral("Schreibe als gemischte Zahl:"),
+                                    QStringLiteral("Kürze:"),
+                                    QStringLiteral("Addiere:"),
+                                    QStringLiteral("Subtrahiere:"),
+                                    QStringLiteral("Multipliziere:"),
+                                    QStringLiteral("Dividiere:"),
+                                    QStringLiteral("Erweitere auf 20:")};
     const auto anfang = [](int n) {
         return n > saetze.size() ? QString() : QStringLiteral("%1. %2").arg(n).arg(saetze[n - 1]);
     };
@@ -178,9 +178,9 @@ void TestBlattDokument::arbeitsblattMitAufgabenUndLoesungen() {
         abschnitt(text, QStringLiteral("Aufgaben "), QStringLiteral("Lösungen "));
     const QString loesungen = abschnitt(text, QStringLiteral("Lösungen "), {});
     QVERIFY2(!aufgaben.isEmpty() && !loesungen.isEmpty(), qPrintable(text));
-    for (const QString& aufgabe : {QStringLiteral("1. Den Bruch als gemischte Zahl schreiben"),
-                                   QStringLiteral("2. Den Bruch kürzen"),
-                                   QStringLiteral("6. Den Bruch auf den Nenner 20 erweitern")})
+    for (const QString& aufgabe :
+         {QStringLiteral("1. Schreibe als gemischte Zahl:"), QStringLiteral("2. Kürze:"),
+          QStringLiteral("6. Erweitere auf 20:")})
         QVERIFY2(aufgaben.contains(aufgabe),
                  qPrintable(aufgabe + QStringLiteral(" in ") + aufgaben));
     QVERIFY2(aufgaben.endsWith(
