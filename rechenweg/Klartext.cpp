@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/IntegerText.h"
+#include "rechenweg/Eingabefehlertext.h"
 #include "rechenweg/Ergebnis.h"
 #include "rechenweg/Felder.h"
 #include "rechenweg/Zahltext.h"
@@ -125,7 +126,7 @@ std::string schrittAlsText(const Schritt& schritt) {
 }
 
 std::string ergebnisAlsText(const Loesung& loesung) {
-    if (!loesung.hatErgebnis) return "Kein Ergebnis: " + grundAlsSatz(loesung.grund);
+    if (!loesung.hatErgebnis) return "Kein Ergebnis: " + keinErgebnisSatz(loesung);
     return "Ergebnis: " + zeileAlsText(ergebnisZeile(loesung));
 }
 

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "blatt/Feldpruefung.h"
+#include "rechenweg/Eingabefehlertext.h"
 #include "rechenweg/Felder.h"
 #include "ui/blatt/Aufgabenart.h"
 #include "ui/gemeinsam/Bruchstrich.h"
@@ -162,7 +163,12 @@ std::vector<QWidget*> Aufgabeneingabe::tabfolge() const {
 void Aufgabeneingabe::uebernimm() {
     Rechenweg::Aufgabe aufgabe{panel(), {}};
     for (const Eingabezeile* feld : felder_) aufgabe.felder.push_back(engineText(feld->text()));
-    if (const std::optional<std::string> fehler = Blatt::ablehnung(aufgabe, engine_)) {
+    std::optional<std::string> fehler;
+    if (const auto eingabe = Rechenweg::ersterEingabefehler(aufgabe))
+        fehler = Rechenweg::eingabefehlerText(*eingabe);
+    else
+        fehler = Blatt::ablehnung(aufgabe, engine_);
+    if (fehler) {
         fehler_->setText(QStringLiteral("⚠ ") + QString::fromStdString(*fehler));
         fehler_->show();
         return;

@@ -13,6 +13,7 @@
 #include "ui/blatt/Aufgabeneingabe.h"
 #include "ui/blatt/Blattablage.h"
 #include "ui/blatt/BlattZeile.h"
+#include "ui/gemeinsam/Urteilsaussehen.h"
 #include "ui/rechenweg/Fensterplatz.h"
 #include "ui_BlattFenster.h"
 
@@ -34,7 +35,7 @@ BlattFenster::BlattFenster(QWidget* hauptfenster, MeinParserXY_Math::TermEngine&
       eingabe_(new Aufgabeneingabe(engine)) {
     ui_->setupUi(this);
     setObjectName(QStringLiteral("Aufgabenblatt"));
-    ui_->anordnung->insertWidget(2, eingabe_);
+    ui_->anordnung->insertWidget(ui_->anordnung->indexOf(ui_->liste) + 1, eingabe_);
     ui_->aAllePruefen->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     QFont titel = ui_->lTitel->font();
@@ -45,6 +46,9 @@ BlattFenster::BlattFenster(QWidget* hauptfenster, MeinParserXY_Math::TermEngine&
                                                    Qt::TextSelectableByKeyboard);
     ui_->lZusammenfassung->setFocusPolicy(Qt::StrongFocus);
     ui_->lZusammenfassung->hide();
+    // In the colours of a wrong answer: it asks for attention as one does.
+    faerbeNachUrteil(*ui_->lSicherungsfehler, Rechenweg::Urteil::Falsch);
+    ui_->lSicherungsfehler->hide();
     eingabe_->beginne();
     ordneTabfolge();
     verbinde();

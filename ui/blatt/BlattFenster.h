@@ -94,6 +94,7 @@ private:
     void aktualisiereTitel();
     void neuesUebungsblatt();
     void fuelleZuletztGeoeffnet();
+    void zeigeSicherungsfehler();
 
     std::unique_ptr<Ui::BlattFenster> ui_;
     MeinParserXY_Math::TermEngine& engine_;

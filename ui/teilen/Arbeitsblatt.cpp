@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "rechenweg/Aufgabenschritt.h"
+#include "rechenweg/Eingabefehlertext.h"
 #include "rechenweg/Ergebnis.h"
 #include "rechenweg/Klartext.h"
 #include "ui/teilen/BildImDokument.h"
@@ -60,7 +61,7 @@ QString auslassungHtml(const Loesung& loesung) {
         .arg(text(Rechenweg::aufgabeAlsText(loesung)),
              text(Rechenweg::panelTitel(loesung.aufgabe.panel)),
              QStringLiteral("sie hat kein Ergebnis: ") +
-                 text(Rechenweg::grundAlsSatz(loesung.grund)));
+                 text(Rechenweg::keinErgebnisSatz(loesung)));
 }
 
 }  // namespace

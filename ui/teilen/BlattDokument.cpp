@@ -12,6 +12,7 @@
 #include "blatt/Zusammenfassung.h"
 #include "rechenweg/Aufgabenschritt.h"
 #include "rechenweg/Bewertungstext.h"
+#include "rechenweg/Eingabefehlertext.h"
 #include "rechenweg/Ergebnis.h"
 #include "rechenweg/Klartext.h"
 #include "rechenweg/Loeser.h"
@@ -141,7 +142,7 @@ QString urteilHtml(const Aufgabenzeile& zeile, const Loesung& loesung) {
     if (!zeile.bewertung) {
         if (!loesung.hatErgebnis)
             return QStringLiteral("<b>–</b> ") +
-                   text(Rechenweg::nichtPruefbarText(Rechenweg::grundAlsSatz(loesung.grund)));
+                   text(Rechenweg::nichtPruefbarText(Rechenweg::keinErgebnisSatz(loesung)));
         return QStringLiteral("<b>–</b> nicht beantwortet");
     }
     const Rechenweg::Bewertung& bewertung = *zeile.bewertung;
