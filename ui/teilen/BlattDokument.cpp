@@ -99,6 +99,46 @@ QString markiert(const QString& zeichen, const QString& farbe, const std::string
            text(mitAnfang ? satz.substr(anfang.size()) : satz);
 }
 
+// The paper holds no marked step to look at: the verdict without the
+// sentence pointing there, and that step printed below it.
+std::string ohneVerweis(const Rechenweg::Bewertung& bewertung) {
+    const std::string verweis = " Schau dir den markierten Schritt " +
+                                std::to_string(bewertung.schritt + 1) + " im Rechenweg an.";
+    return bewertung.text.ends_with(verweis)
+               ? bewertung.text.substr(0, bewertung.text.size() - verweis.size())
+               : bewertung.text;
+}
+
+QString schrittHtml(const Rechenweg::Bewertung& bewertung, const Loesung& loesung) {
+    if (bewertung.schritt < 0 ||
+        static_cast<std::size_t>(bewertung.schritt) >= loesung.schritte.size())
+        return {};
+    const Rechenweg::Schritt& schritt =
+        loesung.schritte[static_cast<std::size_t>(bewertung.schritt)];
+    return QStringLiteral(
+               "<p style=\"margin-top: 4px; margin-bottom: 2px;\">So geht Schritt %1: <i>")
+               .arg(bewertung.schritt + 1) +
+           text(schritt.satz) + QStringLiteral("</i></p>") + zeileAlsHtml(schritt.zeile);
+}
+
+// The verdict's sentences, marked by its kind.
+QString urteilsatzHtml(const Rechenweg::Bewertung& bewertung) {
+    const std::string satz = ohneVerweis(bewertung);
+    switch (bewertung.urteil) {
+        case Rechenweg::Urteil::Richtig:
+            return markiert(QStringLiteral("✓"), QStringLiteral("#1a7a1a"), satz, "Richtig!");
+        case Rechenweg::Urteil::FastRichtig:
+            return markiert(QStringLiteral("≈"), QStringLiteral("#9a5200"), satz, "Fast richtig:");
+        case Rechenweg::Urteil::Falsch:
+            return markiert(QStringLiteral("✗"), QStringLiteral("#c00000"), satz, "Leider falsch.");
+        case Rechenweg::Urteil::NichtPruefbar:
+            return QStringLiteral("<b>–</b> ") + text(satz);
+        case Rechenweg::Urteil::Eingabefehler:
+            return QStringLiteral("<b>? Nicht lesbar:</b> ") + text(satz);
+    }
+    return {};
+}
+
 QString urteilHtml(const Aufgabenzeile& zeile, const Loesung& loesung) {
     if (!zeile.bewertung) {
         if (!loesung.hatErgebnis)
@@ -107,25 +147,12 @@ QString urteilHtml(const Aufgabenzeile& zeile, const Loesung& loesung) {
         return QStringLiteral("<b>–</b> nicht beantwortet");
     }
     const Rechenweg::Bewertung& bewertung = *zeile.bewertung;
-    switch (bewertung.urteil) {
-        case Rechenweg::Urteil::Richtig:
-            return markiert(QStringLiteral("✓"), QStringLiteral("#1a7a1a"), bewertung.text,
-                            "Richtig!");
-        case Rechenweg::Urteil::FastRichtig:
-            return markiert(QStringLiteral("≈"), QStringLiteral("#9a5200"), bewertung.text,
-                            "Fast richtig:");
-        case Rechenweg::Urteil::Falsch:
-            return markiert(QStringLiteral("✗"), QStringLiteral("#c00000"), bewertung.text,
-                            "Leider falsch.");
-        case Rechenweg::Urteil::NichtPruefbar:
-            return QStringLiteral("<b>–</b> ") + text(bewertung.text);
-        case Rechenweg::Urteil::Eingabefehler:
-            return QStringLiteral("<b>? Nicht lesbar:</b> ") + text(bewertung.text);
-    }
-    return {};
+    return urteilsatzHtml(bewertung) + schrittHtml(bewertung, loesung);
 }
 
-// One table per row, so that a page never parts a task from its verdict.
+// The number and instruction as a paragraph, where a page may begin, then
+// one table for the row and its verdict, so that a page never parts a task
+// from its verdict.
 QString zeileHtml(int nummer, const Aufgabenzeile& zeile, const Loesung& loesung) {
     Zeile geschrieben = Rechenweg::aufgabenzeile(loesung);
     if (Blatt::istBeantwortet(zeile.antwort)) {
@@ -134,9 +161,9 @@ QString zeileHtml(int nummer, const Aufgabenzeile& zeile, const Loesung& loesung
             geschrieben.push_back(std::move(element));
     }
     return QStringLiteral(
-               "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" border=\"0\" "
-               "style=\"margin-top: 14px;\"><tr><td style=\"padding-bottom: 4px;\"><b>%1.</b> "
-               "%2</td></tr><tr><td>")
+               "<p style=\"margin-top: 14px; margin-bottom: 4px;\"><b>%1.</b> %2</p>"
+               "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" border=\"0\">"
+               "<tr><td>")
                .arg(nummer)
                .arg(text(Blatt::anweisung(loesung))) +
            zeileAlsHtml(geschrieben) +
