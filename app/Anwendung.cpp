@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 
+#include <csignal>
 #include <exception>
 
 namespace {
@@ -12,7 +13,11 @@ void meldeFehler(const QString& text) {
 
 }  // namespace
 
-Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {}
+Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
 
 bool Anwendung::notify(QObject* empfaenger, QEvent* ereignis) {
     try {

@@ -3,7 +3,9 @@
 #include <QApplication>
 
 // The application object. An exception that would leave an event handler is
-// reported in a message box instead, and the event loop goes on.
+// reported in a message box instead, and the event loop goes on. A write
+// beyond a limit of the file size (ulimit -f) fails and is reported as a
+// failed save, instead of ending the program with SIGXFSZ.
 class Anwendung : public QApplication {
     Q_OBJECT
 public:

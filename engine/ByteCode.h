@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace MeinParserXY_Math {
 
@@ -25,13 +26,15 @@ constexpr std::int32_t CodeCapacity = 1024;
 using CodeBuffer = std::array<std::uint8_t, CodeCapacity>;
 
 // The one term engine state of the program. Every compile overwrites
-// CodeLen, ErrPos and Listing; bytes of CodeBuf behind CodeLen keep what an
-// earlier compile left there.
+// CodeLen, ErrPos, Listing and ColonDivisions; bytes of CodeBuf behind
+// CodeLen keep what an earlier compile left there.
 struct TermEngine {
     CodeBuffer CodeBuf{};
     std::int32_t CodeLen = 0;
     std::int32_t ErrPos = 0;
     std::string Listing;
+    // The code offsets of the Divi instructions typed as ":".
+    std::vector<std::int32_t> ColonDivisions;
     std::string TermText;
 };
 

@@ -20,6 +20,9 @@ public:
     [[nodiscard]] bool EmitOp(OpCode op);
     [[nodiscard]] bool EmitInt(std::int32_t value);
 
+    // Where the next instruction goes.
+    std::int32_t Length() const { return codeLen_; }
+
 private:
     std::span<std::uint8_t> code_;
     std::int32_t capacity_;

@@ -1,6 +1,7 @@
 #include "engine/Compiler.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/CodeEmitter.h"
 #include "engine/IntegerText.h"
@@ -66,17 +67,20 @@ bool IsLetter(int c) { return c >= 'A' && c <= 'Z'; }
 class TermCompiler {
 public:
     TermCompiler(std::string_view term, std::string_view var1Name, std::string_view var2Name,
-                 bool& usesVar2, CodeEmitter& emitter, std::int32_t& errPos)
+                 bool& usesVar2, CodeEmitter& emitter, std::int32_t& errPos,
+                 std::vector<std::int32_t>* colonDivisions)
         : term_(term),
           var1Name_(UpperCased(var1Name)),
           var2Name_(UpperCased(var2Name)),
           usesVar2_(usesVar2),
           emitter_(emitter),
-          errPos_(errPos) {}
+          errPos_(errPos),
+          colonDivisions_(colonDivisions) {}
 
     CompileError Run() {
         usesVar2_ = false;
         errPos_ = 0;
+        if (colonDivisions_ != nullptr) colonDivisions_->clear();
         Expression();
         if (!emitter_.EmitOp(Stop)) Error(CodeBufferFull);
         return errNo_;
@@ -84,6 +88,12 @@ public:
 
 private:
     bool AtEnd() const { return curCh_ == EndOfText; }
+
+    // The character at a 1-based position as typed, EndOfText behind the term.
+    int RawChar(std::int64_t pos) const {
+        if (pos < 1 || pos > static_cast<std::int64_t>(term_.size())) return EndOfText;
+        return static_cast<unsigned char>(term_[static_cast<std::size_t>(pos - 1)]);
+    }
 
     void NextChar() {
         ++curPos_;
@@ -146,40 +156,50 @@ private:
         }
     }
 
-    // product := factor { ("*" | "/") factor }, the first factor already read
+    // product := factor { ("*" | "/" | ":") divisor }, the first factor already
+    // read. After ":" the divisor is a constant directly followed by "/" and a
+    // constant as one fraction, else one factor: 3/4:9/8 is 3/4/(9/8).
     void MulTail() {
         while (!aborted_ && (curCh_ == '*' || curCh_ == '/')) {
             const OpCode op = curCh_ == '*' ? Mult : Divi;
-            Factor();
+            const bool colon = RawChar(curPos_) == ':';
+            const bool constant = Factor();
+            if (colon && constant && RawChar(curPos_) == '/' && IsDigit(RawChar(curPos_ + 1))) {
+                Factor();
+                Emit(Divi);
+            }
+            if (colon && !aborted_ && colonDivisions_ != nullptr)
+                colonDivisions_->push_back(emitter_.Length());
             Emit(op);
         }
     }
 
-    // factor := ["-"] ( "(" expression ")" | constant | variable | "ABS" factor )
-    void Factor() {
+    // factor := ["-"] ( "(" expression ")" | constant | variable | "ABS" factor );
+    // true for a constant.
+    bool Factor() {
         NextChar();
         if (AtEnd() || curCh_ == ')') {
             Error(OperandExpected);
-            return;
+            return false;
         }
         const bool minus = curCh_ == '-';
         if (minus) NextChar();
 
         if (curCh_ == '(') {
-            if (!EnterNesting()) return;
+            if (!EnterNesting()) return false;
             ++parenDepth_;
             Expression();
             --parenDepth_;
             --nesting_;
-            if (aborted_) return;
+            if (aborted_) return false;
             if (curCh_ != ')') Error(CloseParenExpected);
             NextChar();
             if (minus) Emit(Neg);
-            return;
+            return false;
         }
         if (IsDigit(curCh_)) {
             Number(minus);
-            return;
+            return true;
         }
 
         std::string name;
@@ -198,7 +218,7 @@ private:
             const bool bareArgument = curCh_ != '(';
             if (bareArgument) {
                 Error(OpenParenExpected);
-                if (!EnterNesting()) return;
+                if (!EnterNesting()) return false;
             }
             --curPos_;  // the argument's Factor reads the current character again
             Factor();
@@ -208,6 +228,7 @@ private:
             Error(UnknownFunction);
         }
         if (minus) Emit(Neg);
+        return false;
     }
 
     // The constant reaches as far as the integer scan reads; a "?" that is
@@ -246,6 +267,7 @@ private:
     bool& usesVar2_;
     CodeEmitter& emitter_;
     std::int32_t& errPos_;
+    std::vector<std::int32_t>* colonDivisions_;
 
     int curCh_ = EndOfText;
     std::int64_t curPos_ = 0;
@@ -259,17 +281,18 @@ private:
 
 CompileError Compile(std::string_view Term, std::string_view Var1Name, std::string_view Var2Name,
                      bool& UsesVar2, std::span<std::uint8_t> code, std::int32_t Capacity,
-                     std::int32_t& ErrPos, std::int32_t& CodeLen, std::string& Listing) {
+                     std::int32_t& ErrPos, std::int32_t& CodeLen, std::string& Listing,
+                     std::vector<std::int32_t>* ColonDivisions) {
     Listing.clear();
     CodeLen = 0;
     CodeEmitter emitter(code, Capacity, CodeLen, Listing);
-    return TermCompiler(Term, Var1Name, Var2Name, UsesVar2, emitter, ErrPos).Run();
+    return TermCompiler(Term, Var1Name, Var2Name, UsesVar2, emitter, ErrPos, ColonDivisions).Run();
 }
 
 CompileError Compile(TermEngine& engine, std::string_view Term, std::string_view Var1Name,
                      std::string_view Var2Name, bool& UsesVar2) {
     return Compile(Term, Var1Name, Var2Name, UsesVar2, engine.CodeBuf, CodeCapacity, engine.ErrPos,
-                   engine.CodeLen, engine.Listing);
+                   engine.CodeLen, engine.Listing, &engine.ColonDivisions);
 }
 
 }  // namespace MeinParserXY_Math

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "engine/ByteCode.h"
 
@@ -43,9 +44,15 @@ std::string_view fehlerText(CompileError fehler);
 // Translates Term into byte code. Returns the last error recorded (NoError
 // for none); ErrPos is the 1-based position of the first error, 0 exactly
 // when the result is NoError. The code always ends with Stop.
+// ":" divides like "/", but a constant (with at most one minus sign) after
+// it, directly followed by "/" and a constant, is one fraction and the
+// whole divisor: "3/4:9/8" compiles as "3/4/(9/8)", "3:4/x" as "3/4/x".
+// ColonDivisions, when given, receives the code offsets of the Divi
+// instructions typed as ":", in ascending order.
 CompileError Compile(std::string_view Term, std::string_view Var1Name, std::string_view Var2Name,
                      bool& UsesVar2, std::span<std::uint8_t> code, std::int32_t Capacity,
-                     std::int32_t& ErrPos, std::int32_t& CodeLen, std::string& Listing);
+                     std::int32_t& ErrPos, std::int32_t& CodeLen, std::string& Listing,
+                     std::vector<std::int32_t>* ColonDivisions = nullptr);
 
 // Compile into the engine state's buffer with its full capacity.
 CompileError Compile(TermEngine& engine, std::string_view Term, std::string_view Var1Name,

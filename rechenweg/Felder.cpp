@@ -1,8 +1,10 @@
 #include "rechenweg/Felder.h"
 
 #include <string>
+#include <utility>
 
 #include "rechenweg/Aufbau.h"
+#include "rechenweg/Eingabefehlertext.h"
 #include "rechenweg/FeldLeser.h"
 #include "rechenweg/Zeilenbau.h"
 
@@ -75,10 +77,10 @@ void feldFehler(Loesung& loesung, const Feld& feld, const std::string& inhalt,
                   "Fehler!");
     } else if (gelesen.position != 0) {
         const std::string position = std::to_string(gelesen.position);
-        scheitert(loesung, zeile,
-                  "Im Feld " + name + " steht an Position " + position + " ein Fehler (" +
-                      gelesen.meldung + ")",
-                  gelesen.meldung + ", Position " + position);
+        // The fields before this one read, so this is the task's first error.
+        Eingabefehler satz = ersterEingabefehler(loesung.aufgabe).value();
+        scheitert(loesung, satz.vorschlag ? Zeile{text(*satz.vorschlag)} : zeile,
+                  std::move(satz.satz), gelesen.meldung + ", Position " + position);
     } else {
         scheitert(loesung, zeile, "Das Feld " + name + " hat keinen Wert (" + gelesen.meldung + ")",
                   gelesen.meldung);

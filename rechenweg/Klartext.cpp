@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/IntegerText.h"
+#include "rechenweg/Eingabefehlertext.h"
 #include "rechenweg/Ergebnis.h"
 #include "rechenweg/Felder.h"
 #include "rechenweg/Zahltext.h"
@@ -125,7 +126,7 @@ std::string schrittAlsText(const Schritt& schritt) {
 }
 
 std::string ergebnisAlsText(const Loesung& loesung) {
-    if (!loesung.hatErgebnis) return "Kein Ergebnis: " + grundAlsSatz(loesung.grund);
+    if (!loesung.hatErgebnis) return "Kein Ergebnis: " + keinErgebnisSatz(loesung);
     return "Ergebnis: " + zeileAlsText(ergebnisZeile(loesung));
 }
 
@@ -175,8 +176,9 @@ std::string panelTitel(Panel panel) {
         case Panel::Erweitern:
             return "Erweitern";
         case Panel::GemischtZuBruch:
+            return "Gemischte Zahl → Bruch";
         case Panel::BruchZuGemischt:
-            return "Gemischte Zahlen";
+            return "Bruch → gemischte Zahl";
         case Panel::Addieren:
             return "Addieren";
         case Panel::Subtrahieren:

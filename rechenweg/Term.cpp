@@ -2,11 +2,13 @@
 // after the other in the order the code evaluates them.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Compiler.h"
 #include "rechenweg/Aufbau.h"
 #include "rechenweg/Bruchrechnung.h"
+#include "rechenweg/Eingabefehlertext.h"
 #include "rechenweg/FeldLeser.h"
 #include "rechenweg/Felder.h"
 #include "rechenweg/Klartext.h"
@@ -37,8 +39,10 @@ bool inKlammern(Knotenart eltern, bool rechts, Knotenart kind) {
         case Knotenart::Differenz:
             return rechts && (istStrich(kind) || kind == Knotenart::Gegenzahl);
         case Knotenart::Produkt:
+        case Knotenart::Geteilt:
             return istStrich(kind) ||
-                   (rechts && (kind == Knotenart::Produkt || kind == Knotenart::Gegenzahl));
+                   (rechts && (kind == Knotenart::Produkt || kind == Knotenart::Geteilt ||
+                               kind == Knotenart::Gegenzahl));
         case Knotenart::Gegenzahl:
             return kind != Knotenart::Betrag && kind != Knotenart::Quotient;
         default:
@@ -222,6 +226,16 @@ private:
         }
     }
 
+    // A division by a fraction as the multiplication by its reciprocal:
+    // 3/4 : 9/8 = 3/4 · 8/9.
+    std::optional<Zeile> malKehrwert(const Knoten& k) const {
+        if (k.art != Knotenart::Quotient && k.art != Knotenart::Geteilt) return std::nullopt;
+        const Wert teiler = *wertVon(*werte_[static_cast<std::size_t>(k.rechts)]);
+        if (teiler.n == 1) return std::nullopt;
+        return rechnung(wertElement(k.links), Zeichen::Mal,
+                        wert(vorzeichenVorn({teiler.n, teiler.z})));
+    }
+
     std::string regel(const Knoten& k, std::size_t i) const {
         if (k.art == Knotenart::Betrag) return "Betrag bilden";
         if (k.art == Knotenart::Gegenzahl) return "Gegenzahl bilden";
@@ -243,6 +257,7 @@ private:
             case Knotenart::Produkt:
                 return produkt(a, b);
             case Knotenart::Quotient:
+            case Knotenart::Geteilt:
                 if (b.z == 0) {
                     fehler = mp::Outcome::DivisionByZero;
                     return std::nullopt;
@@ -268,6 +283,10 @@ private:
             return false;
         }
         rechnungZeile.push_back(zeichen(Zeichen::Gleich));
+        if (const std::optional<Zeile> mal = malKehrwert(k)) {
+            anhaengen(rechnungZeile, *mal);
+            rechnungZeile.push_back(zeichen(Zeichen::Gleich));
+        }
         if (!passt32(*wertNeu)) {
             rechnungZeile.push_back(wert(*wertNeu));
             const std::string wertText = zeileAlsText({wert(*wertNeu)});
@@ -317,12 +336,13 @@ void loeseTerm(Loesung& loesung, mp::TermEngine& engine) {
     if (engine.ErrPos != 0) {
         const std::string meldung(mp::fehlerText(fehler));
         const std::string position = std::to_string(engine.ErrPos);
-        scheitert(loesung, {text(anzeigetext(term))},
-                  "Im Term steht an Position " + position + " ein Fehler (" + meldung + ")",
+        Eingabefehler satz = eingabefehler(term, fehler, engine.ErrPos);
+        scheitert(loesung, {text(satz.vorschlag ? *satz.vorschlag : anzeigetext(term))},
+                  std::move(satz.satz),
                   "Fehler im Term! Position: " + position + "  Art: " + meldung);
         return;
     }
-    const std::optional<Termbaum> baum = baueTermbaum(engine.CodeBuf);
+    const std::optional<Termbaum> baum = baueTermbaum(engine.CodeBuf, engine.ColonDivisions);
     if (!baum) {
         scheitert(loesung, {text(anzeigetext(term))}, "Der Code lässt sich nicht lesen",
                   "Fehler im Term! Art: " + rechenfehlerText(mp::Outcome::InvalidCode));

@@ -40,6 +40,7 @@ std::vector<Wert> knotenwerte(const Termbaum& baum) {
                 wert = mal(von(k.links), von(k.rechts));
                 break;
             case Knotenart::Quotient:
+            case Knotenart::Geteilt:
                 wert = durch(von(k.links), von(k.rechts));
                 break;
             case Knotenart::Betrag:
@@ -77,7 +78,7 @@ bool letzteOperationErklaert(mp::TermEngine& engine, std::string_view term, Wert
     bool usesVar2 = false;
     mp::Compile(engine, term, "x", "y", usesVar2);
     if (engine.ErrPos != 0) return false;
-    const std::optional<Termbaum> baum = baueTermbaum(engine.CodeBuf);
+    const std::optional<Termbaum> baum = baueTermbaum(engine.CodeBuf, engine.ColonDivisions);
     if (!baum) return false;
     const Knoten& wurzel = baum->knoten[static_cast<std::size_t>(baum->wurzel)];
     if (!istOperation(wurzel.art)) return false;

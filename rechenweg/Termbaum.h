@@ -14,7 +14,8 @@ enum class Knotenart {
     Summe,
     Differenz,
     Produkt,
-    Quotient,
+    Quotient,  // typed with "/", written as a fraction bar
+    Geteilt,   // a quotient typed with ":", written with ":" in the row
     Betrag,
     Gegenzahl,
 };
@@ -35,8 +36,14 @@ struct Termbaum {
 };
 
 // The term as a tree, read from byte code up to its first byte of 9 or more;
-// nothing for a code that the compiler does not produce.
-std::optional<Termbaum> baueTermbaum(std::span<const std::uint8_t> code);
+// nothing for a code that the compiler does not produce. doppelpunkte are
+// the code offsets of the divisions typed as ":" (TermEngine::ColonDivisions).
+// A product whose last factor is a constant over a constant, a * b / c,
+// is a times the fraction b/c as the pupil wrote it ("2/3*3/4" is 2/3 · 3/4)
+// when a * b still fits the panel's range, x and y being 0; then both
+// give the same value and fail at the same place.
+std::optional<Termbaum> baueTermbaum(std::span<const std::uint8_t> code,
+                                     std::span<const std::int32_t> doppelpunkte = {});
 
 bool istOperation(Knotenart art);
 

@@ -22,6 +22,7 @@ bool istGrossbuchstabe(char c) { return c >= 'A' && c <= 'Z'; }
 // parentheses strictly in the order they stand. As in the compiled code, a
 // constant that begins a product and is divided by a constant other than
 // zero is one fraction, as a pupil reads "1/3"; "a/2/3" is still (a/2)/3.
+// After ":" a constant over a constant is one fraction too: "1/2:1/4" is 2.
 class Linksrechner {
 public:
     explicit Linksrechner(std::string_view term) : term_(term) {}
@@ -40,12 +41,15 @@ private:
     }
 
     std::optional<Wert> ausdruck() {
-        auto wert = faktor(true);
+        auto wert = faktor(Bruch::Erlaubt);
         while (wert) {
             const char op = zeichen();
             if (op != '+' && op != '-' && op != '*' && op != '/') break;
+            const bool doppelpunkt = term_[stelle_] == ':';
             ++stelle_;
-            const auto rechts = faktor(op == '+' || op == '-');
+            const auto rechts = faktor(op == '+' || op == '-' ? Bruch::Erlaubt
+                                       : doppelpunkt          ? Bruch::NachDoppelpunkt
+                                                              : Bruch::Nicht);
             if (!rechts) return std::nullopt;
             wert = op == '+'   ? plus(*wert, *rechts)
                    : op == '-' ? minus(*wert, *rechts)
@@ -55,13 +59,18 @@ private:
         return wert;
     }
 
-    std::optional<Wert> faktor(bool bruchErlaubt) {
+    // Whether a constant at the start of the factor may begin a fraction;
+    // after ":" its denominator is a constant without a sign, as the
+    // compiler reads it.
+    enum class Bruch { Nicht, Erlaubt, NachDoppelpunkt };
+
+    std::optional<Wert> faktor(Bruch bruchErlaubt) {
         const bool negiert = zeichen() == '-';
         if (negiert) ++stelle_;
         if (istZiffer(zeichen())) {
             const auto zaehler = konstante(negiert);
-            if (!zaehler || !bruchErlaubt) return zaehler;
-            return bruch(*zaehler);
+            if (!zaehler || bruchErlaubt == Bruch::Nicht) return zaehler;
+            return bruch(*zaehler, bruchErlaubt);
         }
         const auto wert = ohneVorzeichen();
         if (!wert || !negiert) return wert;
@@ -80,19 +89,21 @@ private:
         for (; istGrossbuchstabe(zeichen()); ++stelle_) name += zeichen();
         if (name == "X" || name == "Y") return Wert{};
         if (name != "ABS") return std::nullopt;
-        const auto wert = faktor(false);
+        const auto wert = faktor(Bruch::Nicht);
         if (!wert) return std::nullopt;
         return betragVon(*wert);
     }
 
-    // The constant just read over a following "/" and constant (which may
-    // carry its own minus sign) as one fraction; a divisor of zero is left
-    // to the division in order.
-    std::optional<Wert> bruch(Wert zaehler) {
+    // The constant just read over a following "/" or ":" and constant (which
+    // may carry its own minus sign) as one fraction; after ":" only over "/"
+    // and a constant without a sign. A divisor of zero is left to the
+    // division in order.
+    std::optional<Wert> bruch(Wert zaehler, Bruch art) {
         const std::size_t davor = stelle_;
-        if (zeichen() != '/') return zaehler;
+        const bool strich = stelle_ < term_.size() && term_[stelle_] == '/';
+        if (art == Bruch::NachDoppelpunkt ? !strich : zeichen() != '/') return zaehler;
         ++stelle_;
-        const bool negiert = zeichen() == '-';
+        const bool negiert = art == Bruch::Erlaubt && zeichen() == '-';
         if (negiert) ++stelle_;
         if (istZiffer(zeichen())) {
             const auto nenner = konstante(negiert);

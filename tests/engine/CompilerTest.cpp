@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "CodeText.h"
 #include "engine/Compiler.h"
@@ -163,9 +164,10 @@ INSTANTIATE_TEST_SUITE_P(NulAndHighCharacters, CompileTest, testing::Values(
     TermRow{"2\xD6" "3", "Push 2, Stop", 2, 2}));
 // clang-format on
 
-// ":" is "/", and "·" and "×" (Latin-1 0xB7 and 0xD7) are "*": the term with
-// the school signs compiles to the same code, listing, error and position as
-// the one written with ASCII signs.
+// ":" is "/" (but before a fraction, see ColonBeforeAFraction), and "·" and
+// "×" (Latin-1 0xB7 and 0xD7) are "*": the term with the school signs
+// compiles to the same code, listing, error and position as the one written
+// with ASCII signs.
 struct SchoolSignRow {
     std::string ascii;
     std::string school;
@@ -193,8 +195,9 @@ const std::string Cross = "\xD7";
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(SchoolSigns, SchoolSignTest, testing::Values(
-    SchoolSignRow{"3/4/9/8", "3/4:9/8"},
+    SchoolSignRow{"3/4/(9/8)", "3/4:9/8"},
     SchoolSignRow{"3/4/9/8", "3:4:9:8"},
+    SchoolSignRow{"1/(2/3)/4", "1:2/3/4"},
     SchoolSignRow{"2*3", "2" + Dot + "3"},
     SchoolSignRow{"2*3", "2" + Cross + "3"},
     SchoolSignRow{"1/2+1/3*3", "1:2+1:3" + Dot + "3"},
@@ -215,6 +218,49 @@ INSTANTIATE_TEST_SUITE_P(SchoolSigns, SchoolSignTest, testing::Values(
     SchoolSignRow{Repeated("(1/", 257), Repeated("(1:", 257)},
     SchoolSignRow{Repeated("1*", 300) + "1", Repeated("1" + Cross, 300) + "1"}));
 // clang-format on
+
+// After ":" a constant (one minus sign allowed) directly followed by "/" and
+// a constant is one fraction, the whole divisor: its code is that of the
+// quotient with the fraction in parentheses. Everything else divides in
+// order, and errors keep the positions the same characters have with "/".
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(ColonBeforeAFraction, CompileTest, testing::Values(
+    TermRow{"3/4:9/8", "Push 3, Push 4, Divi, Push 9, Push 8, Divi, Divi, Stop", 0, 0},
+    TermRow{"6:3/4", "Push 6, Push 3, Push 4, Divi, Divi, Stop", 0, 0},
+    TermRow{"1/2:-1/4", "Push 1, Push 2, Divi, Push -1, Push 4, Divi, Divi, Stop", 0, 0},
+    TermRow{"1:2/3/4", "Push 1, Push 2, Push 3, Divi, Divi, Push 4, Divi, Stop", 0, 0},
+    TermRow{"1+2:3/4*5", "Push 1, Push 2, Push 3, Push 4, Divi, Divi, Push 5, Mult, Add, Stop", 0, 0},
+    TermRow{"-(1):0x10/2", "Push 1, Neg, Push 16, Push 2, Divi, Divi, Stop", 0, 0},
+    TermRow{"1:2/0", "Push 1, Push 2, Push 0, Divi, Divi, Stop", 0, 0},
+    TermRow{"3:4/x", "Push 3, Push 4, Divi, LoadVar1, Divi, Stop", 0, 0},
+    TermRow{"12:3\xB7" "2", "Push 12, Push 3, Divi, Push 2, Mult, Stop", 0, 0},
+    TermRow{"3/4/9/8", "Push 3, Push 4, Divi, Push 9, Divi, Push 8, Divi, Stop", 0, 0},
+    TermRow{"1:2:3", "Push 1, Push 2, Divi, Push 3, Divi, Stop", 0, 0},
+    TermRow{"1:2/-3", "Push 1, Push 2, Divi, Push -3, Divi, Stop", 0, 0},
+    TermRow{"1:(2)/3", "Push 1, Push 2, Divi, Push 3, Divi, Stop", 0, 0},
+    TermRow{"1:x/3", "Push 1, LoadVar1, Divi, Push 3, Divi, Stop", 0, 0},
+    TermRow{"1:2/(3)", "Push 1, Push 2, Divi, Push 3, Divi, Stop", 0, 0},
+    TermRow{"1:2/3x", "Push 1, Push 2, Push 3, Divi, Divi, Stop", 2, 6},
+    TermRow{"1:2/2147483648", "Push 1, Push 2, Push -2147483648, Divi, Divi, Stop", 7, 5},
+    TermRow{"1:2/", "Push 1, Push 2, Divi, Divi, Stop", 6, 5},
+    TermRow{"1: 2/3", "Push 1, Divi, Stop", 4, 3},
+    TermRow{"1:2 /3", "Push 1, Push 2, Divi, Stop", 2, 4},
+    TermRow{"1:--2/3", "Push 1, Neg, Divi, Stop", 4, 4}));
+// clang-format on
+
+TEST(CompileColon, ColonDivisionsAreTheOffsetsOfTheDiviTypedAsColon) {
+    const Compiled c = CompileTerm("1/2:3/4*5:6");
+    EXPECT_EQ(c.Code(),
+              "Push 1, Push 2, Divi, Push 3, Push 4, Divi, Divi, Push 5, Mult, Push 6, Divi, Stop");
+    EXPECT_EQ(c.engine.ColonDivisions, (std::vector<std::int32_t>{22, 34}));
+    EXPECT_TRUE(CompileTerm("1/2/3").engine.ColonDivisions.empty());
+
+    E::TermEngine engine;
+    bool usesVar2 = false;
+    E::Compile(engine, "1:2", "X", "Y", usesVar2);
+    E::Compile(engine, "1/2", "X", "Y", usesVar2);
+    EXPECT_TRUE(engine.ColonDivisions.empty());
+}
 
 // Up to 256 nested parentheses or ABS arguments compile; the 257th level
 // ends the compile with error 9 at the place where it opens, and nothing but

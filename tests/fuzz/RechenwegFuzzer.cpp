@@ -9,12 +9,14 @@
 // judged without a crash, an input error naming a field and a character
 // that exist, and the picture of every step, of the task and of the answer
 // beside the result must keep the rules of tests/rechenweg/Bildpruefung.h,
-// and the solution must be read out without a crash.
+// the solution must be read out without a crash, and a field that does not
+// compile must end the written solution in the pupil's words.
 
 #include <iterator>
 #include <cstddef>
 #include <cstdint>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,6 +26,8 @@
 #include "engine/IntegerText.h"
 #include "rechenweg/Bewertung.h"
 #include "rechenweg/Bild.h"
+#include "rechenweg/Eingabefehlertext.h"
+#include "rechenweg/Klartext.h"
 #include "rechenweg/Loeser.h"
 #include "rechenweg/Vorlesetext.h"
 #include "tests/fuzz/FuzzCheck.h"
@@ -187,6 +191,17 @@ void checkSpoken(const Loesung& loesung, const Antwort& antwort, mp::TermEngine&
 
 }  // namespace
 
+// The written solution ends with a field that does not compile said in the
+// pupil's words.
+void checkText(const Loesung& loesung) {
+    const std::string text = loesungAlsText(loesung);
+    const std::optional<Eingabefehler> fehler = ersterEingabefehler(loesung.aufgabe);
+    if (!fehler) return;
+    FUZZ_REQUIRE(!loesung.hatErgebnis);
+    FUZZ_REQUIRE(!fehler->satz.empty());
+    FUZZ_REQUIRE(text.ends_with("Kein Ergebnis: " + eingabefehlerText(*fehler)));
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     static mp::TermEngine engine;
@@ -201,5 +216,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkAnyAnswer(loesung, input.antwort, engine);
     checkPictures(loesung, input.antwort, size);
     checkSpoken(loesung, input.antwort, engine, size);
+    checkText(loesung);
     return 0;
 }

@@ -3,6 +3,7 @@
 // picture of every step and of the task keeps its rules in every shape.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -76,8 +77,8 @@ public:
             case 2:
                 return "-(" + term(tiefe - 1) + ")";
             default: {
-                static const char ops[] = {'+', '-', '*', '/'};
-                return term(tiefe - 1) + ops[bis(4)] + term(tiefe - 1);
+                static const char ops[] = {'+', '-', '*', '/', ':'};
+                return term(tiefe - 1) + ops[bis(5)] + term(tiefe - 1);
             }
         }
     }
@@ -86,7 +87,7 @@ public:
     std::string langerTerm() {
         std::string text = blatt();
         const int anzahl = 31 + bis(40);
-        for (int i = 0; i < anzahl; ++i) text += std::string(1, "+-*/"[bis(4)]) + blatt();
+        for (int i = 0; i < anzahl; ++i) text += std::string(1, "+-*/:"[bis(5)]) + blatt();
         return text;
     }
 
@@ -223,6 +224,33 @@ TEST(Eigenschaften, JederTermEndetBeimWertDesRechners) {
         pruefe({Panel::Term, {term}}, engine);
         if (HasFatalFailure() || HasNonfatalFailure()) return;
     }
+}
+
+std::size_t geteiltZeichen(const Zeile& zeile) {
+    std::size_t anzahl = 0;
+    for (const Element& e : zeile) {
+        if (const auto* z = std::get_if<Zeichen>(&e.inhalt); z != nullptr && *z == Zeichen::Geteilt)
+            ++anzahl;
+        if (const auto* t = std::get_if<Bruchterm>(&e.inhalt))
+            anzahl += geteiltZeichen(t->zaehler) + geteiltZeichen(t->nenner);
+    }
+    return anzahl;
+}
+
+// Every ":" typed is a ":" in the task row, never a fraction bar.
+TEST(Eigenschaften, JederDoppelpunktBleibtEinDoppelpunkt) {
+    Zufall zufall(31);
+    mp::TermEngine engine;
+    std::size_t mitDoppelpunkt = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const std::string term = zufall.term(4);
+        const Loesung loesung = loese({Panel::Term, {term}}, engine);
+        if (loesung.schritte.front().art != Schrittart::Aufgabe) continue;
+        const auto typed = static_cast<std::size_t>(std::ranges::count(term, ':'));
+        if (typed > 0) ++mitDoppelpunkt;
+        EXPECT_EQ(geteiltZeichen(loesung.schritte.front().zeile), typed) << term;
+    }
+    EXPECT_GT(mitDoppelpunkt, 500u);
 }
 
 }  // namespace

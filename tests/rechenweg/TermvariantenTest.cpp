@@ -47,6 +47,11 @@ TEST(Termvarianten, LinksNachRechts) {
         {"1:2+1:3" + Kreuz + "3", "5/2"},
         {"1+6:3" + Punkt + "2", "6"},
         {"(1+1):4:5", "1/10"},
+        // a fraction after ":" is the whole divisor, as the compiler reads it
+        {"1/2:1/4", "2"},
+        {"2*3:2/3", "9"},
+        {"3*1:2/-4", "-3/8"},
+        {"1:2:4", "1/8"},
         // a literal divisor of zero is a division by zero in any order
         {"1+1/0", "nichts"},
         {"1:0+1", "nichts"},

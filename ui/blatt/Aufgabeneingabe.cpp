@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "blatt/Feldpruefung.h"
+#include "rechenweg/Eingabefehlertext.h"
 #include "rechenweg/Felder.h"
 #include "ui/blatt/Aufgabenart.h"
 #include "ui/gemeinsam/Bruchstrich.h"
@@ -20,6 +21,9 @@ namespace {
 
 constexpr int Feldbreite = 64;
 constexpr int Termbreite = 120;  // at least; it takes the room the bar has
+// Lines of the message kept free, enough for most messages at the window's
+// usual widths.
+constexpr int ReservierteZeilen = 2;
 
 QString rechenzeichen(Panel panel) {
     switch (panel) {
@@ -56,6 +60,10 @@ Aufgabeneingabe::Aufgabeneingabe(MeinParserXY_Math::TermEngine& engine, QWidget*
     fehler_->setAccessibleName(QStringLiteral("Fehler in der Aufgabe"));
     fehler_->setWordWrap(true);
     fehler_->setTextFormat(Qt::PlainText);
+    QSizePolicy platz = fehler_->sizePolicy();
+    platz.setRetainSizeWhenHidden(true);
+    fehler_->setSizePolicy(platz);
+    fehler_->setMinimumHeight(ReservierteZeilen * fehler_->fontMetrics().lineSpacing());
     fehler_->hide();
 
     zeile_->addWidget(art_);
@@ -71,6 +79,11 @@ Aufgabeneingabe::Aufgabeneingabe(MeinParserXY_Math::TermEngine& engine, QWidget*
     baueFelder();
 }
 
+void Aufgabeneingabe::vergissFehler() {
+    fehler_->hide();
+    fehler_->clear();
+}
+
 void Aufgabeneingabe::beginne() { art_->setFocus(Qt::ShortcutFocusReason); }
 
 Panel Aufgabeneingabe::panel() const { return static_cast<Panel>(art_->currentData().toInt()); }
@@ -81,7 +94,7 @@ Eingabezeile* Aufgabeneingabe::neuesFeld(const QString& name, int breite) {
     feld->setToolTip(name);
     feld->setFixedWidth(breite);
     connect(feld, &QLineEdit::returnPressed, this, &Aufgabeneingabe::uebernimm);
-    connect(feld, &QLineEdit::textEdited, fehler_, &QWidget::hide);
+    connect(feld, &QLineEdit::textEdited, this, &Aufgabeneingabe::vergissFehler);
     felder_.push_back(feld);
     return feld;
 }
@@ -113,7 +126,7 @@ QWidget* Aufgabeneingabe::bruch(int zaehler, int nenner) {
 void Aufgabeneingabe::baueFelder() {
     delete feldteil_;
     felder_.clear();
-    fehler_->hide();
+    vergissFehler();
     feldteil_ = new QWidget(this);
     auto* anordnung = new QHBoxLayout(feldteil_);
     anordnung->setContentsMargins(0, 0, 0, 0);
@@ -162,12 +175,17 @@ std::vector<QWidget*> Aufgabeneingabe::tabfolge() const {
 void Aufgabeneingabe::uebernimm() {
     Rechenweg::Aufgabe aufgabe{panel(), {}};
     for (const Eingabezeile* feld : felder_) aufgabe.felder.push_back(engineText(feld->text()));
-    if (const std::optional<std::string> fehler = Blatt::ablehnung(aufgabe, engine_)) {
+    std::optional<std::string> fehler;
+    if (const auto eingabe = Rechenweg::ersterEingabefehler(aufgabe))
+        fehler = Rechenweg::eingabefehlerText(*eingabe);
+    else
+        fehler = Blatt::ablehnung(aufgabe, engine_);
+    if (fehler) {
         fehler_->setText(QStringLiteral("⚠ ") + QString::fromStdString(*fehler));
         fehler_->show();
         return;
     }
-    fehler_->hide();
+    vergissFehler();
     emit aufgabeEingegeben(aufgabe);
     for (Eingabezeile* feld : felder_) feld->clear();
     if (!felder_.empty()) felder_.front()->setFocus(Qt::OtherFocusReason);

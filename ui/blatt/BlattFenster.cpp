@@ -13,6 +13,7 @@
 #include "ui/blatt/Aufgabeneingabe.h"
 #include "ui/blatt/Blattablage.h"
 #include "ui/blatt/BlattZeile.h"
+#include "ui/gemeinsam/Urteilsaussehen.h"
 #include "ui/rechenweg/Fensterplatz.h"
 #include "ui_BlattFenster.h"
 
@@ -34,7 +35,7 @@ BlattFenster::BlattFenster(QWidget* hauptfenster, MeinParserXY_Math::TermEngine&
       eingabe_(new Aufgabeneingabe(engine)) {
     ui_->setupUi(this);
     setObjectName(QStringLiteral("Aufgabenblatt"));
-    ui_->anordnung->insertWidget(2, eingabe_);
+    ui_->anordnung->insertWidget(ui_->anordnung->indexOf(ui_->liste) + 1, eingabe_);
     ui_->aAllePruefen->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     QFont titel = ui_->lTitel->font();
@@ -45,6 +46,9 @@ BlattFenster::BlattFenster(QWidget* hauptfenster, MeinParserXY_Math::TermEngine&
                                                    Qt::TextSelectableByKeyboard);
     ui_->lZusammenfassung->setFocusPolicy(Qt::StrongFocus);
     ui_->lZusammenfassung->hide();
+    // In the colours of a wrong answer: it asks for attention as one does.
+    faerbeNachUrteil(*ui_->lSicherungsfehler, Rechenweg::Urteil::Falsch);
+    ui_->lSicherungsfehler->hide();
     eingabe_->beginne();
     ordneTabfolge();
     verbinde();
@@ -136,6 +140,7 @@ void BlattFenster::zeigeBlatt() {
     for (const Blatt::Aufgabenzeile& zeile : blatt_.zeilen())
         loesungen_.push_back(Rechenweg::loese(zeile.aufgabe, engine_));
     ui_->liste->zeige(blatt_, loesungen_);
+    eingabe_->vergissFehler();
     ordneTabfolge();
     geprueft_ = false;
     aktualisiereZusammenfassung();
@@ -259,11 +264,18 @@ void BlattFenster::ordneTabfolge() {
     for (std::size_t i = 1; i < folge.size(); ++i) setTabOrder(folge[i - 1], folge[i]);
 }
 
+void BlattFenster::zeigePersonwahl(QWidget* wahl) {
+    ui_->fuss->insertWidget(ui_->fuss->indexOf(ui_->bRechenweg), wahl);
+}
+
 void BlattFenster::merkeOrt() { QSettings().setValue(SchluesselGeometrie, saveGeometry()); }
 
+// The Rechenweg window follows the main window again, as without a
+// selected row.
 void BlattFenster::closeEvent(QCloseEvent* ereignis) {
     merkeOrt();
     QMainWindow::closeEvent(ereignis);
+    if (ereignis->isAccepted()) ui_->liste->waehleKeine();
 }
 
 // The first time in a run at the remembered place, else beside the main

@@ -1,5 +1,7 @@
 // The sheet's files, its PDFs and the practice sheet dialog.
+#include <QAccessible>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 
 #include "blatt/Uebungsblatt.h"
@@ -16,6 +18,8 @@ void BlattFenster::richteDateienEin() {
     connect(ablage_, &Blattablage::zustandGeaendert, this, &BlattFenster::aktualisiereTitel);
     connect(ablage_, &Blattablage::zuletztGeoeffnetGeaendert, this,
             &BlattFenster::fuelleZuletztGeoeffnet);
+    connect(ablage_, &Blattablage::sicherungsfehlerGeaendert, this,
+            &BlattFenster::zeigeSicherungsfehler);
     connect(ui_->aNeu, &QAction::triggered, this,
             [this] { ablage_->ersetze(Blatt::Aufgabenblatt()); });
     connect(ui_->aOeffnen, &QAction::triggered, ablage_, &Blattablage::oeffneMitDialog);
@@ -66,6 +70,28 @@ void BlattFenster::fuelleZuletztGeoeffnet() {
         connect(eintrag, &QAction::triggered, ablage_, [this, pfad] { ablage_->oeffne(pfad); });
     }
     menue.setEnabled(!dateien.isEmpty());
+}
+
+// Shown while the automatic copy cannot be written, once: it stays as the
+// copy is tried again, and goes when it works again.
+void BlattFenster::zeigeSicherungsfehler() {
+    QLabel& hinweis = *ui_->lSicherungsfehler;
+    const QString fehler = ablage_->sicherungsfehler();
+    if (fehler.isEmpty()) {
+        hinweis.hide();
+        return;
+    }
+    hinweis.setText(QStringLiteral("Achtung: Dein Blatt wird gerade nicht automatisch gesichert. "
+                                   "%1 Quotano versucht es weiter. Speichere das Blatt, damit "
+                                   "nach einem Absturz nichts verloren ist.")
+                        .arg(fehler));
+    hinweis.setAccessibleDescription(hinweis.text());
+    const bool neu = hinweis.isHidden();
+    hinweis.show();
+    if (neu) {
+        QAccessibleEvent ereignis(&hinweis, QAccessible::Alert);
+        QAccessible::updateAccessibility(&ereignis);
+    }
 }
 
 // The dialog proposes the settings last chosen, else those of the sheet

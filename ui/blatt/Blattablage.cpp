@@ -19,19 +19,10 @@
 namespace {
 
 const QString SchluesselZuletzt = QStringLiteral("Aufgabenblatt/zuletzt");
-const QString SchluesselSicherungVon = QStringLiteral("Aufgabenblatt/sicherungVon");
 const QString Endung = QString::fromLatin1(Blatt::Dateiendung.data(), Blatt::Dateiendung.size());
 const QString Filter = QStringLiteral("Aufgabenblätter (*%1)").arg(Endung);
 constexpr qsizetype ZuletztHoechstens = 8;
 constexpr int SicherungNachMs = 1000;
-
-QString sicherungsordner() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-}
-
-QString sicherungspfad() {
-    return QDir(sicherungsordner()).filePath(QStringLiteral("Sicherung") + Endung);
-}
 
 QString dokumente() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
 
@@ -63,11 +54,7 @@ bool nochSinnvoll(const QString& pfad) {
 
 Blattablage::Blattablage(QWidget& fenster, Blatt::Aufgabenblatt& blatt,
                          MeinParserXY_Math::TermEngine& engine)
-    : fenster_(fenster),
-      blatt_(blatt),
-      engine_(engine),
-      gespeicherterStand_(blatt.stand()),
-      fremdeSicherung_(QFileInfo::exists(sicherungspfad())) {
+    : fenster_(fenster), blatt_(blatt), engine_(engine), gespeicherterStand_(blatt.stand()) {
     sicherungsuhr_.setSingleShot(true);
     sicherungsuhr_.setInterval(SicherungNachMs);
     connect(&sicherungsuhr_, &QTimer::timeout, this, &Blattablage::sichere);
@@ -79,8 +66,10 @@ bool Blattablage::geaendert() const {
     return !gespeicherterStand_ || *gespeicherterStand_ != blatt_.stand();
 }
 
+// Not restarted by the changes that follow: steady typing would put the copy
+// off for as long as it goes on.
 void Blattablage::blattGeaendert() {
-    sicherungsuhr_.start();
+    if (!sicherungsuhr_.isActive()) sicherungsuhr_.start();
     emit zustandGeaendert();
 }
 
@@ -216,12 +205,9 @@ QStringList Blattablage::zuletztGeoeffnet() const {
 }
 
 void Blattablage::bieteWiederherstellungAn() {
-    const QString kopie = sicherungspfad();
-    if (!fremdeSicherung_ || !QFileInfo::exists(kopie)) {
-        fremdeSicherung_ = false;
-        return;
-    }
-    const QDateTime gesichert = QFileInfo(kopie).lastModified();
+    const std::optional<Sicherungsdatei::Zurueckgelassen> kopie = sicherung_.beanspruche();
+    if (!kopie) return;
+    const QDateTime& gesichert = kopie->gesichert;
     QMessageBox angebot(QMessageBox::Question, QStringLiteral("Aufgabenblatt"),
                         QStringLiteral("Ein Aufgabenblatt wurde nach einem unerwarteten Ende des "
                                        "Programms automatisch gesichert."),
@@ -236,29 +222,32 @@ void Blattablage::bieteWiederherstellungAn() {
     angebot.setDefaultButton(wiederherstellen);
     angebot.exec();
     if (angebot.clickedButton() == verwerfen) {
-        fremdeSicherung_ = false;
-        entferneSicherung();
+        sicherung_.verwirf();
         return;
     }
     if (angebot.clickedButton() != wiederherstellen || !frageNachAenderungen()) return;
 
-    Blatt::Leseergebnis gelesen = liesBlattAus(kopie, engine_);
+    Blatt::Leseergebnis gelesen = liesBlattAus(kopie->pfad, engine_);
     if (!gelesen.blatt) {
-        legeSicherungBeiseite(QString::fromStdString(gelesen.meldung));
+        legeSicherungBeiseite(*kopie, QString::fromStdString(gelesen.meldung));
         return;
     }
-    const QString herkunft = QSettings().value(SchluesselSicherungVon).toString();
-    fremdeSicherung_ = false;
     blatt_ = std::move(*gelesen.blatt);
-    pfad_ = nochSinnvoll(herkunft) ? herkunft : QString();
+    pfad_ = nochSinnvoll(kopie->herkunft) ? kopie->herkunft : QString();
     gespeicherterStand_.reset();
+    // The recovered sheet goes into this program's copy at once, and the
+    // copy it came from with that.
+    sicherung_.uebernimm();
+    sichere();
     emit blattErsetzt();
     emit zustandGeaendert();
 }
 
 void Blattablage::schliesse() { entferneSicherung(); }
 
-bool Blattablage::sicherungLiegtVor() { return QFileInfo::exists(sicherungspfad()); }
+bool Blattablage::sicherungLiegtVor() { return Sicherungsdatei::zurueckgelasseneLiegtVor(); }
+
+QString Blattablage::sicherungsfehler() const { return sicherungsfehler_; }
 
 bool Blattablage::schreibe(const QString& ziel) {
     const QString absolut = QFileInfo(ziel).absoluteFilePath();
@@ -336,52 +325,43 @@ void Blattablage::vergiss(const QString& datei) {
 }
 
 void Blattablage::sichere() {
-    if (fremdeSicherung_) return;
     if (!geaendert()) {
         entferneSicherung();
         return;
     }
-    QDir().mkpath(sicherungsordner());
-    const QString meldung = schreibeDatei(sicherungspfad(), inhaltVon(blatt_));
+    const QString meldung = sicherung_.schreibe(inhaltVon(blatt_), pfad_);
     if (!meldung.isEmpty()) {
-        // Tried again after the next change; a message box every second
-        // would keep the pupil from working.
-        if (!sicherungsfehlerGemeldet_)
+        if (sicherungsfehler_.isEmpty())
             qWarning("Automatische Sicherung nicht möglich: %s", qUtf8Printable(meldung));
-        sicherungsfehlerGemeldet_ = true;
-        return;
+        sicherungsuhr_.start();
     }
-    sicherungsfehlerGemeldet_ = false;
-    if (pfad_.isEmpty())
-        QSettings().remove(SchluesselSicherungVon);
-    else
-        QSettings().setValue(SchluesselSicherungVon, pfad_);
+    setzeSicherungsfehler(meldung);
 }
 
 void Blattablage::entferneSicherung() {
     sicherungsuhr_.stop();
-    if (fremdeSicherung_) return;
-    QFile::remove(sicherungspfad());
-    QSettings().remove(SchluesselSicherungVon);
+    sicherung_.entferne();
+    setzeSicherungsfehler({});
 }
 
-void Blattablage::legeSicherungBeiseite(const QString& meldung) {
+void Blattablage::legeSicherungBeiseite(const Sicherungsdatei::Zurueckgelassen& kopie,
+                                        const QString& meldung) {
     const QString neuerName =
         QStringLiteral("Sicherung beschädigt %1%2")
             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")),
                  Endung);
-    const bool beiseite =
-        QFile::rename(sicherungspfad(), QDir(sicherungsordner()).filePath(neuerName));
-    if (beiseite) {
-        fremdeSicherung_ = false;
-        QSettings().remove(SchluesselSicherungVon);
-    }
-    warne(
-        QStringLiteral("Wiederherstellen nicht möglich"),
-        QStringLiteral("Die automatische Sicherung lässt sich nicht wiederherstellen. %1 Sie "
-                       "bleibt als %2 im Ordner %3 erhalten.")
-            .arg(meldung, inZeichen(beiseite ? neuerName : QFileInfo(sicherungspfad()).fileName()),
-                 inZeichen(QDir::toNativeSeparators(sicherungsordner()))));
+    const bool beiseite = sicherung_.legeBeiseite(neuerName);
+    warne(QStringLiteral("Wiederherstellen nicht möglich"),
+          QStringLiteral("Die automatische Sicherung lässt sich nicht wiederherstellen. %1 Sie "
+                         "bleibt als %2 im Ordner %3 erhalten.")
+              .arg(meldung, inZeichen(beiseite ? neuerName : QFileInfo(kopie.pfad).fileName()),
+                   inZeichen(QDir::toNativeSeparators(Sicherungsdatei::ordner()))));
+}
+
+void Blattablage::setzeSicherungsfehler(const QString& meldung) {
+    if (meldung == sicherungsfehler_) return;
+    sicherungsfehler_ = meldung;
+    emit sicherungsfehlerGeaendert();
 }
 
 QString Blattablage::vorschlag() const {

@@ -10,6 +10,7 @@
 #include "blatt/Aufgabenblatt.h"
 #include "engine/ByteCode.h"
 #include "ui/blatt/Dateistand.h"
+#include "ui/blatt/Sicherungsdatei.h"
 
 class QWidget;
 
@@ -18,9 +19,11 @@ class QWidget;
 // question before unsaved changes are dropped, and the one before a file that changed
 // on disk since it was read or written is written over (never one of a newer format).
 //
-// The automatic copy "Sicherung.quotano" is written a moment after every change and
-// removed once the changes are saved or dropped. A copy left by an earlier run is
-// neither overwritten nor removed before bieteWiederherstellungAn() has offered it.
+// The automatic copy (see Sicherungsdatei) is written at most a second after the
+// first change it does not hold, however the typing goes on, and removed once the
+// changes are saved or dropped. A copy left by a program that ended unexpectedly is
+// neither overwritten nor removed before bieteWiederherstellungAn() has offered it;
+// the copy of another running program is never touched.
 class Blattablage : public QObject {
     Q_OBJECT
 public:
@@ -43,12 +46,15 @@ public:
     // go on (close, replace): saved or dropped.
     bool frageNachAenderungen();
     QStringList zuletztGeoeffnet() const;  // most recent first, at most 8, missing files left out
-    // Offers the automatic copy left by a run that ended unexpectedly; called when the
-    // window is first shown in a run.
+    // Offers the newest automatic copy left by a program that ended unexpectedly;
+    // called when the window is first shown in a run.
     void bieteWiederherstellungAn();
-    // Whether an automatic copy lies in the data folder, left by a run that
-    // ended unexpectedly (or by one that is still running).
+    // Whether an automatic copy lies in the data folder, left by a program that
+    // ended unexpectedly and not claimed by a running one.
     static bool sicherungLiegtVor();
+    // Why the automatic copy cannot be written, as a German message; empty while
+    // it can. Tried again every second until it works.
+    QString sicherungsfehler() const;
     // The program ends with changes saved or dropped: the automatic copy is removed.
     void schliesse();
 
@@ -56,6 +62,7 @@ signals:
     void blattErsetzt();      // opened, recovered or replaced: the window shows the rows anew
     void zustandGeaendert();  // pfad() or geaendert() may have changed
     void zuletztGeoeffnetGeaendert();
+    void sicherungsfehlerGeaendert();
 
 private:
     enum class Ueberschreiben { Ja, AndererName, Nein };
@@ -75,7 +82,9 @@ private:
     void vergiss(const QString& datei);
     void sichere();
     void entferneSicherung();
-    void legeSicherungBeiseite(const QString& meldung);
+    void legeSicherungBeiseite(const Sicherungsdatei::Zurueckgelassen& kopie,
+                               const QString& meldung);
+    void setzeSicherungsfehler(const QString& meldung);
     QString vorschlag() const;
     void warne(const QString& titel, const QString& meldung);
 
@@ -86,9 +95,8 @@ private:
     // The stand at the last save, open or replace; none for a recovered sheet.
     std::optional<std::uint64_t> gespeicherterStand_;
     QTimer sicherungsuhr_{this};
-    // A copy of an earlier run waits to be offered; this run keeps its hands off it.
-    bool fremdeSicherung_ = false;
-    bool sicherungsfehlerGemeldet_ = false;
+    Sicherungsdatei sicherung_;
+    QString sicherungsfehler_;
     // What the file standVon_ was when this run last read or wrote it.
     std::optional<Dateistand> stand_;
     QString standVon_;

@@ -56,6 +56,9 @@ public:
                         int schritt);
     void vergissVergleich();
 
+    // Puts the choice of who practises above the answer.
+    void zeigePersonwahl(QWidget* wahl);
+
     // Reads the window out, or stops the reading: the "Vorlesen" button.
     void vorlesenOderAnhalten();
 

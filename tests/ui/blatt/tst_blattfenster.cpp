@@ -8,17 +8,25 @@
 #include <QSignalSpy>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTimer>
 #include <QStandardPaths>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "Dateiinhalt.h"
 #include "Dialoge.h"
 #include "tests/ui/blatt/Blattbedienung.h"
 #include "Fenster.h"
 #include "Teststart.h"
 #include "blatt/Blattdatei.h"
 #include "ui/blatt/BlattFenster.h"
+#include "ui/blatt/Blattablage.h"
 #include "ui/blatt/BlattZeile.h"
 #include "ui/blatt/Zeilenliste.h"
 #include "ui/gemeinsam/Zahlenfeld.h"
@@ -26,6 +34,19 @@
 #include "ui/rechenweg/RechenwegFenster.h"
 
 namespace {
+
+QString datenordner() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
+
+QStringList kopien() {
+    return QDir(datenordner()).entryList({QStringLiteral("Sicherung-*.quotano")}, QDir::Files);
+}
+
+// The timer of the window's automatic copy.
+QTimer& sicherungsuhr(BlattFenster& blatt) {
+    auto* uhr = blatt.findChild<Blattablage*>()->findChild<QTimer*>();
+    QTEST_ASSERT(uhr != nullptr);
+    return *uhr;
+}
 
 constexpr int Kuerzen = 0;
 constexpr int BruchZuGemischt = 3;
@@ -40,7 +61,10 @@ private slots:
     // No settings and no automatic copy of a sheet from an earlier test.
     void init() {
         QSettings().clear();
-        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+        if (QFileInfo(datenordner()).isFile())
+            QFile::remove(datenordner());
+        else
+            QDir(datenordner()).removeRecursively();
     }
 
     // Three rows typed, answered with Tab and Enter, checked with Ctrl+Enter.
@@ -52,7 +76,7 @@ private slots:
         f.tippeAufgabe(Multiplizieren, {"2", "3", "3", "4"});
         QCOMPARE(f.liste().anzahl(), 3);
         QCOMPARE(vorgelesen(&f.zeile(0), QAccessible::Name),
-                 QStringLiteral("Aufgabe 1: ein halb plus ein Drittel"));
+                 QStringLiteral("Aufgabe 1: Addiere: ein halb plus ein Drittel"));
 
         klicke(f.zeile(0).felder()[1]);
         tasten("2");
@@ -169,7 +193,7 @@ private slots:
         QVERIFY(f.blatt().isVisible());
         QCOMPARE(f.liste().anzahl(), 1);
         QCOMPARE(vorgelesen(&f.zeile(0), QAccessible::Name),
-                 QStringLiteral("Aufgabe 1: ein Viertel plus ein Sechstel"));
+                 QStringLiteral("Aufgabe 1: Addiere: ein Viertel plus ein Sechstel"));
         QCOMPARE(fokus(), f.kind(QStringLiteral("eAN2")));
 
         taste(Qt::Key_F2);
@@ -246,7 +270,7 @@ private slots:
         QCOMPARE(f.liste().gewaehlt(), 1);
         QCOMPARE(f.zeile(1).felder()[1]->text(), QStringLiteral("1"));
         QCOMPARE(vorgelesen(&f.zeile(1), QAccessible::Name),
-                 QStringLiteral("Aufgabe 2: Kürze vier Sechzehntel"));
+                 QStringLiteral("Aufgabe 2: Kürze: vier Sechzehntel"));
         taste(Qt::Key_Down, Qt::AltModifier);
         QCOMPARE(nenner(), (QStringList{"4", "9", "16"}));
         klicke(f.blatt().findChild<QPushButton*>(QStringLiteral("bEntfernen")));
@@ -333,6 +357,71 @@ private slots:
         QVERIFY(urteil.fontMetrics().horizontalAdvance(urteil.text()) <=
                 urteil.contentsRect().width() - 2 * urteil.margin());
         QVERIFY(zeile.geometry().right() <= f.liste().viewport()->width());
+    }
+
+    // A key every 60 ms for a second, the copy due 100 ms after the first
+    // change it lacks (a tenth of the program's times): read from disk as a
+    // crash leaves it, without the window closed, the copy holds all the
+    // typing but for the last few keys.
+    void kopieBeiStetemTippen() {
+        MitBlatt f;
+        QVERIFY(f.oeffneBlatt());
+        sicherungsuhr(f.blatt()).setInterval(100);
+        f.tippeAufgabe(Kuerzen, {"6", "8"});
+        klicke(f.zeile(0).felder()[1]);
+        std::vector<std::vector<std::string>> getippt;
+        for (int i = 0; i < 17; ++i) {
+            tasten(QString::number(i % 10));
+            getippt.push_back(f.blatt().blatt().zeilen().at(0).antwort.felder);
+            QTest::qWait(60);
+        }
+
+        QCOMPARE(kopien().size(), 1);
+        const QByteArray text = inhaltVon(QDir(datenordner()).filePath(kopien().first()));
+        MeinParserXY_Math::TermEngine engine;
+        const Blatt::Leseergebnis kopie =
+            Blatt::liesBlatt(std::string_view(text.constData(), text.size()), "Kopie", engine);
+        QVERIFY(kopie.blatt.has_value());
+        const auto gesichert =
+            std::find(getippt.begin(), getippt.end(), kopie.blatt->zeilen().at(0).antwort.felder);
+        QVERIFY(gesichert != getippt.end());
+        QVERIFY2(getippt.end() - gesichert <= 4,
+                 qPrintable(QString::fromStdString(kopie.blatt->zeilen().at(0).antwort.felder[1])));
+    }
+
+    // The copy cannot be written: a line in the window says so and stays,
+    // without a dialog, while the copy is tried again; it goes once the copy
+    // is written again, with no key pressed.
+    void hinweisWennDieKopieScheitert() {
+        QVERIFY(QDir().mkpath(QFileInfo(datenordner()).absolutePath()));
+        QVERIFY(schreibe(datenordner(), "kein Ordner"));
+        MitBlatt f;
+        QVERIFY(f.oeffneBlatt());
+        QTimer& uhr = sicherungsuhr(f.blatt());
+        uhr.setInterval(20);
+        auto* hinweis = f.blatt().findChild<QLabel*>(QStringLiteral("lSicherungsfehler"));
+        QVERIFY(!hinweis->isVisible());
+        f.tippeAufgabe(Kuerzen, {"6", "8"});
+        const bool gezeigt = QTest::qWaitFor([hinweis] { return hinweis->isVisible(); });
+        klicke(f.zeile(0).felder()[1]);
+        QSignalSpy versuche(&uhr, &QTimer::timeout);
+        tasten("3");
+        const bool versucht = QTest::qWaitFor([&versuche] { return versuche.count() >= 3; });
+        tasten("4");
+        const bool weiterVersucht = QTest::qWaitFor([&versuche] { return versuche.count() >= 6; });
+        QVERIFY(gezeigt && versucht && weiterVersucht);
+        QVERIFY(hinweis->isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(hinweis->text(),
+                 QStringLiteral("Achtung: Dein Blatt wird gerade nicht automatisch gesichert. Im "
+                                "Ordner „%1“ lässt sich keine Sicherung anlegen. Quotano versucht "
+                                "es weiter. Speichere das Blatt, damit nach einem Absturz nichts "
+                                "verloren ist.")
+                     .arg(QDir::toNativeSeparators(datenordner())));
+
+        QVERIFY(QFile::remove(datenordner()));
+        QTRY_VERIFY(!hinweis->isVisible());
+        QCOMPARE(kopien().size(), 1);
     }
 };
 

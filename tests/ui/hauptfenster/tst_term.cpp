@@ -239,7 +239,7 @@ void TstTerm::schulzeichenWieAsciiZeichen_data() {
     QTest::addColumn<QString>("ascii");
     QTest::addColumn<QString>("status2");
 
-    QTest::newRow("Doppelpunkt") << "3/4:9/8"
+    QTest::newRow("Doppelpunkt") << "3:4:9:8"
                                  << "3/4/9/8"
                                  << "OK";
     QTest::newRow("Malpunkt") << QStringLiteral("2·3") << "2*3"
@@ -259,7 +259,8 @@ void TstTerm::schulzeichenWieAsciiZeichen_data() {
 }
 
 // Typed key by key, a term with ":" "·" "×" behaves as the same term with
-// "/" and "*" typed: the same value, message, caret and beeps on the way.
+// "/" and "*" typed (a ":" not before a fraction): the same value, message,
+// caret and beeps on the way.
 void TstTerm::schulzeichenWieAsciiZeichen() {
     QFETCH(QString, schulzeichen);
     QFETCH(QString, ascii);
