@@ -398,17 +398,21 @@ void TstRechenwegBedienung::tabfolgeVonObenNachUnten() {
 }
 
 // Turned to, the window has the keyboard focus in the answer; Shift+Tab
-// from there goes round to the buttons at the bottom, also after another
-// panel brought other fields.
+// from there goes up to who practises and round to the buttons at the
+// bottom, also after another panel brought other fields.
 void TstRechenwegBedienung::tabfolgeBeginntBeimErgebnis() {
     Bedienung f;
     QVERIFY(f.oeffne({{"eAZ1", "1"}, {"eAN1", "2"}, {"eAZ2", "1"}, {"eAN2", "3"}}));
     QCOMPARE(QApplication::focusWidget(), f.antwortfeld("ganze Zahl"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), f.antwortfeld("Zähler"));
+    const auto zurueck = [](const char* soll) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(soll));
+    };
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("bAufsBlatt"));
+    zurueck("Personwahl");
+    zurueck("bAufsBlatt");
 
     aktiviere(f.form);
     for (const auto& [name, text] : Texte{{"eZ3", "1"}, {"eN3", "3"}, {"eN4", "6"}}) {
@@ -417,8 +421,9 @@ void TstRechenwegBedienung::tabfolgeBeginntBeimErgebnis() {
     }
     aktiviere(f.rechenweg());
     klicke(f.antwortfeld("Zähler"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("bAufsBlatt"));
+    zurueck("Personwahl");
+    zurueck("bAufsBlatt");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), f.antwortfeld("Zähler"));
 }
