@@ -14,14 +14,17 @@ constexpr int GroessteAnzahl = 30;
 
 // What a practice sheet is made from. The same settings give the same
 // sheet on every machine.
-//   Stufe 1: denominators up to 10, operands below 1, whole parts up to 3,
+//   Stufe 1: denominators up to 12, operands below 1, whole parts up to 3,
 //            no negative numbers
 //   Stufe 2: up to 30, operands above 1 too, whole parts up to 9
 //   Stufe 3: up to 100, whole parts up to 12, negative numbers and terms
 //            with brackets
 // The bound holds for fractions in lowest terms: a fraction to reduce, or
-// the new denominator of one to expand, is such a fraction times 2 to 5
-// (Stufe 1) or 2 to 10.
+// the new denominator of one to expand, is such a fraction times 2 to 6
+// (Stufe 1) or 2 to 10. Beyond it, per Stufe 1 / 2 / 3:
+//   Hauptnenner of a sum                       40 / 60 / 100
+//   denominator of a result in lowest terms    50 / 100 / 100
+//   denominators within a term's solution      60 / 100 / 144
 struct Uebungsvorgabe {
     std::uint32_t blattnummer = KleinsteBlattnummer;
     std::vector<Rechenweg::Panel> arten;  // each panel task at most once
