@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <numeric>
-#include <regex>
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "blatt/Uebungsblatt.h"
@@ -60,6 +61,27 @@ std::int64_t groessterNenner(const Rechenweg::Zeile& zeile) {
                 std::max({groesster, groessterNenner(t->zaehler), groessterNenner(t->nenner)});
     }
     return groesster;
+}
+
+// The fractions "z/n" of a term as written, with the minus before one
+// that opens the term or a bracket.
+std::vector<std::pair<std::int64_t, std::int64_t>> brueche(const std::string& term) {
+    std::vector<std::pair<std::int64_t, std::int64_t>> alle;
+    std::size_t i = 0;
+    while (i < term.size()) {
+        if (!std::isdigit(static_cast<unsigned char>(term[i]))) {
+            ++i;
+            continue;
+        }
+        const bool minus = i > 0 && term[i - 1] == '-' && (i == 1 || term[i - 2] == '(');
+        std::size_t ende = 0;
+        const std::int64_t z = std::stoll(term.substr(i), &ende);
+        i += ende + 1;
+        const std::int64_t n = std::stoll(term.substr(i), &ende);
+        i += ende;
+        alle.emplace_back(minus ? -z : z, n);
+    }
+    return alle;
 }
 
 // What a sheet's task is checked against, computed from its fields and its
@@ -185,12 +207,10 @@ private:
         EXPECT_FALSE(Rechenweg::istGanz(wert));
         for (const Rechenweg::Schritt& schritt : loesung.schritte)
             EXPECT_LE(groessterNenner(schritt.zeile), g_.zwischenNenner) << "within the solution";
-        static const std::regex bruch("(-?)(\\d+)/(\\d+)");
-        std::set<std::string> operanden;
-        for (auto it = std::sregex_iterator(term.begin(), term.end(), bruch);
-             it != std::sregex_iterator(); ++it) {
-            operanden.insert((*it)[0]);
-            bruchImRahmen(std::stoll((*it)[2]), std::stoll((*it)[3]));
+        std::set<std::pair<std::int64_t, std::int64_t>> operanden;
+        for (const auto& [z, n] : brueche(term)) {
+            operanden.insert({z, n});
+            bruchImRahmen(std::abs(z), n);
         }
         EXPECT_EQ(operanden.size(), 3u) << "equal operands";
         if (stufe_ < 3) {
