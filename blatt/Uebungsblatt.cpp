@@ -49,7 +49,10 @@ std::optional<Aufgabenblatt> erzeugeUebungsblatt(
     std::sort(arten.begin(), arten.end());
     Zufall zufall(saat(vorgabe));
     Aufgabenblatt blatt;
-    blatt.setzeVorgabe(vorgabe);
+    if (schwerpunkte.empty()) schwerpunkte = vorgabe.schwerpunkte;
+    Uebungsvorgabe gespeichert = vorgabe;
+    gespeichert.schwerpunkte.assign(schwerpunkte.begin(), schwerpunkte.end());
+    blatt.setzeVorgabe(std::move(gespeichert));
     std::set<Schluessel> vorhanden;
     std::vector<Panel> runde;
     for (int i = 0; i < vorgabe.anzahl; ++i) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "rechenweg/Aufgabe.h"
+#include "rechenweg/Fehlerart.h"
 
 namespace Blatt {
 
@@ -30,6 +32,8 @@ struct Uebungsvorgabe {
     std::vector<Rechenweg::Panel> arten;  // each panel task at most once
     int stufe = 1;
     int anzahl = 10;
+    // "Das üben": the mistakes its tasks provoke (see erzeugeUebungsblatt).
+    std::vector<Rechenweg::Fehlerart> schwerpunkte = {};
 
     friend bool operator==(const Uebungsvorgabe&, const Uebungsvorgabe&) = default;
 };
@@ -37,5 +41,10 @@ struct Uebungsvorgabe {
 // Number and count within their limits, Stufe 1 to 3, at least one kind
 // and none twice.
 bool istGueltig(const Uebungsvorgabe& vorgabe);
+
+// The sheet's heading: "Übungsblatt Nr. 4711 · Stufe 2", with schwerpunkte
+// what it practises first, e.g. "Übungsblatt: Kürzen nicht vergessen ·
+// Nr. 4711 · Stufe 2".
+std::string ueberschrift(const Uebungsvorgabe& vorgabe);
 
 }  // namespace Blatt

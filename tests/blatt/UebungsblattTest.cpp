@@ -135,6 +135,28 @@ TEST(UebungsblattTest, SchwerpunkteGebenDenTermenIhreForm) {
     }
 }
 
+// "Das üben": the heading says what the sheet practises, and the sheet
+// made again from its settings is the same.
+TEST(UebungsblattTest, DieUeberschriftSagtWasGeuebtWird) {
+    using Rechenweg::Fehlerart;
+    Uebungsvorgabe vorgabe{4711, {Panel::Addieren}, 2, 10};
+    EXPECT_EQ(ueberschrift(vorgabe), "Übungsblatt Nr. 4711 · Stufe 2");
+    MeinParserXY_Math::TermEngine engine;
+    const std::vector<Fehlerart> schwerpunkte = {Fehlerart::NichtGekuerzt};
+    const auto blatt = erzeugeUebungsblatt(vorgabe, engine, schwerpunkte);
+    ASSERT_TRUE(blatt);
+    EXPECT_EQ(ueberschrift(*blatt->vorgabe()),
+              "Übungsblatt: Kürzen nicht vergessen · Nr. 4711 · Stufe 2");
+    EXPECT_TRUE(
+        gleich(aufgaben(*erzeugeUebungsblatt(*blatt->vorgabe(), engine)), aufgaben(*blatt)));
+    EXPECT_FALSE(gleich(erzeuge(vorgabe), aufgaben(*blatt)));
+
+    vorgabe.schwerpunkte = {Fehlerart::Vorzeichenfehler, Fehlerart::VorzeichenNichtBeachtet,
+                            Fehlerart::PunktVorStrich};
+    EXPECT_EQ(ueberschrift(vorgabe),
+              "Übungsblatt: Auf die Vorzeichen achten, Punkt vor Strich · Nr. 4711 · Stufe 2");
+}
+
 TEST(UebungsblattTest, DieArtenWechselnSichAb) {
     const std::vector<Aufgabe> blatt =
         erzeuge({99, {Panel::Kuerzen, Panel::Addieren, Panel::Term}, 1, 9});

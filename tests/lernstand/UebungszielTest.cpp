@@ -334,7 +334,10 @@ TEST(UebungszielTest, OhneEigeneFormDasBlattDerStufe) {
                                                     uebungsschwerpunkte(eintraege, "Lena", Jetzt));
         const auto ohne = Blatt::erzeugeUebungsblatt(*vorgabe, engine);
         ASSERT_TRUE(mit && ohne);
-        EXPECT_TRUE(Blatt::gleicherInhalt(*mit, *ohne)) << fehlerbild;
+        ASSERT_EQ(mit->zeilen().size(), ohne->zeilen().size());
+        for (std::size_t i = 0; i < mit->zeilen().size(); ++i)
+            EXPECT_EQ(mit->zeilen()[i].aufgabe.felder, ohne->zeilen()[i].aufgabe.felder)
+                << fehlerbild;
     }
 }
 
