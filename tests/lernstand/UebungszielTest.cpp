@@ -277,39 +277,40 @@ std::vector<std::string> felderFuer(Panel panel) {
 
 // "Das üben" for a mistake made in one kind: at least four in five of the
 // sheet's tasks provoke it, over many sheets.
-TEST(UebungszielTest, DasBlattProvoziertDenFehlerMeistens) {
+class ProvokationTest : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(ProvokationTest, DasBlattProvoziertDenFehlerMeistens) {
     MeinParserXY_Math::TermEngine engine;
-    for (const Provokation& p : Provokationen) {
-        const std::vector<Panel> arten =
-            p.arten.empty() ? aufgabenartenFuer(p.fehlerbild) : p.arten;
-        ASSERT_FALSE(arten.empty()) << p.fehlerbild;
-        for (const Panel panel : arten)
-            for (const int stufe : p.stufen) {
-                SCOPED_TRACE(p.fehlerbild + ", " + Rechenweg::panelTitel(panel) + ", Stufe " +
-                             std::to_string(stufe));
-                const std::vector<Eintrag> eintraege = {
-                    eintrag(Jetzt - Tag, panel, {p.fehlerbild}, felderFuer(panel), stufe)};
-                int aufgaben = 0;
-                int provoziert = 0;
-                for (std::int64_t tag = 0; tag < 20; ++tag) {
-                    const auto vorgabe = uebungsziel(eintraege, "Lena", Jetzt + tag * Tag);
-                    ASSERT_TRUE(vorgabe);
-                    const auto blatt = Blatt::erzeugeUebungsblatt(
-                        *vorgabe, engine,
-                        uebungsschwerpunkte(eintraege, "Lena", Jetzt + tag * Tag));
-                    ASSERT_TRUE(blatt);
-                    ASSERT_EQ(blatt->zeilen().size(), 10u);
-                    for (const Blatt::Aufgabenzeile& zeile : blatt->zeilen()) {
-                        const Rechenweg::Loesung loesung = Rechenweg::loese(zeile.aufgabe, engine);
-                        ASSERT_TRUE(loesung.hatErgebnis);
-                        ++aufgaben;
-                        provoziert += p.zeigt({zeile.aufgabe, loesung, engine});
-                    }
+    const Provokation& p = Provokationen[GetParam()];
+    const std::vector<Panel> arten = p.arten.empty() ? aufgabenartenFuer(p.fehlerbild) : p.arten;
+    ASSERT_FALSE(arten.empty()) << p.fehlerbild;
+    for (const Panel panel : arten)
+        for (const int stufe : p.stufen) {
+            SCOPED_TRACE(p.fehlerbild + ", " + Rechenweg::panelTitel(panel) + ", Stufe " +
+                         std::to_string(stufe));
+            const std::vector<Eintrag> eintraege = {
+                eintrag(Jetzt - Tag, panel, {p.fehlerbild}, felderFuer(panel), stufe)};
+            int aufgaben = 0;
+            int provoziert = 0;
+            for (std::int64_t tag = 0; tag < 20; ++tag) {
+                const auto vorgabe = uebungsziel(eintraege, "Lena", Jetzt + tag * Tag);
+                ASSERT_TRUE(vorgabe);
+                const auto blatt = Blatt::erzeugeUebungsblatt(
+                    *vorgabe, engine, uebungsschwerpunkte(eintraege, "Lena", Jetzt + tag * Tag));
+                ASSERT_TRUE(blatt);
+                ASSERT_EQ(blatt->zeilen().size(), 10u);
+                for (const Blatt::Aufgabenzeile& zeile : blatt->zeilen()) {
+                    const Rechenweg::Loesung loesung = Rechenweg::loese(zeile.aufgabe, engine);
+                    ASSERT_TRUE(loesung.hatErgebnis);
+                    ++aufgaben;
+                    provoziert += p.zeigt({zeile.aufgabe, loesung, engine});
                 }
-                EXPECT_GE(provoziert * 5, aufgaben * 4) << provoziert << " of " << aufgaben;
             }
-    }
+            EXPECT_GE(provoziert * 5, aufgaben * 4) << provoziert << " of " << aufgaben;
+        }
 }
+
+INSTANTIATE_TEST_SUITE_P(, ProvokationTest, testing::Range(std::size_t{0}, Provokationen.size()));
 
 // No shape of a task provokes these more than another: their sheet is the
 // Stufe's.
