@@ -157,7 +157,8 @@ void liesAufgabe(Aufgabenblatt& blatt, const Json& objekt, std::size_t nummer,
     std::vector<std::string> felder = texte(eintrag(objekt, "felder"), aufgabe + ": Die Felder");
     const std::size_t soll = Rechenweg::feldanzahl(*panel);
     if (felder.size() != soll)
-        throw Dateifehler{aufgabe + ": " + std::to_string(felder.size()) + " Felder statt " +
+        throw Dateifehler{aufgabe + ": " + std::to_string(felder.size()) +
+                          (felder.size() == 1 ? " Feld statt " : " Felder statt ") +
                           std::to_string(soll)};
     for (std::string& feld : felder) feld = engineText(feld);
     Rechenweg::Aufgabe gelesen{*panel, std::move(felder)};

@@ -13,7 +13,8 @@ namespace Lernstand {
 // by ";", rows ending in CR LF, the header row
 //   Zeit;Profil;Aufgabenart;Stufe;Aufgabe;Antwort;Urteil;Fehler
 //   Zeit         "2026-12-16 14:05:00", in UTC
-//   Aufgabenart  the panel's caption, "Gemischte Zahlen" for both of its tasks
+//   Aufgabenart  the kind of task (Rechenweg::panelTitel): "Kürzen",
+//                "Gemischte Zahl → Bruch", "Bruch → gemischte Zahl" …
 //   Stufe        empty when the task was not from a generated sheet
 //   Aufgabe      as the worked solution writes it, "1/2 + 1/3", "Kürze 12/18"
 //                (every task is solved once for it)

@@ -8,6 +8,7 @@
 #include "rechenweg/Antwortfeld.h"
 #include "rechenweg/Bewertungstext.h"
 #include "rechenweg/Bruchrechnung.h"
+#include "rechenweg/Eingabefehlertext.h"
 #include "rechenweg/Ergebnis.h"
 #include "rechenweg/Fehlerbilder.h"
 #include "rechenweg/FeldLeser.h"
@@ -156,7 +157,7 @@ Bewertung bewerte(const Loesung& loesung, const Antwort& antwort, mp::TermEngine
                                                            : wertVon(e[0], e[1]);
     if (!richtig) {
         Bewertung bewertung =
-            urteil(Urteil::NichtPruefbar, {}, nichtPruefbarText(grundAlsSatz(loesung.grund)), -1);
+            urteil(Urteil::NichtPruefbar, {}, nichtPruefbarText(keinErgebnisSatz(loesung)), -1);
         bewertung.grund = loesung.grund;
         return bewertung;
     }

@@ -9,6 +9,7 @@
 #include "rechenweg/Bildstreifen.h"
 #include "rechenweg/Bildwerte.h"
 #include "rechenweg/Bruchrechnung.h"
+#include "rechenweg/Ergebnis.h"
 #include "rechenweg/Klartext.h"
 #include "rechenweg/Schrittbild.h"
 #include "rechenweg/Zeilenbau.h"
@@ -16,17 +17,14 @@
 namespace Rechenweg {
 namespace {
 
-// The panel's result as a value with its text: "2/3", "2 3/4".
+// The result as the school writes it, as a value with its text: "0" for
+// the fields 0/16, "2/3", "2 3/4".
 std::optional<Zeilenwert> ergebniswert(const Loesung& loesung) {
-    const std::vector<std::int32_t>& e = loesung.ergebnis;
-    if (!loesung.hatErgebnis) return std::nullopt;
-    if (e.size() == 3) {
-        const Bruch wert = vorzeichenVorn(alsBruch({e[0], e[1], e[2]}));
-        return Zeilenwert{wert, beschriftungVon(gemischt(e[0], e[1], e[2]))};
-    }
-    if (e.size() != 2 || e[1] == 0) return std::nullopt;
-    const Bruch wert = vorzeichenVorn({e[0], e[1]});
-    return Zeilenwert{wert, bruchText(wert)};
+    const Zeile zeile = ergebnisZeile(loesung);
+    if (zeile.size() != 1) return std::nullopt;
+    const std::optional<Bruch> wert = exakterWert(zeile.front());
+    if (!wert || wert->n == 0) return std::nullopt;
+    return Zeilenwert{*wert, beschriftungVon(zeile.front())};
 }
 
 std::string grundOder(const Loesung& loesung, const char* sonst) {

@@ -176,8 +176,9 @@ std::string panelTitel(Panel panel) {
         case Panel::Erweitern:
             return "Erweitern";
         case Panel::GemischtZuBruch:
+            return "Gemischte Zahl → Bruch";
         case Panel::BruchZuGemischt:
-            return "Gemischte Zahlen";
+            return "Bruch → gemischte Zahl";
         case Panel::Addieren:
             return "Addieren";
         case Panel::Subtrahieren:

@@ -25,7 +25,9 @@ std::string loesungAlsText(const Loesung& loesung);
 // a term in school signs, "1/2 + 1/3 · 3".
 std::string aufgabeAlsText(const Loesung& loesung);
 
-// The panel's caption in the main window.
+// The name of the kind of task wherever one is named: the panel's caption
+// in the main window, for the two tasks of "Gemischte Zahlen" their
+// direction ("Gemischte Zahl → Bruch", "Bruch → gemischte Zahl").
 std::string panelTitel(Panel panel);
 
 }  // namespace Rechenweg

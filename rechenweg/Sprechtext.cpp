@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "rechenweg/Bruchrechnung.h"
+#include "rechenweg/Eingabefehlertext.h"
 #include "rechenweg/Ergebnis.h"
 #include "rechenweg/Zahlwort.h"
 
@@ -399,7 +400,7 @@ std::string sprichSchritt(const Schritt& schritt, Sprechweise weise) {
 
 std::string sprichErgebnis(const Loesung& loesung, Sprechweise weise) {
     if (!loesung.hatErgebnis)
-        return "Kein Ergebnis: " + sprichSatz(grundAlsSatz(loesung.grund), weise);
+        return "Kein Ergebnis: " + sprichSatz(keinErgebnisSatz(loesung), weise);
     return "Ergebnis: " + sprichZeile(ergebnisZeile(loesung), weise);
 }
 

@@ -65,11 +65,11 @@ std::string_view WithoutLastLine(std::string_view listing) {
     return listing.substr(0, end == std::string_view::npos ? 0 : end + 2);
 }
 
-// The listing before the line of its last Push.
-std::string_view BeforeLastPush(std::string_view listing) {
-    const std::size_t push = listing.rfind("          Push ");
-    FUZZ_REQUIRE(push != std::string_view::npos);
-    const std::size_t end = listing.rfind("\r\n", push);
+// The listing before the line of its last LoadVar1.
+std::string_view BeforeLastLoad(std::string_view listing) {
+    const std::size_t load = listing.rfind("          LoadVar1");
+    FUZZ_REQUIRE(load != std::string_view::npos);
+    const std::size_t end = listing.rfind("\r\n", load);
     return listing.substr(0, end == std::string_view::npos ? 0 : end + 2);
 }
 
@@ -98,8 +98,9 @@ bool AbortsWithin(TermEngine& scratch, std::string_view text, std::size_t length
 // that passed the bound emitted, and then only Stop. That level opens at a
 // factor's start, with a "(" (after ABS or not) or with a bare ABS (the
 // abort comes as the character after it is read, or the end of the text);
-// with the constant 0 in place of that "(" and that ABS, the same text emits
-// the same code up to the constant's Push. The position is the first
+// with the variable X in place of that "(" and that ABS, the same text emits
+// the same code up to the variable's load. (Not a constant: after ":" and
+// "4/" a constant would make the divisor the fraction 4/0.) The position is the first
 // error's: one found before the level, else the abort's own. The compile
 // goes on after other errors, so that first error may lie far before.
 void CheckNestingAbort(std::string_view text, std::int32_t errPos, const std::string& listing) {
@@ -120,10 +121,10 @@ void CheckNestingAbort(std::string_view text, std::int32_t errPos, const std::st
     FUZZ_REQUIRE(paren || abs);
     if (abs) replaced.resize(replaced.size() - 3);
     const auto factorStart = static_cast<std::int32_t>(replaced.size()) + 1;
-    replaced += '0';
+    replaced += 'X';
     bool usesVar2 = false;
     (void)Compile(scratch, replaced, "X", "Y", usesVar2);
-    FUZZ_REQUIRE(WithoutLastLine(listing) == BeforeLastPush(scratch.Listing));
+    FUZZ_REQUIRE(WithoutLastLine(listing) == BeforeLastLoad(scratch.Listing));
     const bool errorBefore = scratch.ErrPos != 0 && scratch.ErrPos < factorStart;
     FUZZ_REQUIRE(errPos == (errorBefore ? scratch.ErrPos : static_cast<std::int32_t>(abortPos)));
 }

@@ -633,15 +633,24 @@ TEST_F(BewertungTest, AnswerFieldHoldsOneWholeNumber) {
 }
 
 TEST_F(BewertungTest, TaskWithoutResultCannotBeChecked) {
-    const std::vector<std::pair<Panel, std::vector<std::string>>> aufgaben = {
-        {Panel::Kuerzen, {"1", "0"}},
-        {Panel::Erweitern, {"3", "4", "6"}},
-        {Panel::Dividieren, {"1", "2", "0", "3"}},
-        {Panel::Term, {"1+"}},
-        {Panel::Term, {"1/0"}},
-        {Panel::Multiplizieren, {"65536", "1", "65536", "1"}},
+    struct Fall {
+        Panel panel;
+        std::vector<std::string> felder;
+        std::string grund;  // after "Nicht prüfbar: Die Aufgabe hat kein Ergebnis. "
     };
-    for (const auto& [panel, felder] : aufgaben) {
+    const std::vector<Fall> aufgaben = {
+        {Panel::Kuerzen, {"1", "0"}, "Ein Nenner ist 0, durch 0 kann man nicht teilen."},
+        {Panel::Erweitern,
+         {"3", "4", "6"},
+         "Der neue Nenner ist kein Vielfaches des alten Nenners."},
+        {Panel::Dividieren, {"1", "2", "0", "3"}, "Durch 0 kann man nicht teilen."},
+        {Panel::Term, {"1+"}, "Am Ende fehlt noch eine Zahl"},
+        {Panel::Term, {"1/0"}, "Der Term hat keinen Wert (Division durch Null)."},
+        {Panel::Multiplizieren,
+         {"65536", "1", "65536", "1"},
+         "Das Ergebnis passt nicht in den Zahlenbereich."},
+    };
+    for (const auto& [panel, felder, grund] : aufgaben) {
         SCOPED_TRACE(felder.front());
         // Even an unreadable answer is not looked at.
         const Bewertung bewertung = pruefe(panel, felder, {"1+", "1"});
@@ -649,8 +658,7 @@ TEST_F(BewertungTest, TaskWithoutResultCannotBeChecked) {
         EXPECT_EQ(bewertung.urteil, Urteil::NichtPruefbar);
         EXPECT_FALSE(bewertung.grund.empty());
         EXPECT_EQ(bewertung.grund, loesung_.grund);
-        EXPECT_EQ(bewertung.text,
-                  "Nicht prüfbar: Die Aufgabe hat kein Ergebnis. " + grundAlsSatz(loesung_.grund));
+        EXPECT_EQ(bewertung.text, "Nicht prüfbar: Die Aufgabe hat kein Ergebnis. " + grund);
     }
 }
 

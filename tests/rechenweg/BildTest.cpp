@@ -421,6 +421,15 @@ TEST(Bild, AufgabeUndVergleich) {
               "Anteile Kreis -0..3 | 11/4: 11/4 x3 t4 g1 [0+11E] | 2 3/4: 11/4 x3 t4 g1 [0+11R]");
     EXPECT_EQ(daten(bildDerAufgabe(geloest(Panel::Term, {"1/2+1/3*3"}), Bildform::Balken)),
               "Zahlenstrahl Zahlenstrahl -0..2 | 3/2 '3/2'*");
+    // The result as the school writes it, not as the main window's fields hold it.
+    EXPECT_EQ(
+        daten(bildDerAufgabe(geloest(Panel::Subtrahieren, {"3", "4", "3", "4"}), Bildform::Balken)),
+        "Anteile Balken -0..1 | 3/4: 3/4 x1 t4 g1 [0+3E] | 3/4: 3/4 x1 t4 g1 [0+3Z] | 0: 0/1 x1 t1 "
+        "g1 []");
+    EXPECT_EQ(
+        daten(bildDerAufgabe(geloest(Panel::Addieren, {"5", "6", "7", "-10"}), Bildform::Balken)),
+        "Anteile Zahlenstrahl -1..1 | 5/6: 5/6 x1 t6 g1 [0+5E] | -7/10: -7/10 x1 t10 g1 [0+7Z] | "
+        "2/15: 2/15 x1 t15 g1 [0+2R]");
     // Without a result: the operands with the reason, or no picture at all.
     EXPECT_EQ(
         daten(bildDerAufgabe(geloest(Panel::Dividieren, {"1", "2", "0", "3"}), Bildform::Balken)),

@@ -571,7 +571,8 @@ TEST(Klartext, AufgabeUndPanelTitel) {
     EXPECT_EQ(aufgabeAlsText(loese({Panel::Term, {"1/2+-1/3*3"}}, engine)), "1/2 + (-1/3 · 3)");
     EXPECT_EQ(aufgabeAlsText(loese({Panel::Term, {"1/2+-1/3"}}, engine)), "1/2 + (-1/3)");
     EXPECT_EQ(aufgabeAlsText(loese({Panel::Term, {"1+"}}, engine)), "1+");
-    EXPECT_EQ(panelTitel(Panel::BruchZuGemischt), "Gemischte Zahlen");
+    EXPECT_EQ(panelTitel(Panel::GemischtZuBruch), "Gemischte Zahl → Bruch");
+    EXPECT_EQ(panelTitel(Panel::BruchZuGemischt), "Bruch → gemischte Zahl");
     EXPECT_EQ(panelTitel(Panel::Term), "Vier Grundrechenarten gemischt");
 }
 

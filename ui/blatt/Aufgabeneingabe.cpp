@@ -21,6 +21,9 @@ namespace {
 
 constexpr int Feldbreite = 64;
 constexpr int Termbreite = 120;  // at least; it takes the room the bar has
+// Lines of the message kept free, enough for most messages at the window's
+// usual widths.
+constexpr int ReservierteZeilen = 2;
 
 QString rechenzeichen(Panel panel) {
     switch (panel) {
@@ -57,6 +60,10 @@ Aufgabeneingabe::Aufgabeneingabe(MeinParserXY_Math::TermEngine& engine, QWidget*
     fehler_->setAccessibleName(QStringLiteral("Fehler in der Aufgabe"));
     fehler_->setWordWrap(true);
     fehler_->setTextFormat(Qt::PlainText);
+    QSizePolicy platz = fehler_->sizePolicy();
+    platz.setRetainSizeWhenHidden(true);
+    fehler_->setSizePolicy(platz);
+    fehler_->setMinimumHeight(ReservierteZeilen * fehler_->fontMetrics().lineSpacing());
     fehler_->hide();
 
     zeile_->addWidget(art_);
@@ -72,6 +79,11 @@ Aufgabeneingabe::Aufgabeneingabe(MeinParserXY_Math::TermEngine& engine, QWidget*
     baueFelder();
 }
 
+void Aufgabeneingabe::vergissFehler() {
+    fehler_->hide();
+    fehler_->clear();
+}
+
 void Aufgabeneingabe::beginne() { art_->setFocus(Qt::ShortcutFocusReason); }
 
 Panel Aufgabeneingabe::panel() const { return static_cast<Panel>(art_->currentData().toInt()); }
@@ -82,7 +94,7 @@ Eingabezeile* Aufgabeneingabe::neuesFeld(const QString& name, int breite) {
     feld->setToolTip(name);
     feld->setFixedWidth(breite);
     connect(feld, &QLineEdit::returnPressed, this, &Aufgabeneingabe::uebernimm);
-    connect(feld, &QLineEdit::textEdited, fehler_, &QWidget::hide);
+    connect(feld, &QLineEdit::textEdited, this, &Aufgabeneingabe::vergissFehler);
     felder_.push_back(feld);
     return feld;
 }
@@ -114,7 +126,7 @@ QWidget* Aufgabeneingabe::bruch(int zaehler, int nenner) {
 void Aufgabeneingabe::baueFelder() {
     delete feldteil_;
     felder_.clear();
-    fehler_->hide();
+    vergissFehler();
     feldteil_ = new QWidget(this);
     auto* anordnung = new QHBoxLayout(feldteil_);
     anordnung->setContentsMargins(0, 0, 0, 0);
@@ -173,7 +185,7 @@ void Aufgabeneingabe::uebernimm() {
         fehler_->show();
         return;
     }
-    fehler_->hide();
+    vergissFehler();
     emit aufgabeEingegeben(aufgabe);
     for (Eingabezeile* feld : felder_) feld->clear();
     if (!felder_.empty()) felder_.front()->setFocus(Qt::OtherFocusReason);

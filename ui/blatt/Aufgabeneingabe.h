@@ -16,7 +16,8 @@ class QPushButton;
 // out as the task is written (fractions stacked), read as its panel reads
 // them. "Aufs Blatt" or Enter in a field puts the task onto the sheet; a
 // field that does not read, or a task without a result, is named below,
-// and nothing is put on.
+// and nothing is put on. The message's place stays free while there is
+// none, so that the fields do not move when it comes or goes.
 class Aufgabeneingabe : public QGroupBox {
     Q_OBJECT
 public:
@@ -24,6 +25,10 @@ public:
 
     // The focus to the list of kinds.
     void beginne();
+
+    // The message about the task last refused goes; the fields keep their
+    // texts.
+    void vergissFehler();
 
     // The list of kinds, the fields and the button, in the order Tab goes.
     std::vector<QWidget*> tabfolge() const;

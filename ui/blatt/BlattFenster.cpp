@@ -140,6 +140,7 @@ void BlattFenster::zeigeBlatt() {
     for (const Blatt::Aufgabenzeile& zeile : blatt_.zeilen())
         loesungen_.push_back(Rechenweg::loese(zeile.aufgabe, engine_));
     ui_->liste->zeige(blatt_, loesungen_);
+    eingabe_->vergissFehler();
     ordneTabfolge();
     geprueft_ = false;
     aktualisiereZusammenfassung();
@@ -263,11 +264,18 @@ void BlattFenster::ordneTabfolge() {
     for (std::size_t i = 1; i < folge.size(); ++i) setTabOrder(folge[i - 1], folge[i]);
 }
 
+void BlattFenster::zeigePersonwahl(QWidget* wahl) {
+    ui_->fuss->insertWidget(ui_->fuss->indexOf(ui_->bRechenweg), wahl);
+}
+
 void BlattFenster::merkeOrt() { QSettings().setValue(SchluesselGeometrie, saveGeometry()); }
 
+// The Rechenweg window follows the main window again, as without a
+// selected row.
 void BlattFenster::closeEvent(QCloseEvent* ereignis) {
     merkeOrt();
     QMainWindow::closeEvent(ereignis);
+    if (ereignis->isAccepted()) ui_->liste->waehleKeine();
 }
 
 // The first time in a run at the remembered place, else beside the main

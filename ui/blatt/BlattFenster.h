@@ -55,6 +55,9 @@ public:
     // Reports the selected row through zeileGewaehlt, if there is one.
     void meldeGewaehlteZeile();
 
+    // Puts the choice of who practises beside "Alle prüfen".
+    void zeigePersonwahl(QWidget* wahl);
+
 signals:
     // The selected row (1-based number) with its solution, the pupil's
     // answer and its verdict, whenever one of them changes.

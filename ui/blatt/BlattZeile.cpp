@@ -2,10 +2,10 @@
 
 #include <QEvent>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 
+#include "blatt/Anweisung.h"
 #include "blatt/Feldpruefung.h"
 #include "rechenweg/Aufgabenschritt.h"
 #include "rechenweg/Klartext.h"
@@ -62,9 +62,11 @@ QString ganzerText(const Rechenweg::Bewertung& bewertung) {
 BlattZeile::BlattZeile(const Rechenweg::Loesung& loesung, QWidget* parent)
     : QFrame(parent),
       nummerText_(new QLabel(this)),
+      anweisung_(new QLabel(QString::fromStdString(Blatt::anweisung(loesung)), this)),
       aufgabe_(new Formelzeile(this)),
       urteil_(new QLabel(this)),
-      aufgabentext_(QString::fromStdString(Rechenweg::aufgabeAlsText(loesung))) {
+      aufgabentext_(
+          QString::fromStdString(Rechenweg::zeileAlsText(Rechenweg::aufgabenzeile(loesung)))) {
     if (!loesung.hatErgebnis) {
         ohneErgebnis_.emplace();
         ohneErgebnis_->grund = loesung.grund;
@@ -81,6 +83,8 @@ BlattZeile::BlattZeile(const Rechenweg::Loesung& loesung, QWidget* parent)
     nummerText_->setFixedWidth(
         nummerText_->fontMetrics().horizontalAdvance(QStringLiteral("1000.")));
     nummerText_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    anweisung_->setObjectName(QStringLiteral("lAnweisung"));
+    anweisung_->setTextFormat(Qt::PlainText);
     auto* gleich = new QLabel(QStringLiteral("="), this);
     gleich->setFont(Schrift::sansSerif(20));
     auto* bruch = new QWidget(this);
@@ -94,14 +98,18 @@ BlattZeile::BlattZeile(const Rechenweg::Loesung& loesung, QWidget* parent)
         2 * urteil_->margin() + 2 * urteil_->frameWidth());
     urteil_->setAutoFillBackground(true);
 
-    auto* anordnung = new QHBoxLayout(this);
+    // As the worksheet writes it: the number and the instruction, the task
+    // below the instruction.
+    auto* anordnung = new QGridLayout(this);
     anordnung->setContentsMargins(6, 4, 6, 4);
-    anordnung->addWidget(nummerText_);
-    anordnung->addWidget(aufgabe_);
-    anordnung->addWidget(gleich);
-    anordnung->addWidget(bruch);
-    anordnung->addStretch(1);
-    anordnung->addWidget(urteil_);
+    anordnung->setVerticalSpacing(0);
+    anordnung->addWidget(nummerText_, 0, 0);
+    anordnung->addWidget(anweisung_, 0, 1, 1, 3);
+    anordnung->addWidget(aufgabe_, 1, 1);
+    anordnung->addWidget(gleich, 1, 2);
+    anordnung->addWidget(bruch, 1, 3);
+    anordnung->setColumnStretch(4, 1);
+    anordnung->addWidget(urteil_, 0, 5, 2, 1);
     setzeBewertung(std::nullopt);
     setzeGewaehlt(false);
 }
@@ -159,7 +167,7 @@ void BlattZeile::setzeNummer(int nummer) {
 void BlattZeile::benenne() {
     const QString aufgabe = QStringLiteral("Aufgabe %1").arg(nummer_);
     const QString vorgelesen = gesprochen(aufgabentext_, Rechenweg::Sprechweise::Schule);
-    setAccessibleName(aufgabe + QStringLiteral(": ") + vorgelesen);
+    setAccessibleName(aufgabe + QStringLiteral(": ") + anweisung_->text() + ' ' + vorgelesen);
     aufgabe_->setAccessibleName(vorgelesen);
     for (std::size_t i = 0; i < felder_.size(); ++i)
         felder_[i]->setAccessibleName(aufgabe + QStringLiteral(", dein Ergebnis: ") +

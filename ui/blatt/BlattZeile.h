@@ -11,10 +11,11 @@ class Formelzeile;
 class QLabel;
 class Zahlenfeld;
 
-// One row of the sheet: its number, the task as written in the exercise
-// book, "=", the pupil's answer fields stacked as a (mixed) fraction, and the
-// verdict as a sign with its first words ("✓ Richtig"); the whole verdict is
-// its tooltip and, for screen readers, its description.
+// One row of the sheet: its number with the instruction the worksheet gives
+// ("Kürze:"), below it the task as written in the exercise book, "=", the
+// pupil's answer fields stacked as a (mixed) fraction, and the verdict as a
+// sign with its first words ("✓ Richtig"); the whole verdict is its tooltip
+// and, for screen readers, its description.
 class BlattZeile : public QFrame {
     Q_OBJECT
 public:
@@ -60,6 +61,7 @@ private:
 
     int nummer_ = 0;
     QLabel* nummerText_;
+    QLabel* anweisung_;
     Formelzeile* aufgabe_;
     std::vector<Zahlenfeld*> felder_;
     std::vector<QString> feldnamen_;

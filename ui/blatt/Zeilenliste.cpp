@@ -128,6 +128,8 @@ void Zeilenliste::waehle(int index) {
     ensureWidgetVisible(&ziel, 0, 0);
 }
 
+void Zeilenliste::waehleKeine() { markiere(-1); }
+
 void Zeilenliste::markiere(int index) {
     if (index == gewaehlt_) return;
     if (gewaehlt_ >= 0 && gewaehlt_ < anzahl()) zeile(gewaehlt_).setzeGewaehlt(false);

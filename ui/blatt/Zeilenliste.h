@@ -39,6 +39,8 @@ public:
     // Selects the row, gives its numerator field the focus and scrolls it
     // into view.
     void waehle(int index);
+    // No row is selected any longer; the fields keep the focus they have.
+    void waehleKeine();
 
 signals:
     // Another row (-1: none) is selected.

@@ -1,6 +1,7 @@
 #include "ui/gemeinsam/Bildmaler.h"
 
 #include <QFontMetricsF>
+#include <QPagedPaintDevice>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "rechenweg/Zahltext.h"
 #include "ui/gemeinsam/Teilungsmaler.h"
 #include "ui/gemeinsam/Zahlzeichen.h"
 
@@ -152,6 +154,15 @@ public:
     }
 
     qreal hoehe() const { return hoehe_; }
+
+    // On paper every line prints at its full width, where the screen shows
+    // a line thinner than a pixel faint: part lines closer than twice their
+    // width make the bar a solid block there.
+    bool zuDichtAufPapier(const Streifen& s) const {
+        if (bild_.form == Bildform::Kreis || s.teileJeGanzes <= 1) return false;
+        const qreal strich = s.gruppe <= 1 ? stark() : fein();
+        return ganzesBreite_ / zahl(s.teileJeGanzes) < 2 * strich;
+    }
 
     void zeichne(QPainter& maler, const QFont& schrift, const Bildmaler::Farben& farben,
                  Bildmaler::Beschriftung beschriftung) {
@@ -629,6 +640,38 @@ private:
     bool alsLinien_ = false;
 };
 
+// The picture as drawn on `geraet`: on paper, a strip whose part lines
+// would be too dense is drawn as the screen draws one past its limit,
+// proportional without part lines, and the note says what a part is.
+Bild fuerGeraet(const Bild& bild, const QRectF& rechteck, const QFontMetricsF& masse,
+                const QPaintDevice* geraet) {
+    if (dynamic_cast<const QPagedPaintDevice*>(geraet) == nullptr) return bild;
+    const Plan plan(bild, rechteck, masse);
+    Bild gedruckt = bild;
+    bool gelichtet = false;
+    for (Streifen& s : gedruckt.streifen) {
+        if (!plan.zuDichtAufPapier(s)) continue;
+        s.teileJeGanzes = 0;
+        s.gruppe = 1;
+        gelichtet = true;
+    }
+    if (!gelichtet) return bild;
+    const std::string vorn = "zu viele Teile zum Zeichnen: 1 Teil = ";
+    std::vector<std::string> teile;
+    for (const Streifen& s : gedruckt.streifen) {
+        const std::string teil = "1/" + zahlAlsText(s.wert.n);
+        if (s.teileJeGanzes == 0 && std::find(teile.begin(), teile.end(), teil) == teile.end())
+            teile.push_back(teil);
+    }
+    std::string hinweis = vorn + teile.front();
+    for (std::size_t i = 1; i < teile.size(); ++i)
+        hinweis += (i + 1 == teile.size() ? " bzw. " : ", ") + teile[i];
+    if (!gedruckt.hinweis.empty() && !gedruckt.hinweis.starts_with(vorn))
+        hinweis = gedruckt.hinweis + " " + hinweis;
+    gedruckt.hinweis = hinweis;
+    return gedruckt;
+}
+
 }  // namespace
 
 namespace Bildmaler {
@@ -653,7 +696,8 @@ QColor fuellung(Bildfarbe farbe) {
 
 qreal hoehe(const Bild& bild, qreal breite, const QFont& schrift, const QPaintDevice* geraet) {
     const QFontMetricsF masse(schrift, geraet);
-    return Plan(bild, QRectF(0, 0, breite, 0), masse).hoehe();
+    const QRectF rechteck(0, 0, breite, 0);
+    return Plan(fuerGeraet(bild, rechteck, masse, geraet), rechteck, masse).hoehe();
 }
 
 qreal bevorzugteBreite(const QFont& schrift, const QPaintDevice* geraet) {
@@ -663,7 +707,8 @@ qreal bevorzugteBreite(const QFont& schrift, const QPaintDevice* geraet) {
 void zeichne(QPainter& maler, const QRectF& rechteck, const Bild& bild, const QFont& schrift,
              const Farben& farben, Beschriftung beschriftung) {
     const QFontMetricsF masse(schrift, maler.device());
-    Plan(bild, rechteck, masse).zeichne(maler, schrift, farben, beschriftung);
+    const Bild gezeichnet = fuerGeraet(bild, rechteck, masse, maler.device());
+    Plan(gezeichnet, rechteck, masse).zeichne(maler, schrift, farben, beschriftung);
 }
 
 QString beschreibung(const Bild& bild) {

@@ -15,7 +15,10 @@ class QPalette;
 // text, the same for the window, the printer and PDF. Every size is a
 // multiple of the height of a line of `schrift` on the painter's device, so
 // a picture keeps its proportions on screen, at any scaling, and on paper.
-// Each colour is told apart in greyscale by a hatching of its own.
+// Each colour is told apart in greyscale by a hatching of its own. On a
+// printer or PDF a strip whose part lines would lie closer than twice their
+// width is drawn without them, with the note "zu viele Teile zum Zeichnen:
+// 1 Teil = 1/57", as the screen draws a strip past maxTeileBalken.
 namespace Bildmaler {
 
 // The lines and text in the ink colour on the paper colour: on screen the

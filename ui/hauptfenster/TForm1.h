@@ -22,6 +22,7 @@ class Zahlenfeld;
 class BlattFenster;
 class LernstandFenster;
 class Lernprotokoll;
+class Personwahl;
 class RechenwegFenster;
 class Vorleseart;
 
@@ -115,6 +116,9 @@ private:
 
     void richteLernstandEin();
     Lernprotokoll& lernprotokoll();
+    // The button "Es übt: …" for the window, following and changing the
+    // profile practising now.
+    Personwahl* neuePersonwahl(QWidget* fenster);
     void nimmAntwortAuf(const Rechenweg::Aufgabe& aufgabe, const Rechenweg::Antwort& antwort,
                         const Rechenweg::Bewertung& bewertung, int stufe);
     void zeigeBlattzeile(int nummer, const Rechenweg::Loesung& loesung,

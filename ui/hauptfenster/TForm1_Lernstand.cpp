@@ -1,7 +1,9 @@
 // The Lernstand: every answer checked in the Rechenweg window or on the sheet
 // is recorded for the profile practising now, and the window "Lernstand"
-// shows it.
+// shows it. The Rechenweg window and the sheet show who practises and change
+// it with one click.
 #include "ui/blatt/BlattFenster.h"
+#include "ui/gemeinsam/Personwahl.h"
 #include "ui/hauptfenster/TForm1.h"
 #include "ui/lernstand/LernstandFenster.h"
 #include "ui/lernstand/Lernprotokoll.h"
@@ -17,6 +19,32 @@ Lernprotokoll& TForm1::lernprotokoll() {
         lernprotokoll_->setParent(this);
     }
     return *lernprotokoll_;
+}
+
+namespace {
+
+// The profile without a name is the button's empty name.
+QString alsPerson(const QString& profil) {
+    return profil == Lernprotokoll::OhneNamen ? QString() : profil;
+}
+
+}  // namespace
+
+Personwahl* TForm1::neuePersonwahl(QWidget* fenster) {
+    auto* wahl = new Personwahl(
+        [this] {
+            QStringList personen;
+            for (const QString& profil : lernprotokoll().profile()) personen << alsPerson(profil);
+            return personen;
+        },
+        fenster);
+    const auto zeige = [this, wahl] { wahl->zeige(alsPerson(lernprotokoll().profil())); };
+    zeige();
+    connect(&lernprotokoll(), &Lernprotokoll::geaendert, wahl, zeige);
+    connect(wahl, &Personwahl::gewaehlt, this, [this](const QString& person) {
+        lernprotokoll().waehleProfil(person.isEmpty() ? Lernprotokoll::OhneNamen : person);
+    });
+    return wahl;
 }
 
 LernstandFenster& TForm1::lernstandFenster() {

@@ -33,11 +33,26 @@ void Lernprotokoll::nimmAuf(const Rechenweg::Aufgabe& aufgabe, const Rechenweg::
                                      antwort,
                                      bewertung.urteil,
                                      bewertung.fehlerbilder};
+    Lernstand::LetzteAntworten* letzte = letzteAntworten();
+    if (letzte != nullptr && !letzte->istNeu(eintrag)) return;
     if (speicher().nimmAuf(eintrag)) {
+        if (letzte != nullptr) letzte->merke(eintrag);
         emit aufgezeichnet(eintrag);
     } else {
         meldeEinmal();
     }
+}
+
+Lernstand::LetzteAntworten* Lernprotokoll::letzteAntworten() {
+    if (!letzte_ || letzteVon_ != profil()) {
+        letzte_.reset();
+        const std::optional<std::vector<Lernstand::Eintrag>> eintraege =
+            speicher().liesAufzeichnungen(profil());
+        if (!eintraege) return nullptr;
+        letzte_.emplace(*eintraege);
+        letzteVon_ = profil();
+    }
+    return &*letzte_;
 }
 
 QString Lernprotokoll::profil() const {
@@ -65,6 +80,7 @@ std::vector<Lernstand::Eintrag> Lernprotokoll::eintraege(bool alleProfile) {
 
 bool Lernprotokoll::loescheVerlauf() {
     const bool geloescht = speicher().loescheVerlauf(profil());
+    letzte_.reset();
     emit geaendert();
     return geloescht;
 }

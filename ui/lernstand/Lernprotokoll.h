@@ -4,9 +4,11 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "lernstand/Eintrag.h"
+#include "lernstand/LetzteAntworten.h"
 #include "rechenweg/Bewertung.h"
 
 class Lernspeicher;
@@ -14,7 +16,9 @@ class QWidget;
 
 // The checked answers of the profile practising now ("Wer übt?"), kept in
 // the store, which is opened with the first answer or the first look at the
-// Lernstand. When the store cannot record, a German message says so once in
+// Lernstand. Each answer counts once: one that is the same as the last one
+// recorded for the profile and task, in this run or an earlier one, is not
+// recorded again. When the store cannot record, a German message says so once in
 // a run, without waiting for an answer, and the program goes on: without
 // recording for the rest of the run when the store is off for it, else
 // trying again with every answer.
@@ -27,8 +31,9 @@ public:
     explicit Lernprotokoll(QWidget& fenster);
     ~Lernprotokoll() override;
 
-    // Right, almost right and wrong answers only; `stufe` is 0 unless the
-    // task comes from a generated sheet.
+    // Right, almost right and wrong answers only, and only when the answer
+    // differs from the last one recorded for the task; `stufe` is 0 unless
+    // the task comes from a generated sheet.
     void nimmAuf(const Rechenweg::Aufgabe& aufgabe, const Rechenweg::Antwort& antwort,
                  const Rechenweg::Bewertung& bewertung, int stufe);
 
@@ -53,8 +58,14 @@ signals:
 private:
     Lernspeicher& speicher();
     void meldeEinmal();
+    // The last answers of the current profile, read from the store once;
+    // nothing while the store cannot be read.
+    Lernstand::LetzteAntworten* letzteAntworten();
 
     QWidget& fenster_;
     std::unique_ptr<Lernspeicher> speicher_;
     bool gemeldet_ = false;
+    std::optional<Lernstand::LetzteAntworten> letzte_;
+    // The profile whose answers letzte_ holds.
+    QString letzteVon_;
 };

@@ -320,7 +320,12 @@ bool Lernspeicher::fuegeEin(QSqlQuery& q, const Lernstand::Eintrag& aufzeichnung
 }
 
 std::vector<Lernstand::Eintrag> Lernspeicher::aufzeichnungen(const QString& profil) {
-    if (!oeffne()) return {};
+    return liesAufzeichnungen(profil).value_or(std::vector<Lernstand::Eintrag>{});
+}
+
+std::optional<std::vector<Lernstand::Eintrag>> Lernspeicher::liesAufzeichnungen(
+    const QString& profil) {
+    if (!oeffne()) return std::nullopt;
     const QString auswahl = QStringLiteral(
         " FROM answers a JOIN profiles p ON p.id = a.profile WHERE ifnull(?, '') = '' OR p.name = "
         "?");
@@ -375,7 +380,8 @@ std::vector<Lernstand::Eintrag> Lernspeicher::aufzeichnungen(const QString& prof
         }
         return !q.lastError().isValid();
     });
-    return gelesen ? ergebnis : std::vector<Lernstand::Eintrag>{};
+    if (!gelesen) return std::nullopt;
+    return ergebnis;
 }
 
 QStringList Lernspeicher::profile() {

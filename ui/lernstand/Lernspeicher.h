@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -66,6 +67,8 @@ public:
     // The profile's answers, or every profile's when `profil` is empty,
     // oldest first.
     std::vector<Lernstand::Eintrag> aufzeichnungen(const QString& profil);
+    // The same, or nothing when the file could not be read.
+    std::optional<std::vector<Lernstand::Eintrag>> liesAufzeichnungen(const QString& profil);
 
     // The names of all profiles, in the order they were created.
     QStringList profile();

@@ -1,7 +1,6 @@
 #include "ui/lernstand/LernstandDokument.h"
 
 #include <QLocale>
-#include <QStringList>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "rechenweg/Klartext.h"
+#include "ui/lernstand/Lernprotokoll.h"
 #include "ui/teilen/DateiSchreiben.h"
 #include "ui/teilen/Dateiname.h"
 #include "ui/teilen/PdfDialog.h"
@@ -27,7 +27,9 @@ constexpr int stufen = 5;
 QString text(const std::string& s) { return QString::fromStdString(s).toHtmlEscaped(); }
 
 QString titel(const QString& profil, const QDate& datum) {
-    return QStringLiteral("Lernstand von ") + profil + QStringLiteral(" – ") +
+    return (profil == Lernprotokoll::OhneNamen ? QStringLiteral("Lernstand (ohne Namen)")
+                                               : QStringLiteral("Lernstand von ") + profil) +
+           QStringLiteral(" – ") +
            QLocale(QLocale::German, QLocale::Germany)
                .toString(datum, QStringLiteral("d. MMMM yyyy"));
 }
@@ -57,55 +59,66 @@ QString tabelle(const std::vector<Spalte>& spalten, const QString& zeilen) {
     return html + QStringLiteral("</tr>") + zeilen + QStringLiteral("</table>");
 }
 
-// The weeks as columns of dark cells on a base line, the oldest week left,
-// and their counts beside them so that the numbers read without the bars.
-QString verlaufHtml(const std::vector<int>& wochen) {
+// The weeks as columns of dark cells on a base line across the cell, the
+// oldest week left and this week, the one of `datum`, at the right end;
+// under each week its count and its calendar week, this week's in bold, so
+// that the numbers read without the bars.
+QString verlaufHtml(const std::vector<int>& wochen, const QDate& datum) {
     const int groesste = wochen.empty() ? 0 : *std::max_element(wochen.begin(), wochen.end());
-    QString balken = QStringLiteral(
-        "<table cellspacing=\"1\" cellpadding=\"0\" border=\"0\" style=\"font-size: 3pt;\">");
+    const auto anzahl = static_cast<int>(wochen.size());
+    // Equal columns across the whole cell, the last one taking what is left.
+    const auto spalte = [anzahl](int i) {
+        const int breite = 100 / std::max(1, anzahl);
+        return QStringLiteral("<td align=\"center\" width=\"%1%\"")
+            .arg(i + 1 == anzahl ? 100 - breite * (anzahl - 1) : breite);
+    };
+    QString html = QStringLiteral(
+        "<table width=\"100%\" cellspacing=\"1\" cellpadding=\"0\" border=\"0\" "
+        "style=\"font-size: 3pt;\">");
     for (int stufe = stufen; stufe >= 1; --stufe) {
-        balken += QStringLiteral("<tr>");
-        for (const int anzahl : wochen) {
+        html += QStringLiteral("<tr>");
+        for (int i = 0; i < anzahl; ++i) {
+            const int woche = wochen[static_cast<std::size_t>(i)];
             const int gefuellt =
-                anzahl <= 0 ? 0 : std::max(1, (anzahl * stufen + groesste / 2) / groesste);
-            balken += gefuellt >= stufe
-                          ? QStringLiteral("<td width=\"6\" bgcolor=\"#303030\">&nbsp;</td>")
-                          : QStringLiteral("<td width=\"6\">&nbsp;</td>");
+                woche <= 0 ? 0 : std::max(1, (woche * stufen + groesste / 2) / groesste);
+            html +=
+                spalte(i) + (gefuellt >= stufe ? QStringLiteral(" bgcolor=\"#303030\">&nbsp;</td>")
+                                               : QStringLiteral(">&nbsp;</td>"));
         }
-        balken += QStringLiteral("</tr>");
+        html += QStringLiteral("</tr>");
     }
-    balken += QStringLiteral("<tr>");
-    for (std::size_t i = 0; i < wochen.size(); ++i)
-        balken += QStringLiteral("<td width=\"6\" bgcolor=\"#000000\"></td>");
-    balken += QStringLiteral("</tr></table>");
-
-    QStringList zahlen;
-    for (const int anzahl : wochen) zahlen << QString::number(anzahl);
-    return QStringLiteral(
-               "<table cellspacing=\"0\" cellpadding=\"0\" border=\"0\"><tr><td "
-               "valign=\"bottom\">") +
-           balken +
-           QStringLiteral(
-               "</td><td valign=\"top\" style=\"padding-left: 4px; font-size: 9pt; white-space: "
-               "nowrap;\">") +
-           zahlen.join(QStringLiteral(", ")) + QStringLiteral("</td></tr></table>");
+    html += QStringLiteral("<tr>");
+    for (int i = 0; i < anzahl; ++i)
+        html += spalte(i) + QStringLiteral(" bgcolor=\"#000000\"></td>");
+    html += QStringLiteral("</tr><tr>");
+    for (int i = 0; i < anzahl; ++i)
+        html += spalte(i) + QStringLiteral(" style=\"font-size: 8pt;\">") +
+                QString::number(wochen[static_cast<std::size_t>(i)]) + QStringLiteral("</td>");
+    html += QStringLiteral("</tr><tr>");
+    for (int i = 0; i < anzahl; ++i) {
+        const QString kw = QString::number(datum.addDays(-7LL * (anzahl - 1 - i)).weekNumber());
+        html += spalte(i) + QStringLiteral(" style=\"font-size: 7pt; color: #404040;\">") +
+                (i + 1 == anzahl ? QStringLiteral("<b>") + kw + QStringLiteral("</b>") : kw) +
+                QStringLiteral("</td>");
+    }
+    return html + QStringLiteral("</tr></table>");
 }
 
-QString fehlerHtml(const std::vector<Fehlerverlauf>& fehler) {
+QString fehlerHtml(const std::vector<Fehlerverlauf>& fehler, const QDate& datum) {
     if (fehler.empty()) return QStringLiteral("<p>Bisher ist kein Fehler aufgezeichnet.</p>");
     QString zeilen;
     for (const Fehlerverlauf& verlauf : fehler)
         zeilen +=
             QStringLiteral("<tr>") + zelle(text(verlauf.fehlerbild)) +
             zahlzelle(verlauf.letzte7Tage) + zahlzelle(verlauf.letzte30Tage) +
-            zahlzelle(verlauf.gesamt) + zelle(verlaufHtml(verlauf.wochen)) +
+            zahlzelle(verlauf.gesamt) + zelle(verlaufHtml(verlauf.wochen, datum)) +
             zelle(verlauf.wirdSeltener ? QStringLiteral("wird seltener") : QStringLiteral("–")) +
             QStringLiteral("</tr>");
-    return tabelle({{QStringLiteral("Fehler"), 23},
-                    {QStringLiteral("letzte 7 Tage"), 11},
-                    {QStringLiteral("letzte 30 Tage"), 10},
-                    {QStringLiteral("insgesamt"), 13},
-                    {QStringLiteral("Verlauf nach Wochen"), 27},
+    return tabelle({{QStringLiteral("Fehler"), 22},
+                    {QStringLiteral("letzte 7 Tage"), 9},
+                    {QStringLiteral("letzte 30 Tage"), 9},
+                    {QStringLiteral("insgesamt"), 11},
+                    {QStringLiteral("Verlauf nach Kalenderwochen"), 33},
                     {QStringLiteral("Tendenz"), 16}},
                    zeilen);
 }
@@ -133,7 +146,7 @@ QString lernstandHtml(const Auswertung& auswertung, const QString& profil, const
         return html + QStringLiteral(
                           "<p>Bisher wurde noch keine Antwort aufgezeichnet.</p></body></html>");
     html += QStringLiteral("<h2 style=\"font-size: 13pt;\">Fehler</h2>") +
-            fehlerHtml(auswertung.fehler);
+            fehlerHtml(auswertung.fehler, datum);
     if (!auswertung.arten.empty())
         html += QStringLiteral("<h2 style=\"font-size: 13pt;\">Aufgabenarten</h2>") +
                 artenHtml(auswertung.arten);

@@ -8,9 +8,12 @@
 class QWidget;
 
 // The overview of a profile's Lernstand for the teacher, on A4: the heading
-// "Lernstand von <profil> – <Datum>", the table of the mistakes with their
+// "Lernstand von <profil> – <Datum>" ("Lernstand (ohne Namen) – <Datum>"
+// without a name), the table of the mistakes with their
 // counts for the last 7 and 30 days and in total, their weeks as small bars
-// with the numbers beside them and "wird seltener" or "–", then the table
+// across the column "Verlauf nach Kalenderwochen", this week at its right
+// end, each week's count and calendar week under its bar, and "wird
+// seltener" or "–", then the table
 // of the kinds of task with how many were right at the first try, almost
 // right or wrong. Without any entry a sentence says that nothing was
 // recorded yet.

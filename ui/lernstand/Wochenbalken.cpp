@@ -57,12 +57,14 @@ void Wochenbalken::paintEvent(QPaintEvent*) {
     fuellung.setRedF(0.7 * strich.redF() + 0.3 * grund.redF());
     fuellung.setGreenF(0.7 * strich.greenF() + 0.3 * grund.greenF());
     fuellung.setBlueF(0.7 * strich.blueF() + 0.3 * grund.blueF());
+    // In a cell wider than the weeks this week stays at the right end.
+    const int links = std::max(0, width() - static_cast<int>(wochen_.size()) * spaltenbreite);
     for (std::size_t i = 0; i < wochen_.size(); ++i) {
         if (wochen_[i] <= 0) continue;
         const auto anteil =
             (static_cast<long long>(wochen_[i]) * hoechste + groesste / 2) / groesste;
         const int hoehe = std::max(1, static_cast<int>(anteil));
-        const QRect balken(static_cast<int>(i) * spaltenbreite + 1, grundlinie - hoehe,
+        const QRect balken(links + static_cast<int>(i) * spaltenbreite + 1, grundlinie - hoehe,
                            spaltenbreite - 2, hoehe);
         maler.fillRect(balken, strich);
         if (balken.width() > 2 && balken.height() > 2)

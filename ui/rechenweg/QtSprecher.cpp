@@ -21,6 +21,9 @@ QtSprecher::QtSprecher(QObject* parent) : Sprecher(parent), hindernis_(fehlendeA
     ausgabe_->moveToThread(faden_);
     connect(faden_, &QThread::finished, ausgabe_, &QObject::deleteLater);
     connect(ausgabe_, &Sprachausgabe::bereit, this, &QtSprecher::bereit);
+    connect(ausgabe_, &Sprachausgabe::begonnen, this, [this](int nummer) {
+        if (spricht_ && nummer == nummer_) emit begonnen();
+    });
     connect(ausgabe_, &Sprachausgabe::fertig, this, [this](int nummer) {
         if (!spricht_ || nummer != nummer_) return;
         spricht_ = false;

@@ -117,6 +117,16 @@ RechenwegFenster::~RechenwegFenster() {
     if (isVisible()) merke(true);
 }
 
+void RechenwegFenster::zeigePersonwahl(QWidget* wahl) {
+    // A line of its own above the answer, so that the window grows no wider.
+    auto* zeile = new QHBoxLayout;
+    const QMargins rand = pruefung_->layout()->contentsMargins();
+    zeile->setContentsMargins(rand.left(), rand.top(), rand.right(), 0);
+    zeile->addWidget(wahl);
+    zeile->addStretch();
+    qobject_cast<QBoxLayout*>(layout())->insertLayout(0, zeile);
+}
+
 void RechenwegFenster::zeige(const Rechenweg::Loesung& loesung) {
     if (loesung.aufgabe != ansicht_->loesung().aufgabe) brichVorlesenAb();
     setWindowTitle(QStringLiteral("Rechenweg – ") +

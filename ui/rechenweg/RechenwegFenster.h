@@ -54,6 +54,9 @@ public:
     void zeigeVergleich(const Rechenweg::Bruch& richtig, const Rechenweg::Bruch& schueler);
     void vergissVergleich();
 
+    // Puts the choice of who practises above the answer.
+    void zeigePersonwahl(QWidget* wahl);
+
     // Reads the window out, or stops the reading: the "Vorlesen" button.
     void vorlesenOderAnhalten();
 

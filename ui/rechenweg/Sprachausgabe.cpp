@@ -2,7 +2,18 @@
 
 #include <QLocale>
 #include <QTextToSpeech>
+#include <QTimer>
+#include <chrono>
 #include <utility>
+
+#include "ui/rechenweg/Sprecher.h"
+
+namespace {
+
+// The log may be written a little after the text was told begun.
+constexpr std::chrono::milliseconds Nachsehzeit{1000};
+
+}  // namespace
 
 void Sprachausgabe::starte() {
     ausgabe_ = new QTextToSpeech(this);
@@ -16,6 +27,7 @@ void Sprachausgabe::starte() {
         emit bereit(QStringLiteral("Die Sprachausgabe hat keine deutsche Stimme."));
         return;
     }
+    speechd_ = ausgabe_->engine() == QStringLiteral("speechd");
     connect(ausgabe_, &QTextToSpeech::stateChanged, this, &Sprachausgabe::zustandGeaendert);
     emit bereit(QString());
 }
@@ -23,6 +35,7 @@ void Sprachausgabe::starte() {
 void Sprachausgabe::sage(int nummer, const QString& text) {
     nummer_ = nummer;
     begonnen_ = false;
+    if (speechd_) protokoll_.merke();
     ausgabe_->say(text);
 }
 
@@ -37,6 +50,13 @@ void Sprachausgabe::zustandGeaendert() {
         // ends nothing.
         case QTextToSpeech::Speaking:
             begonnen_ = nummer_ >= 0;
+            if (!begonnen_) break;
+            emit begonnen(nummer_);
+            if (speechd_) {
+                pruefeTonausgang(nummer_);
+                QTimer::singleShot(Nachsehzeit, this,
+                                   [this, nummer = nummer_] { pruefeTonausgang(nummer); });
+            }
             break;
         case QTextToSpeech::Ready:
             if (begonnen_) {
@@ -52,4 +72,10 @@ void Sprachausgabe::zustandGeaendert() {
         default:
             break;
     }
+}
+
+void Sprachausgabe::pruefeTonausgang(int nummer) {
+    if (nummer != nummer_ || nummer_ < 0 || !protokoll_.ohneTonausgang()) return;
+    nummer_ = -1;
+    emit gestoert(Sprecher::KeinTonausgang);
 }

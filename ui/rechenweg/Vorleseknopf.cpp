@@ -2,6 +2,7 @@
 
 #include <QActionGroup>
 #include <QMenu>
+#include <QToolTip>
 
 #include "ui/gemeinsam/Vorleseart.h"
 #include "ui/rechenweg/Vorleser.h"
@@ -10,6 +11,7 @@ namespace {
 
 const QString Vorlesen = QStringLiteral("Vorlesen");
 const QString Anhalten = QStringLiteral("Anhalten");
+constexpr int Meldezeit = 10000;
 
 struct Wahl {
     Rechenweg::Sprechweise weise;
@@ -42,6 +44,7 @@ Vorleseknopf::Vorleseknopf(Vorleser& vorleser, Vorleseart& art, QWidget* parent)
     connect(&vorleser_, &Vorleser::beendet, this, &Vorleseknopf::aktualisiere);
     connect(&vorleser_, &Vorleser::zeileBegonnen, this, &Vorleseknopf::aktualisiere);
     connect(&vorleser_, &Vorleser::hindernisGeaendert, this, &Vorleseknopf::aktualisiere);
+    connect(&vorleser_, &Vorleser::gescheitert, this, &Vorleseknopf::meldeAbbruch);
     aktualisiere();
 }
 
@@ -83,4 +86,9 @@ void Vorleseknopf::aktualisiere() {
     } else {
         setToolTip(QStringLiteral("Liest die Aufgabe, den Rechenweg und die Bewertung vor (F3)"));
     }
+}
+
+void Vorleseknopf::meldeAbbruch() {
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), vorleser_.hindernis(), this, {},
+                       Meldezeit);
 }

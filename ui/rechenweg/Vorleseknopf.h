@@ -8,7 +8,8 @@ class Vorleseart;
 
 // "Vorlesen" (F3): starts reading, and while reading reads "Anhalten" and
 // stops it. Its menu chooses how fractions are read. Without a speech
-// output it is disabled and its tooltip says why.
+// output it is disabled and its tooltip says why; when a reading breaks
+// off, the reason also shows beside it for a while.
 class Vorleseknopf : public QToolButton {
     Q_OBJECT
 public:
@@ -24,6 +25,7 @@ signals:
 private:
     void richteMenueEin();
     void aktualisiere();
+    void meldeAbbruch();
 
     Vorleser& vorleser_;
     Vorleseart& art_;

@@ -1,14 +1,22 @@
 #include "ui/rechenweg/Vorleser.h"
 
+#include <QTimer>
+
 #include "ui/rechenweg/QtSprecher.h"
 
-Vorleser::Vorleser(QObject* parent) : QObject(parent) {}
+Vorleser::Vorleser(QObject* parent) : QObject(parent), startuhr_(new QTimer(this)) {
+    startuhr_->setSingleShot(true);
+    startuhr_->setInterval(Startzeit);
+    connect(startuhr_, &QTimer::timeout, this, &Vorleser::bleibtStumm);
+}
 
 void Vorleser::setzeSprecher(std::unique_ptr<Sprecher> sprecher) {
     halt();
     delete sprecher_;
+    stumm_.clear();
     sprecher_ = sprecher.release();
     sprecher_->setParent(this);
+    connect(sprecher_, &Sprecher::begonnen, startuhr_, &QTimer::stop);
     connect(sprecher_, &Sprecher::fertig, this, [this] {
         if (liest_) weiter();
     });
@@ -16,8 +24,12 @@ void Vorleser::setzeSprecher(std::unique_ptr<Sprecher> sprecher) {
     emit hindernisGeaendert();
 }
 
+void Vorleser::setzeStartzeit(std::chrono::milliseconds zeit) { startuhr_->setInterval(zeit); }
+
 QString Vorleser::hindernis() const {
-    return sprecher_ != nullptr ? sprecher_->hindernis() : QtSprecher::fehlendeAusgabe();
+    if (sprecher_ == nullptr) return QtSprecher::fehlendeAusgabe();
+    // The reason given when the reading stopped stays the one told.
+    return stumm_.isEmpty() ? sprecher_->hindernis() : stumm_;
 }
 
 void Vorleser::lies(std::vector<Rechenweg::Vorlesezeile> zeilen) {
@@ -36,11 +48,13 @@ void Vorleser::lies(std::vector<Rechenweg::Vorlesezeile> zeilen) {
 void Vorleser::halt() {
     if (!liest_) return;
     liest_ = false;
+    startuhr_->stop();
     sprecher_->halt();
     emit beendet();
 }
 
 void Vorleser::weiter() {
+    startuhr_->stop();
     if (naechste_ >= zeilen_.size()) {
         liest_ = false;
         emit beendet();
@@ -49,13 +63,26 @@ void Vorleser::weiter() {
     const Rechenweg::Vorlesezeile& zeile = zeilen_[naechste_++];
     if (zeile.text.empty()) return weiter();
     emit zeileBegonnen(zeile.schritt);
+    startuhr_->start();
     sprecher_->sage(QString::fromStdString(zeile.text));
 }
 
 void Vorleser::sprecherGestoert() {
-    if (liest_) {
-        liest_ = false;
-        emit beendet();
-    }
+    if (liest_) return scheitere();
     emit hindernisGeaendert();
+}
+
+void Vorleser::bleibtStumm() {
+    if (!liest_) return;
+    stumm_ = Sprecher::KeinTonausgang;
+    sprecher_->halt();
+    scheitere();
+}
+
+void Vorleser::scheitere() {
+    liest_ = false;
+    startuhr_->stop();
+    emit beendet();
+    emit hindernisGeaendert();
+    emit gescheitert();
 }

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
+#include "blatt/Anweisung.h"
 #include "rechenweg/Aufgabenschritt.h"
+#include "rechenweg/Eingabefehlertext.h"
 #include "rechenweg/Ergebnis.h"
 #include "rechenweg/Klartext.h"
 #include "ui/teilen/BildImDokument.h"
@@ -28,11 +30,9 @@ QString titel(const QString& name, const QDate& datum) {
 }
 
 QString aufgabeHtml(int nummer, const Loesung& loesung) {
-    const Rechenweg::Schritt* schritt = Rechenweg::aufgabenschritt(loesung);
-    const QString anweisung = schritt != nullptr ? text(schritt->satz) : QString();
     return QStringLiteral("<p style=\"margin-top: 14px; margin-bottom: 4px;\"><b>%1.</b> %2</p>")
                .arg(nummer)
-               .arg(anweisung) +
+               .arg(text(Blatt::anweisung(loesung))) +
            zeileMitAntwortfeldAlsHtml(Rechenweg::aufgabenzeile(loesung));
 }
 
@@ -60,7 +60,7 @@ QString auslassungHtml(const Loesung& loesung) {
         .arg(text(Rechenweg::aufgabeAlsText(loesung)),
              text(Rechenweg::panelTitel(loesung.aufgabe.panel)),
              QStringLiteral("sie hat kein Ergebnis: ") +
-                 text(Rechenweg::grundAlsSatz(loesung.grund)));
+                 text(Rechenweg::keinErgebnisSatz(loesung)));
 }
 
 }  // namespace

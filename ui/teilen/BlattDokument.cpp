@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "blatt/Anweisung.h"
 #include "blatt/Pruefung.h"
 #include "blatt/Zusammenfassung.h"
 #include "rechenweg/Aufgabenschritt.h"
 #include "rechenweg/Bewertungstext.h"
+#include "rechenweg/Eingabefehlertext.h"
 #include "rechenweg/Ergebnis.h"
 #include "rechenweg/Klartext.h"
 #include "rechenweg/Loeser.h"
@@ -95,37 +97,61 @@ QString markiert(const QString& zeichen, const QString& farbe, const std::string
            text(mitAnfang ? satz.substr(anfang.size()) : satz);
 }
 
-QString urteilHtml(const Aufgabenzeile& zeile, const Loesung& loesung) {
-    if (!zeile.bewertung) {
-        if (!loesung.hatErgebnis)
-            return QStringLiteral("<b>–</b> ") +
-                   text(Rechenweg::nichtPruefbarText(Rechenweg::grundAlsSatz(loesung.grund)));
-        return QStringLiteral("<b>–</b> nicht beantwortet");
-    }
-    const Rechenweg::Bewertung& bewertung = *zeile.bewertung;
+// The paper holds no marked step to look at: the verdict without the
+// sentence pointing there, and that step printed below it.
+std::string ohneVerweis(const Rechenweg::Bewertung& bewertung) {
+    const std::string verweis = " Schau dir den markierten Schritt " +
+                                std::to_string(bewertung.schritt + 1) + " im Rechenweg an.";
+    return bewertung.text.ends_with(verweis)
+               ? bewertung.text.substr(0, bewertung.text.size() - verweis.size())
+               : bewertung.text;
+}
+
+QString schrittHtml(const Rechenweg::Bewertung& bewertung, const Loesung& loesung) {
+    if (bewertung.schritt < 0 ||
+        static_cast<std::size_t>(bewertung.schritt) >= loesung.schritte.size())
+        return {};
+    const Rechenweg::Schritt& schritt =
+        loesung.schritte[static_cast<std::size_t>(bewertung.schritt)];
+    return QStringLiteral(
+               "<p style=\"margin-top: 4px; margin-bottom: 2px;\">So geht Schritt %1: <i>")
+               .arg(bewertung.schritt + 1) +
+           text(schritt.satz) + QStringLiteral("</i></p>") + zeileAlsHtml(schritt.zeile);
+}
+
+// The verdict's sentences, marked by its kind.
+QString urteilsatzHtml(const Rechenweg::Bewertung& bewertung) {
+    const std::string satz = ohneVerweis(bewertung);
     switch (bewertung.urteil) {
         case Rechenweg::Urteil::Richtig:
-            return markiert(QStringLiteral("✓"), QStringLiteral("#1a7a1a"), bewertung.text,
-                            "Richtig!");
+            return markiert(QStringLiteral("✓"), QStringLiteral("#1a7a1a"), satz, "Richtig!");
         case Rechenweg::Urteil::FastRichtig:
-            return markiert(QStringLiteral("≈"), QStringLiteral("#9a5200"), bewertung.text,
-                            "Fast richtig:");
+            return markiert(QStringLiteral("≈"), QStringLiteral("#9a5200"), satz, "Fast richtig:");
         case Rechenweg::Urteil::Falsch:
-            return markiert(QStringLiteral("✗"), QStringLiteral("#c00000"), bewertung.text,
-                            "Leider falsch.");
+            return markiert(QStringLiteral("✗"), QStringLiteral("#c00000"), satz, "Leider falsch.");
         case Rechenweg::Urteil::NichtPruefbar:
-            return QStringLiteral("<b>–</b> ") + text(bewertung.text);
+            return QStringLiteral("<b>–</b> ") + text(satz);
         case Rechenweg::Urteil::Eingabefehler:
-            return QStringLiteral("<b>? Nicht lesbar:</b> ") + text(bewertung.text);
+            return QStringLiteral("<b>? Nicht lesbar:</b> ") + text(satz);
     }
     return {};
 }
 
-// One table per row, so that a page never parts a task from its verdict.
+QString urteilHtml(const Aufgabenzeile& zeile, const Loesung& loesung) {
+    if (!zeile.bewertung) {
+        if (!loesung.hatErgebnis)
+            return QStringLiteral("<b>–</b> ") +
+                   text(Rechenweg::nichtPruefbarText(Rechenweg::keinErgebnisSatz(loesung)));
+        return QStringLiteral("<b>–</b> nicht beantwortet");
+    }
+    const Rechenweg::Bewertung& bewertung = *zeile.bewertung;
+    return urteilsatzHtml(bewertung) + schrittHtml(bewertung, loesung);
+}
+
+// The number and instruction as a paragraph, where a page may begin, then
+// one table for the row and its verdict, so that a page never parts a task
+// from its verdict.
 QString zeileHtml(int nummer, const Aufgabenzeile& zeile, const Loesung& loesung) {
-    const Rechenweg::Schritt* schritt = Rechenweg::aufgabenschritt(loesung);
-    const QString anweisung =
-        schritt != nullptr ? text(schritt->satz) : text(Rechenweg::panelTitel(zeile.aufgabe.panel));
     Zeile geschrieben = Rechenweg::aufgabenzeile(loesung);
     if (Blatt::istBeantwortet(zeile.antwort)) {
         geschrieben.push_back(Element{Rechenweg::Zeichen::Gleich});
@@ -133,11 +159,11 @@ QString zeileHtml(int nummer, const Aufgabenzeile& zeile, const Loesung& loesung
             geschrieben.push_back(std::move(element));
     }
     return QStringLiteral(
-               "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" border=\"0\" "
-               "style=\"margin-top: 14px;\"><tr><td style=\"padding-bottom: 4px;\"><b>%1.</b> "
-               "%2</td></tr><tr><td>")
+               "<p style=\"margin-top: 14px; margin-bottom: 4px;\"><b>%1.</b> %2</p>"
+               "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" border=\"0\">"
+               "<tr><td>")
                .arg(nummer)
-               .arg(anweisung) +
+               .arg(text(Blatt::anweisung(loesung))) +
            zeileAlsHtml(geschrieben) +
            QStringLiteral("</td></tr><tr><td style=\"padding-top: 4px;\">") +
            urteilHtml(zeile, loesung) + QStringLiteral("</td></tr></table>");

@@ -25,7 +25,10 @@ void blattAlsArbeitsblattSpeichern(const Blatt::Aufgabenblatt& blatt,
 // "Korrigiertes Blatt als PDF…": the sheet checked as "Alle prüfen" does, the
 // summary line at the top, then each row with its number, the task stacked,
 // the pupil's answer stacked as typed and the verdict, marked "✓", "≈" or
-// "✗" beside its first words so that it never rests on colour alone.
+// "✗" beside its first words so that it never rests on colour alone. Where
+// the verdict names the step at which the pupil's way left the right one,
+// that step is printed below it: "So geht Schritt 2: <its sentence>" and
+// its row. A page begins only before a row's number.
 QString korrigiertesBlattHtml(const Blatt::Aufgabenblatt& blatt,
                               MeinParserXY_Math::TermEngine& engine, const QDate& datum);
 QString speichereKorrigiertesBlattAlsPdf(const Blatt::Aufgabenblatt& blatt,

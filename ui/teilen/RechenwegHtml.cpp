@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "rechenweg/Eingabefehlertext.h"
 #include "rechenweg/Ergebnis.h"
 #include "rechenweg/Klartext.h"
 #include "rechenweg/Zahltext.h"
@@ -211,7 +212,7 @@ QString zeileMitAntwortfeldAlsHtml(const Zeile& aufgabe) {
 QString ergebnisAlsHtml(const Loesung& loesung) {
     if (!loesung.hatErgebnis) {
         return tabelle(zelle(QStringLiteral("<b>Kein Ergebnis:</b> ") +
-                             QString::fromStdString(grundAlsSatz(loesung.grund)).toHtmlEscaped()));
+                             QString::fromStdString(keinErgebnisSatz(loesung)).toHtmlEscaped()));
     }
     QString html = tabelle(zelle(QStringLiteral("<b>Ergebnis:</b>")) +
                            zelle(zeileAlsHtml(ergebnisZeile(loesung), {}, 0)));

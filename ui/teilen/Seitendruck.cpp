@@ -13,6 +13,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 
+#include <algorithm>
 #include <vector>
 
 #include "ui/gemeinsam/Schriften.h"
@@ -50,18 +51,14 @@ std::vector<Stueck> stuecke(QTextDocument& dokument) {
     return liste;
 }
 
-// Where each page begins, in document coordinates.
-std::vector<qreal> seitenAnfaenge(const std::vector<Stueck>& liste, qreal hoehe) {
-    std::vector<qreal> anfaenge{0};
+// Where each page of the pieces begins, filling every page as far as it
+// goes: a page begins at the last place before the piece that does not fit,
+// else at that piece, else a piece taller than a page is cut.
+std::vector<qreal> vollAufgefuellt(const std::vector<Stueck>& liste, qreal anfang, qreal hoehe) {
+    std::vector<qreal> anfaenge{anfang};
     qreal letzteTrennung = -1;
     for (const Stueck& stueck : liste) {
-        const qreal anfang = anfaenge.back();
-        if (stueck.neueSeite && stueck.oben > anfang) {
-            anfaenge.push_back(stueck.oben);
-            letzteTrennung = -1;
-            continue;
-        }
-        if (stueck.trennbarDavor && stueck.oben > anfang) letzteTrennung = stueck.oben;
+        if (stueck.trennbarDavor && stueck.oben > anfaenge.back()) letzteTrennung = stueck.oben;
         while (stueck.unten - anfaenge.back() > hoehe) {
             const qreal seite = anfaenge.back();
             if (letzteTrennung > seite) {
@@ -74,6 +71,84 @@ std::vector<qreal> seitenAnfaenge(const std::vector<Stueck>& liste, qreal hoehe)
             letzteTrennung = -1;
         }
     }
+    return anfaenge;
+}
+
+// The places where a page may begin, each with the bottom of what stands
+// above it; the last entry is the end of the pieces.
+struct Trennstelle {
+    qreal oben;
+    qreal untenDavor;
+};
+
+std::vector<Trennstelle> trennstellen(const std::vector<Stueck>& liste, qreal anfang) {
+    std::vector<Trennstelle> stellen{{anfang, anfang}};
+    qreal unten = anfang;
+    for (const Stueck& stueck : liste) {
+        if (stueck.trennbarDavor && stueck.oben > stellen.back().oben)
+            stellen.push_back({stueck.oben, unten});
+        unten = std::max(unten, stueck.unten);
+    }
+    stellen.push_back({unten, unten});
+    return stellen;
+}
+
+// The pages when none may hold more than `grenze`: each as full as it goes.
+std::vector<qreal> seitenBis(const std::vector<Trennstelle>& stellen, qreal grenze) {
+    std::vector<qreal> anfaenge{stellen.front().oben};
+    std::size_t seite = 0;
+    for (std::size_t i = 1; i + 1 < stellen.size(); ++i) {
+        if (stellen[i + 1].untenDavor - stellen[seite].oben <= grenze) continue;
+        anfaenge.push_back(stellen[i].oben);
+        seite = i;
+    }
+    return anfaenge;
+}
+
+// Pieces from one page begun by force to the next. When every stretch
+// between two places to begin a page fits a page, the pages are filled
+// evenly: as many pages as filling each one full would take, none holding
+// more than it must, so that no page is left with a last task alone.
+std::vector<qreal> abschnittsseiten(const std::vector<Stueck>& liste, qreal anfang, qreal hoehe) {
+    const std::vector<Trennstelle> stellen = trennstellen(liste, anfang);
+    for (std::size_t i = 1; i < stellen.size(); ++i)
+        if (stellen[i].untenDavor - stellen[i - 1].oben > hoehe)
+            return vollAufgefuellt(liste, anfang, hoehe);
+    const std::size_t seiten = seitenBis(stellen, hoehe).size();
+    qreal tief = 0;
+    qreal hoch = hoehe;
+    for (int schritt = 0; schritt < 40; ++schritt) {
+        const qreal mitte = (tief + hoch) / 2;
+        bool passt = true;
+        for (std::size_t i = 1; i < stellen.size(); ++i)
+            passt = passt && stellen[i].untenDavor - stellen[i - 1].oben <= mitte;
+        if (passt && seitenBis(stellen, mitte).size() <= seiten) {
+            hoch = mitte;
+        } else {
+            tief = mitte;
+        }
+    }
+    return seitenBis(stellen, hoch);
+}
+
+// Where each page begins, in document coordinates.
+std::vector<qreal> seitenAnfaenge(const std::vector<Stueck>& liste, qreal hoehe) {
+    std::vector<qreal> anfaenge;
+    qreal anfang = 0;
+    std::vector<Stueck> abschnitt;
+    const auto schliesseAb = [&] {
+        const std::vector<qreal> seiten = abschnittsseiten(abschnitt, anfang, hoehe);
+        anfaenge.insert(anfaenge.end(), seiten.begin(), seiten.end());
+        abschnitt.clear();
+    };
+    for (const Stueck& stueck : liste) {
+        if (stueck.neueSeite && stueck.oben > anfang) {
+            schliesseAb();
+            anfang = stueck.oben;
+        }
+        abschnitt.push_back(stueck);
+    }
+    schliesseAb();
     return anfaenge;
 }
 

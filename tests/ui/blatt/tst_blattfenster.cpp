@@ -76,7 +76,7 @@ private slots:
         f.tippeAufgabe(Multiplizieren, {"2", "3", "3", "4"});
         QCOMPARE(f.liste().anzahl(), 3);
         QCOMPARE(vorgelesen(&f.zeile(0), QAccessible::Name),
-                 QStringLiteral("Aufgabe 1: ein halb plus ein Drittel"));
+                 QStringLiteral("Aufgabe 1: Addiere: ein halb plus ein Drittel"));
 
         klicke(f.zeile(0).felder()[1]);
         tasten("2");
@@ -193,7 +193,7 @@ private slots:
         QVERIFY(f.blatt().isVisible());
         QCOMPARE(f.liste().anzahl(), 1);
         QCOMPARE(vorgelesen(&f.zeile(0), QAccessible::Name),
-                 QStringLiteral("Aufgabe 1: ein Viertel plus ein Sechstel"));
+                 QStringLiteral("Aufgabe 1: Addiere: ein Viertel plus ein Sechstel"));
         QCOMPARE(fokus(), f.kind(QStringLiteral("eAN2")));
 
         taste(Qt::Key_F2);
@@ -270,7 +270,7 @@ private slots:
         QCOMPARE(f.liste().gewaehlt(), 1);
         QCOMPARE(f.zeile(1).felder()[1]->text(), QStringLiteral("1"));
         QCOMPARE(vorgelesen(&f.zeile(1), QAccessible::Name),
-                 QStringLiteral("Aufgabe 2: Kürze vier Sechzehntel"));
+                 QStringLiteral("Aufgabe 2: Kürze: vier Sechzehntel"));
         taste(Qt::Key_Down, Qt::AltModifier);
         QCOMPARE(nenner(), (QStringList{"4", "9", "16"}));
         klicke(f.blatt().findChild<QPushButton*>(QStringLiteral("bEntfernen")));

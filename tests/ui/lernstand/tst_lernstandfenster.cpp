@@ -137,12 +137,14 @@ private slots:
     void einmalProPruefung() {
         MitBlatt f;
         QVERIFY(f.oeffneBlatt());
-        for (int zeile = 0; zeile < 3; ++zeile) f.tippeAufgabe(4, {"1", "4", "1", "6"});
+        f.tippeAufgabe(4, {"1", "4", "1", "6"});
+        f.tippeAufgabe(4, {"1", "2", "1", "3"});
+        f.tippeAufgabe(4, {"1", "3", "1", "5"});
         klicke(f.zeile(0).felder()[1]);
-        for (int zeile = 0; zeile < 3; ++zeile) {
+        for (const char* nenner : {"10", "5", "8"}) {
             tasten(QStringLiteral("2"));
             taste(Qt::Key_Tab);
-            tasten(QStringLiteral("10"));
+            tasten(QString::fromLatin1(nenner));
             taste(Qt::Key_Return);
         }
         LernstandFenster& lernstand = f.form.lernstandFenster();
@@ -157,7 +159,7 @@ private slots:
         QCOMPARE(zelle(fehler, 0, 0), QStringLiteral("Zähler und Nenner einzeln gerechnet"));
         QCOMPARE(zelle(fehler, 0, 3), QStringLiteral("3"));
         auto* arten = lernstand.findChild<QTableWidget*>(QStringLiteral("twArten"));
-        QCOMPARE(zelle(arten, 0, 1), QStringLiteral("1"));  // one task, three times
+        QCOMPARE(zelle(arten, 0, 1), QStringLiteral("3"));
         QCoreApplication::processEvents();
         QCOMPARE(gezeigt.count(), 1);
     }

@@ -38,6 +38,7 @@ private slots:
     void balken_data();
     void balken();
     void spaltenZwischenDenBalkenFrei();
+    void dieseWocheAmRechtenEnde();
 };
 
 void TestWochenbalken::balken_data() {
@@ -112,6 +113,28 @@ void TestWochenbalken::spaltenZwischenDenBalkenFrei() {
         QCOMPARE(bild.pixelColor(links, bild.height() / 2), QColor(Qt::white));
         QCOMPARE(bild.pixelColor(rechts, bild.height() / 2), QColor(Qt::white));
     }
+}
+
+// As wide as a table's cell: the weeks keep their columns, this week's at
+// the right edge, and the base line runs across the whole width.
+void TestWochenbalken::dieseWocheAmRechtenEnde() {
+    Wochenbalken balken;
+    balken.setPalette(palette(Qt::black, Qt::white));
+    balken.zeige({0, 0, 0, 0, 0, 0, 0, 2});
+    balken.resize(200, balken.sizeHint().height());
+    const QImage bild = balken.grab().toImage();
+    const int mitte = bild.height() / 2;
+    int erste = -1;
+    int letzte = -1;
+    for (int x = 0; x < bild.width(); ++x) {
+        if (bild.pixelColor(x, mitte) == QColor(Qt::white)) continue;
+        if (erste < 0) erste = x;
+        letzte = x;
+    }
+    QCOMPARE(erste, 200 - Wochenbalken::spaltenbreite + 1);
+    QCOMPARE(letzte, 200 - 2);
+    for (int x = 0; x < bild.width(); ++x)
+        QCOMPARE(bild.pixelColor(x, bild.height() - 1), QColor(Qt::black));
 }
 
 QTEST_MAIN(TestWochenbalken)

@@ -271,7 +271,8 @@ void TstRechenwegBedienung::kopierenNimmtDieAuswahl() {
     QCOMPARE(QGuiApplication::clipboard()->text(), loesungsText(f.form.aufgabe(Panel::Addieren)));
 }
 
-// Tab goes top to bottom through the window and round to the start.
+// Tab goes top to bottom through the window, then to who practises (above
+// the answer), and round to the start.
 void TstRechenwegBedienung::tabfolgeVonObenNachUnten() {
     Bedienung f;
     QVERIFY(f.oeffne({{"eAZ1", "1"}, {"eAN1", "2"}, {"eAZ2", "1"}, {"eAN2", "3"}}));
@@ -290,6 +291,7 @@ void TstRechenwegBedienung::tabfolgeVonObenNachUnten() {
                                f.rechenweg().findChild<QPushButton*>("bDrucken"),
                                f.rechenweg().findChild<QPushButton*>("bAlsPdf"),
                                f.rechenweg().findChild<QPushButton*>("bAufsBlatt"),
+                               f.rechenweg().findChild<QToolButton*>("Personwahl"),
                                f.antwortfeld("ganze Zahl")};
     QList<QWidget*> ist;
     for (int i = 0; i < soll.size(); ++i) {

@@ -255,7 +255,7 @@ void TstRechenwegFenster::gemischteZahlenFolgenDenKnoepfen() {
     klicke(f.kind<QPushButton>("bNachRechts"));
     QCOMPARE(f.text("eGZ2"), QStringLiteral("11"));
     QCOMPARE(f.form.rechenwegPanel(), Panel::GemischtZuBruch);
-    QCOMPARE(f.rechenweg().windowTitle(), QStringLiteral("Rechenweg – Gemischte Zahlen"));
+    QCOMPARE(f.rechenweg().windowTitle(), QStringLiteral("Rechenweg – Gemischte Zahl → Bruch"));
     QCOMPARE(f.vorgelesen(), erwartet({Panel::GemischtZuBruch, {"2", "3", "4"}}));
     QCOMPARE(abErgebnis(f.vorgelesen()), QStringLiteral("Ergebnis: 11/4"));
 

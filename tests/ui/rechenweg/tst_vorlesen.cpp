@@ -6,9 +6,12 @@
 #include <QSettings>
 #include <QStyle>
 #include <QStyleOptionToolButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
+#include <chrono>
 
 #include "Fenster.h"
 #include "Teststart.h"
@@ -18,21 +21,27 @@
 #include "ui/gemeinsam/Zahlenfeld.h"
 #include "ui/rechenweg/RechenwegAnsicht.h"
 #include "ui/rechenweg/RechenwegFenster.h"
+#include "ui/rechenweg/SprachausgabeProtokoll.h"
 #include "ui/rechenweg/Sprecher.h"
 #include "ui/rechenweg/Vorleser.h"
 
 using Rechenweg::Panel;
 using Rechenweg::Sprechweise;
+using namespace std::chrono_literals;
 
 namespace {
 
-// Records what it is asked to say and finishes a text when told to.
+// Records what it is asked to say, starts to sound at once unless it is
+// mute, and finishes a text when told to.
 class Aufnahme : public Sprecher {
 public:
     explicit Aufnahme(QString hindernis = {}) : hindernis_(std::move(hindernis)) {}
 
     QString hindernis() const override { return hindernis_; }
-    void sage(const QString& text) override { gesagt.append(text); }
+    void sage(const QString& text) override {
+        gesagt.append(text);
+        if (!stumm) emit begonnen();
+    }
     void halt() override { ++angehalten; }
 
     void fertigGesprochen() { emit fertig(); }
@@ -43,6 +52,7 @@ public:
 
     QStringList gesagt;
     int angehalten = 0;
+    bool stumm = false;
 
 private:
     QString hindernis_;
@@ -121,6 +131,9 @@ private slots:
     void zweiterDruckUndEscapeHaltenAn();
     void f3ImHauptfenster();
     void ohneSprachausgabeAbgeschaltet();
+    void ohneTonausgangHaeltAnUndSagtEs_data();
+    void ohneTonausgangHaeltAnUndSagtEs();
+    void protokollMeldetFehlendenTonausgang();
     void sprechweiseAusDemMenue();
     void ergebnisfelderBeschrieben();
 };
@@ -248,6 +261,90 @@ void TstVorlesen::ohneSprachausgabeAbgeschaltet() {
     QCOMPARE(g.ansicht().hervorgehoben(), -1);
     g.aufnahme->fertigGesprochen();
     QCOMPARE(g.aufnahme->gesagt.size(), 1);
+}
+
+void TstVorlesen::ohneTonausgangHaeltAnUndSagtEs_data() {
+    QTest::addColumn<bool>("stumm");
+    QTest::newRow("bleibt stumm") << true;
+    QTest::newRow("Sprachausgabe meldet es") << false;
+}
+
+// A voice that never starts to sound within the start time, or that tells
+// of no sound output, stops the reading: the button says why, a message
+// shows it beside the button, and the verdict's step is marked again. A
+// voice that starts in time is never stopped by the start time.
+void TstVorlesen::ohneTonausgangHaeltAnUndSagtEs() {
+    QFETCH(bool, stumm);
+    Vorlesen f;
+    QVERIFY(f.oeffne());
+    f.rechenweg().vorleser().setzeStartzeit(1ms);
+    f.pruefe("2", "5");
+    const int markiert = f.ansicht().hervorgehoben();
+    QVERIFY(markiert > 0);
+
+    f.druecke(Qt::Key_F3);
+    QTest::qWait(20);
+    QCOMPARE(f.knopf()->text(), QStringLiteral("Anhalten"));
+    f.aufnahme->fertigGesprochen();
+    QCOMPARE(f.aufnahme->gesagt.size(), 2);
+    f.druecke(Qt::Key_F3);
+    QCOMPARE(f.ansicht().hervorgehoben(), markiert);
+    QVERIFY(f.knopf()->isEnabled());
+
+    f.aufnahme->stumm = stumm;
+    f.rechenweg().vorleser().setzeStartzeit(100ms);
+    f.druecke(Qt::Key_F3);
+    QCOMPARE(f.knopf()->text(), QStringLiteral("Anhalten"));
+    QCOMPARE(f.ansicht().hervorgehoben(), 0);
+    if (!stumm) f.aufnahme->stoere(Sprecher::KeinTonausgang);
+    QTRY_COMPARE(f.knopf()->text(), QStringLiteral("Vorlesen"));
+    const QString meldung = QStringLiteral("Vorlesen geht nicht: Es ist kein Tonausgang da.");
+    QCOMPARE(f.knopf()->toolTip(), meldung);
+    QVERIFY(!f.knopf()->isEnabled());
+    QCOMPARE(QToolTip::text(), meldung);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(f.ansicht().hervorgehoben(), markiert);
+    QCOMPARE(f.aufnahme->angehalten, stumm ? 2 : 1);
+    // A voice that gives up later does not change the reason told.
+    if (stumm) f.aufnahme->stoere(QStringLiteral("Die Sprachausgabe antwortet nicht."));
+    QCOMPARE(f.knopf()->toolTip(), meldung);
+
+    f.druecke(Qt::Key_F3);
+    f.aufnahme->fertigGesprochen();
+    QCOMPARE(f.aufnahme->gesagt.size(), 3);
+    QToolTip::hideText();
+}
+
+// speech-dispatcher's log tells of a sound output that did not open only
+// when it was written after the mark, in any of its log files.
+void TstVorlesen::protokollMeldetFehlendenTonausgang() {
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const auto schreibe = [&](const char* name, const QByteArray& zeilen,
+                              QIODevice::OpenMode art = QIODevice::Append) {
+        QFile datei(ordner.filePath(QString::fromLatin1(name)));
+        QVERIFY(datei.open(art));
+        datei.write(zeilen);
+    };
+    const QByteArray server = "speechd: Opening audio failed: Couldn't open pulse plugin\n";
+    schreibe("speech-dispatcher.log", "speechd: started\n" + server);
+    schreibe("notizen.txt", "");
+    SprachausgabeProtokoll protokoll(ordner.path());
+    QVERIFY(protokoll.ohneTonausgang());
+    protokoll.merke();
+    QVERIFY(!protokoll.ohneTonausgang());
+    schreibe("speech-dispatcher.log", "speechd: LINE here:|200 OK VOICE LIST SENT|\n");
+    schreibe("notizen.txt", server);
+    QVERIFY(!protokoll.ohneTonausgang());
+    schreibe("speech-dispatcher.log", server);
+    QVERIFY(protokoll.ohneTonausgang());
+
+    protokoll.merke();
+    schreibe("espeak-ng.log", "Opening sound device failed. Reason: none.\n");
+    QVERIFY(protokoll.ohneTonausgang());
+    protokoll.merke();
+    schreibe("speech-dispatcher.log", server, QIODevice::WriteOnly | QIODevice::Truncate);
+    QVERIFY(protokoll.ohneTonausgang());
 }
 
 // The button's menu chooses "durch": the reading, the rows a screen reader

@@ -1,6 +1,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -52,17 +55,65 @@ QString ohneSeitenzahlen(QString text) {
     return text.remove(QRegularExpression(QStringLiteral(" ?Seite \\d+ von \\d+")));
 }
 
-QString satz(const Loesung& loesung, Schrittart art) {
-    for (const Schritt& schritt : loesung.schritte)
-        if (schritt.art == art) return QString::fromStdString(schritt.satz);
-    return {};
-}
+// What the tasks of allePanels with a result ask for, in their order.
+const QStringList anweisungen{QStringLiteral("Kürze:"),
+                              QStringLiteral("Erweitere auf 20:"),
+                              QStringLiteral("Schreibe als Bruch:"),
+                              QStringLiteral("Schreibe als gemischte Zahl:"),
+                              QStringLiteral("Addiere:"),
+                              QStringLiteral("Subtrahiere:"),
+                              QStringLiteral("Multipliziere:"),
+                              QStringLiteral("Berechne:")};
 
 QString ueberschrift(int nummer, const Loesung& loesung) {
     return QStringLiteral("%1. %2 (%3)")
         .arg(nummer)
         .arg(QString::fromStdString(aufgabeAlsText(loesung)),
              QString::fromStdString(panelTitel(loesung.aufgabe.panel)));
+}
+
+// The page of the PDF rendered in greyscale at `dpi`; a null image when
+// pdftoppm is missing or fails.
+QImage seitenbild(const QString& pdf, int seite, int dpi) {
+    const QString programm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (programm.isEmpty()) return {};
+    const QString ziel = pdf + QStringLiteral(".seite");
+    QProcess prozess;
+    prozess.start(programm, {QStringLiteral("-gray"), QStringLiteral("-png"),
+                             QStringLiteral("-singlefile"), QStringLiteral("-r"),
+                             QString::number(dpi), QStringLiteral("-f"), QString::number(seite),
+                             QStringLiteral("-l"), QString::number(seite), pdf, ziel});
+    if (!prozess.waitForFinished(30000) || prozess.exitCode() != 0) return {};
+    return QImage(ziel + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
+}
+
+// The largest share of black pixels (the fills and their hatching are
+// lighter) in any area of `breite` × `hoehe`
+// pixels of the image, on a grid of a few pixels.
+double dunkelsterFleck(const QImage& bild, int breite, int hoehe) {
+    const int w = bild.width();
+    const int h = bild.height();
+    // Dark pixels per row up to each column.
+    std::vector<std::vector<int>> summe(static_cast<std::size_t>(h),
+                                        std::vector<int>(static_cast<std::size_t>(w) + 1));
+    for (int y = 0; y < h; ++y) {
+        const uchar* zeile = bild.constScanLine(y);
+        for (int x = 0; x < w; ++x)
+            summe[static_cast<std::size_t>(y)][static_cast<std::size_t>(x) + 1] =
+                summe[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] +
+                (zeile[x] < 40 ? 1 : 0);
+    }
+    double groesste = 0;
+    for (int y = 0; y + hoehe <= h; y += 2) {
+        for (int x = 0; x + breite <= w; x += 3) {
+            int dunkel = 0;
+            for (int i = y; i < y + hoehe; ++i)
+                dunkel += summe[static_cast<std::size_t>(i)][static_cast<std::size_t>(x + breite)] -
+                          summe[static_cast<std::size_t>(i)][static_cast<std::size_t>(x)];
+            groesste = std::max(groesste, static_cast<double>(dunkel) / (breite * hoehe));
+        }
+    }
+    return groesste;
 }
 
 }  // namespace
@@ -75,6 +126,7 @@ private slots:
     void ersteSeiteMitDenAufgaben();
     void loesungenMitRechenwegUndErgebnis();
     void ohneErgebnisKeineLoesungsseite();
+    void dichteTeileKeinSchwarzerBlock();
     void nichtSchreibbar_data();
     void nichtSchreibbar();
     void platteVoll();
@@ -103,13 +155,14 @@ void TestArbeitsblatt::ersteSeiteMitDenAufgaben() {
     for (const Loesung& loesung : loesungen_) {
         if (!loesung.hatErgebnis) continue;
         ++nummer;
-        const QString anfang =
-            QStringLiteral("%1. %2").arg(nummer).arg(satz(loesung, Schrittart::Aufgabe));
+        const QString anfang = QStringLiteral("%1. %2").arg(nummer).arg(anweisungen[nummer - 1]);
         const QString aufgabe = abschnitt(seite, anfang, QStringLiteral("%1. ").arg(nummer + 1));
         QVERIFY2(!aufgabe.isEmpty(), qPrintable(anfang + QStringLiteral(" in ") + seite));
         if (loesung.aufgabe.panel == Panel::Term) continue;
-        // The fields are laid out as fractions, so they come line by line.
-        const QStringList woerter = aufgabe.split(QLatin1Char(' '));
+        // The fields are laid out as fractions, so they come line by line;
+        // the new denominator stands in the instruction.
+        const QStringList woerter =
+            aufgabe.split(QRegularExpression(QStringLiteral("[ :]")), Qt::SkipEmptyParts);
         for (const std::string& feld : loesung.aufgabe.felder)
             QVERIFY2(woerter.contains(QString::fromStdString(feld)), qPrintable(aufgabe));
     }
@@ -193,6 +246,26 @@ void TestArbeitsblatt::ohneErgebnisKeineLoesungsseite() {
     QCOMPARE(speichereArbeitsblattAlsPdf(geloest({divisionDurchNull}), datum, pfad), QString());
     QCOMPARE(pdfText(pfad),
              kopfzeile + QStringLiteral(" Name: ____________________ Aufgaben ") + ausgelassen);
+}
+
+// 25/57 beside a row of the solutions: 57 part lines in a bar as narrow as
+// that would print as a solid black block. The bar is drawn as the screen
+// draws one past its limit, with the note saying what a part is.
+void TestArbeitsblatt::dichteTeileKeinSchwarzerBlock() {
+    const QString pfad = ordner_.filePath(QStringLiteral("Teile.pdf"));
+    QCOMPARE(speichereArbeitsblattAlsPdf(geloest({{Panel::Kuerzen, {"25", "57"}}}), datum, pfad),
+             QString());
+    constexpr int dpi = 100;
+    const QImage seite = seitenbild(pfad, 2, dpi);
+    QVERIFY2(!seite.isNull(), "pdftoppm is missing or rendered nothing");
+    // Black over most of two centimetres by four millimetres; the bold
+    // heading "Lösungen" reaches less than half.
+    const double fleck = dunkelsterFleck(seite, dpi * 200 / 254, dpi * 40 / 254);
+    QVERIFY2(fleck < 0.6, qPrintable(QStringLiteral("%1 of an area dark").arg(fleck)));
+
+    const QString loesung = abschnitt(pdfText(pfad), QStringLiteral("Lösungen "), {});
+    QVERIFY2(loesung.contains(QStringLiteral("zu viele Teile zum Zeichnen: 1 Teil = 1/57")),
+             qPrintable(loesung));
 }
 
 void TestArbeitsblatt::nichtSchreibbar_data() {

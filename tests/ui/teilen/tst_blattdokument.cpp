@@ -5,8 +5,10 @@
 #include <QTest>
 
 #include "blatt/Aufgabenblatt.h"
+#include "blatt/Uebungsblatt.h"
 #include "engine/ByteCode.h"
 #include "tests/ui/PdfText.h"
+#include "tests/ui/PdfWoerter.h"
 #include "tests/ui/teilen/Dateigrenze.h"
 #include "ui/teilen/BlattDokument.h"
 
@@ -39,6 +41,63 @@ Aufgabenblatt kleinesBlatt(bool generiert) {
     return blatt;
 }
 
+// A practice sheet of every kind but the term, each row answered 1/2.
+Aufgabenblatt uebungsblatt(int stufe, MeinParserXY_Math::TermEngine& engine) {
+    const Blatt::Uebungsvorgabe vorgabe{
+        4711,
+        {Panel::Kuerzen, Panel::Erweitern, Panel::GemischtZuBruch, Panel::BruchZuGemischt,
+         Panel::Addieren, Panel::Subtrahieren, Panel::Multiplizieren, Panel::Dividieren},
+        stufe,
+        10};
+    Aufgabenblatt blatt = Blatt::erzeugeUebungsblatt(vorgabe, engine).value();
+    for (std::size_t i = 0; i < blatt.zeilen().size(); ++i)
+        blatt.setzeAntwort(i, Rechenweg::Antwort{{"", "1", "2"}});
+    return blatt;
+}
+
+// What a page shows of the sheet's rows: the numbers at the left margin
+// ("1.", "2.", …), each with the top of the next word on the page below it
+// (-1 where there is none), and how far down the page is written above its
+// "Seite n von m".
+struct Seitenbild {
+    std::vector<int> nummern;
+    std::vector<double> darunter;
+    double unten = 0;
+};
+
+// The pages up to the one that holds `bis` (all when empty).
+std::vector<Seitenbild> seitenbilder(const QString& pfad, const QString& bis = {}) {
+    static const QRegularExpression nummer(QStringLiteral("^(\\d+)\\.$"));
+    std::vector<Seitenbild> bilder;
+    for (const std::vector<PdfWort>& woerter : pdfWoerter(pfad)) {
+        double fuss = 1e9;
+        double rand = 1e9;
+        for (const PdfWort& wort : woerter) {
+            if (wort.text == QStringLiteral("Seite")) fuss = std::min(fuss, wort.oben - 1);
+            rand = std::min(rand, wort.links);
+        }
+        Seitenbild bild;
+        bool ende = false;
+        for (std::size_t i = 0; i < woerter.size(); ++i) {
+            const PdfWort& wort = woerter[i];
+            if (wort.oben >= fuss) continue;
+            if (!bis.isEmpty() && wort.text == bis) ende = true;
+            bild.unten = std::max(bild.unten, wort.unten);
+            const QRegularExpressionMatch treffer = nummer.match(wort.text);
+            if (!treffer.hasMatch() || wort.links > rand + 1) continue;
+            bild.nummern.push_back(treffer.captured(1).toInt());
+            double naechstes = -1;
+            for (std::size_t j = i + 1; j < woerter.size() && naechstes < 0; ++j)
+                if (woerter[j].oben > wort.unten - 1 && woerter[j].oben < fuss)
+                    naechstes = woerter[j].oben;
+            bild.darunter.push_back(naechstes);
+        }
+        if (ende) break;
+        bilder.push_back(bild);
+    }
+    return bilder;
+}
+
 QString ohneSeitenzahlen(QString text) {
     return text.remove(QRegularExpression(QStringLiteral(" ?Seite \\d+ von \\d+")));
 }
@@ -56,6 +115,9 @@ private slots:
     void titel_data();
     void titel();
     void arbeitsblattMitAufgabenUndLoesungen();
+    void schrittGedrucktStattVerwiesen();
+    void seitenGleichmaessigGefuellt_data();
+    void seitenGleichmaessigGefuellt();
     void platteVoll_data();
     void platteVoll();
 
@@ -125,13 +187,13 @@ void TestBlattDokument::korrigierteZeile() {
     QFETCH(int, nummer);
     QFETCH(QString, urteil);
     QFETCH(QString, geschrieben);
-    static const QStringList saetze{QStringLiteral("Den Bruch als gemischte Zahl schreiben"),
-                                    QStringLiteral("Den Bruch kürzen"),
-                                    QStringLiteral("Die Brüche addieren"),
-                                    QStringLiteral("Die Brüche subtrahieren"),
-                                    QStringLiteral("Die Brüche multiplizieren"),
-                                    QStringLiteral("Die Brüche dividieren"),
-                                    QStringLiteral("Den Bruch auf den Nenner 20 erweitern")};
+    static const QStringList saetze{QStringLiteral("Schreibe als gemischte Zahl:"),
+                                    QStringLiteral("Kürze:"),
+                                    QStringLiteral("Addiere:"),
+                                    QStringLiteral("Subtrahiere:"),
+                                    QStringLiteral("Multipliziere:"),
+                                    QStringLiteral("Dividiere:"),
+                                    QStringLiteral("Erweitere auf 20:")};
     const auto anfang = [](int n) {
         return n > saetze.size() ? QString() : QStringLiteral("%1. %2").arg(n).arg(saetze[n - 1]);
     };
@@ -178,9 +240,9 @@ void TestBlattDokument::arbeitsblattMitAufgabenUndLoesungen() {
         abschnitt(text, QStringLiteral("Aufgaben "), QStringLiteral("Lösungen "));
     const QString loesungen = abschnitt(text, QStringLiteral("Lösungen "), {});
     QVERIFY2(!aufgaben.isEmpty() && !loesungen.isEmpty(), qPrintable(text));
-    for (const QString& aufgabe : {QStringLiteral("1. Den Bruch als gemischte Zahl schreiben"),
-                                   QStringLiteral("2. Den Bruch kürzen"),
-                                   QStringLiteral("6. Den Bruch auf den Nenner 20 erweitern")})
+    for (const QString& aufgabe :
+         {QStringLiteral("1. Schreibe als gemischte Zahl:"), QStringLiteral("2. Kürze:"),
+          QStringLiteral("6. Erweitere auf 20:")})
         QVERIFY2(aufgaben.contains(aufgabe),
                  qPrintable(aufgabe + QStringLiteral(" in ") + aufgaben));
     QVERIFY2(aufgaben.endsWith(
@@ -188,13 +250,77 @@ void TestBlattDokument::arbeitsblattMitAufgabenUndLoesungen() {
                                 "Durch 0 kann man nicht teilen.")),
              qPrintable(aufgaben));
     for (const QString& loesung :
-         {QStringLiteral("1. 11/4 als gemischte Zahl (Gemischte Zahlen)"),
+         {QStringLiteral("1. 11/4 als gemischte Zahl (Bruch → gemischte Zahl)"),
           QStringLiteral("2. Kürze 12/18 (Kürzen)"), QStringLiteral("3. 1/2 + 1/3 (Addieren)"),
           QStringLiteral("5. 2/3 · 3/4 (Multiplizieren)"),
           QStringLiteral("6. Erweitere 3/4 auf den Nenner 20 (Erweitern)")})
         QVERIFY2(loesungen.contains(loesung),
                  qPrintable(loesung + QStringLiteral(" in ") + loesungen));
     QVERIFY2(!text.contains(QStringLiteral("<b>")), qPrintable(text));
+}
+
+// The paper has no marked step: the verdict prints that step instead of
+// sending the reader to the Rechenweg.
+void TestBlattDokument::schrittGedrucktStattVerwiesen() {
+    const QString text = ohneSeitenzahlen(pdfText(korrigiert_));
+    QVERIFY2(!text.contains(QStringLiteral("markierten Schritt")) &&
+                 !text.contains(QStringLiteral("im Rechenweg")),
+             qPrintable(text));
+    const QString falsch =
+        abschnitt(text, QStringLiteral("3. Die Brüche addieren"), QStringLiteral("4. Die Brüche"));
+    QVERIFY2(falsch.contains(QStringLiteral("Hauptnenner 6. So geht Schritt 2: Vielfache von 3")),
+             qPrintable(falsch));
+    const QString fast =
+        abschnitt(text, QStringLiteral("2. Den Bruch kürzen"), QStringLiteral("3. Die Brüche"));
+    QVERIFY2(fast.contains(QStringLiteral(
+                 "durch 3 kürzen: 2/3. So geht Schritt 5: Zähler und Nenner durch 6 teilen")),
+             qPrintable(fast));
+}
+
+void TestBlattDokument::seitenGleichmaessigGefuellt_data() {
+    QTest::addColumn<int>("stufe");
+    QTest::addColumn<bool>("korrigiert");
+    for (const int stufe : {1, 2, 3}) {
+        QTest::addRow("korrigiert, Stufe %d", stufe) << stufe << true;
+        QTest::addRow("Arbeitsblatt, Stufe %d", stufe) << stufe << false;
+    }
+}
+
+// Ten rows: page 1 holds rows below its heading, every row comes once, a
+// page never ends with a row's number parted from what follows it, and
+// the pages of the rows are about equally full (no last task alone on a
+// page).
+void TestBlattDokument::seitenGleichmaessigGefuellt() {
+    QFETCH(int, stufe);
+    QFETCH(bool, korrigiert);
+    const Aufgabenblatt blatt = uebungsblatt(stufe, engine_);
+    const QString pfad = ordner_.filePath(QStringLiteral("Stufe %1.pdf").arg(stufe));
+    QCOMPARE(korrigiert ? speichereKorrigiertesBlattAlsPdf(blatt, engine_, datum, pfad)
+                        : speichereBlattAlsArbeitsblatt(blatt, engine_, datum, pfad),
+             QString());
+    const std::vector<Seitenbild> seiten =
+        seitenbilder(pfad, korrigiert ? QString() : QStringLiteral("Lösungen"));
+    QVERIFY(!seiten.empty());
+    QVERIFY2(!seiten.front().nummern.empty(), "page 1 holds no row");
+
+    std::vector<int> alle;
+    double voll = 0;
+    double leer = 1e9;
+    for (std::size_t s = 0; s < seiten.size(); ++s) {
+        const Seitenbild& seite = seiten[s];
+        alle.insert(alle.end(), seite.nummern.begin(), seite.nummern.end());
+        for (std::size_t i = 0; i < seite.nummern.size(); ++i)
+            QVERIFY2(seite.darunter[i] >= 0,
+                     qPrintable(QStringLiteral("row %1 alone at the foot of page %2")
+                                    .arg(seite.nummern[i])
+                                    .arg(s + 1)));
+        voll = std::max(voll, seite.unten);
+        leer = std::min(leer, seite.unten);
+    }
+    QCOMPARE(alle, std::vector<int>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    QVERIFY2(
+        leer >= 0.6 * voll,
+        qPrintable(QStringLiteral("pages written down to %1 pt and %2 pt").arg(leer).arg(voll)));
 }
 
 void TestBlattDokument::platteVoll_data() {
