@@ -267,11 +267,11 @@ void TestBlattDokument::schrittGedrucktStattVerwiesen() {
                  !text.contains(QStringLiteral("im Rechenweg")),
              qPrintable(text));
     const QString falsch =
-        abschnitt(text, QStringLiteral("3. Die Brüche addieren"), QStringLiteral("4. Die Brüche"));
+        abschnitt(text, QStringLiteral("3. Addiere:"), QStringLiteral("4. Subtrahiere:"));
     QVERIFY2(falsch.contains(QStringLiteral("Hauptnenner 6. So geht Schritt 2: Vielfache von 3")),
              qPrintable(falsch));
     const QString fast =
-        abschnitt(text, QStringLiteral("2. Den Bruch kürzen"), QStringLiteral("3. Die Brüche"));
+        abschnitt(text, QStringLiteral("2. Kürze:"), QStringLiteral("3. Addiere:"));
     QVERIFY2(fast.contains(QStringLiteral(
                  "durch 3 kürzen: 2/3. So geht Schritt 5: Zähler und Nenner durch 6 teilen")),
              qPrintable(fast));
