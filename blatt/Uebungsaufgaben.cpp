@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
 #include <utility>
 #include <variant>
-#include <string>
 #include <vector>
 
 #include "rechenweg/Loeser.h"
@@ -387,7 +387,8 @@ std::optional<Aufgabe> entwerfeAufgabe(Panel panel, int stufe,
         r.ungekuerztEinsAus = 3;
     if (gewuenscht(Fehlerart::NichtGekuerzt) &&
         (panel == Panel::Addieren || panel == Panel::Subtrahieren)) {
-        r.nenner = std::max(r.nenner, r.hauptnenner);
+        // Stufe 1's denominators give only four such sums.
+        if (stufe == 1) r.nenner = r.hauptnenner;
         r.zusammengesetztKuerzen = true;
     }
     std::optional<Aufgabe> aufgabe = entwurf(panel, zufall, r, engine);
