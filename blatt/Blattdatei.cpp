@@ -9,6 +9,7 @@
 #include "blatt/Panelnamen.h"
 #include "blatt/Pruefung.h"
 #include "rechenweg/Bewertung.h"
+#include "rechenweg/Fehlerart.h"
 #include "rechenweg/Felder.h"
 
 namespace Blatt {
@@ -103,6 +104,16 @@ std::vector<std::string> texte(const Json* liste, const std::string& was) {
     return ergebnis;
 }
 
+// The mistake of the label Rechenweg::bezeichnung gives.
+std::optional<Rechenweg::Fehlerart> fehlerartVon(const Json& bild) {
+    if (!bild.is_string()) return std::nullopt;
+    for (int i = 0; i < Rechenweg::AnzahlFehlerarten; ++i) {
+        const auto art = static_cast<Rechenweg::Fehlerart>(i);
+        if (bild.get_ref<const std::string&>() == Rechenweg::bezeichnung(art)) return art;
+    }
+    return std::nullopt;
+}
+
 Uebungsvorgabe liesVorgabe(const Json& objekt) {
     const Dateifehler fehler{"Die Angaben zum Übungsblatt sind ungültig"};
     if (!objekt.is_object()) throw fehler;
@@ -122,6 +133,14 @@ Uebungsvorgabe liesVorgabe(const Json& objekt) {
         const auto panel = panelVon(art);
         if (!panel) throw fehler;
         vorgabe.arten.push_back(*panel);
+    }
+    if (const Json* schwerpunkte = eintrag(objekt, "schwerpunkte")) {
+        if (!schwerpunkte->is_array()) throw fehler;
+        for (const Json& bild : *schwerpunkte) {
+            const auto art = fehlerartVon(bild);
+            if (!art) throw fehler;
+            vorgabe.schwerpunkte.push_back(*art);
+        }
     }
     if (!istGueltig(vorgabe)) throw fehler;
     return vorgabe;
@@ -269,6 +288,12 @@ std::string alsJson(const Aufgabenblatt& blatt) {
                              {"arten", std::move(arten)},
                              {"stufe", v->stufe},
                              {"anzahl", v->anzahl}};
+        if (!v->schwerpunkte.empty()) {
+            Json schwerpunkte = Json::array();
+            for (const Rechenweg::Fehlerart art : v->schwerpunkte)
+                schwerpunkte.push_back(Rechenweg::bezeichnung(art));
+            wurzel["vorgabe"]["schwerpunkte"] = std::move(schwerpunkte);
+        }
     }
     Json aufgaben = Json::array();
     for (const Aufgabenzeile& zeile : blatt.zeilen()) {

@@ -49,7 +49,10 @@ std::optional<Aufgabenblatt> erzeugeUebungsblatt(
     std::sort(arten.begin(), arten.end());
     Zufall zufall(saat(vorgabe));
     Aufgabenblatt blatt;
-    blatt.setzeVorgabe(vorgabe);
+    if (schwerpunkte.empty()) schwerpunkte = vorgabe.schwerpunkte;
+    Uebungsvorgabe gespeichert = vorgabe;
+    gespeichert.schwerpunkte.assign(schwerpunkte.begin(), schwerpunkte.end());
+    blatt.setzeVorgabe(std::move(gespeichert));
     std::set<Schluessel> vorhanden;
     std::vector<Panel> runde;
     for (int i = 0; i < vorgabe.anzahl; ++i) {
@@ -62,8 +65,12 @@ std::optional<Aufgabenblatt> erzeugeUebungsblatt(
         const Panel panel = runde.back();
         runde.pop_back();
         for (int versuch = 0; versuch < Versuche; ++versuch) {
+            // A shape so rare that the draws keep failing gives way to the
+            // Stufe's own.
+            const auto mitForm =
+                versuch < Versuche / 2 ? schwerpunkte : std::span<const Rechenweg::Fehlerart>{};
             std::optional<Aufgabe> aufgabe =
-                entwerfeAufgabe(panel, vorgabe.stufe, schwerpunkte, zufall, engine);
+                entwerfeAufgabe(panel, vorgabe.stufe, mitForm, zufall, engine);
             if (!aufgabe || vorhanden.contains({aufgabe->panel, aufgabe->felder})) continue;
             for (Schluessel& s : schluessel(*aufgabe)) vorhanden.insert(std::move(s));
             blatt.fuegeHinzu(std::move(*aufgabe));

@@ -16,9 +16,11 @@ namespace Blatt {
 // The kinds take turns in an order drawn anew for every round; the order
 // in which they are listed does not matter, the count does not change
 // which tasks come first. Nothing for settings that are not valid.
-// schwerpunkte: mistakes the sheet is to provoke where the Stufe alone
-// would not (see entwerfeAufgabe); those that need no shape of their own
-// leave the sheet as the settings make it.
+// schwerpunkte: mistakes the sheet is to provoke (see entwerfeAufgabe),
+// those of the settings when none are given, kept in the sheet's settings;
+// those that need no shape of their own leave the sheet as the settings
+// make it. A place whose provoking draws keep failing gets a task of the
+// Stufe's own.
 std::optional<Aufgabenblatt> erzeugeUebungsblatt(
     const Uebungsvorgabe& vorgabe, MeinParserXY_Math::TermEngine& engine,
     std::span<const Rechenweg::Fehlerart> schwerpunkte = {});

@@ -22,15 +22,15 @@ namespace Lernstand {
 //                30 days, 1 when there is none
 //   anzahl       10
 //   blattnummer  from jetzt and the profile name, the same for the same two
-// The generated tasks of every kind provoke the mistakes of that kind (see
-// Blatt::entwerfeAufgabe), the terms with uebungsschwerpunkte. Nothing when
-// no mistake is in a box.
+// Generated with uebungsschwerpunkte, the tasks of every kind provoke the
+// mistakes of that kind (see Blatt::entwerfeAufgabe). Nothing when no
+// mistake is in a box.
 std::optional<Blatt::Uebungsvorgabe> uebungsziel(std::span<const Eintrag> eintraege,
                                                  std::string_view profil, std::int64_t jetzt);
 
 // The mistakes uebungsziel's sheet is for, in its order, each once: given to
-// Blatt::erzeugeUebungsblatt they make the terms take the shape that shows
-// them at every Stufe. Empty when uebungsziel gives nothing.
+// Blatt::erzeugeUebungsblatt they make the tasks take the shape that
+// provokes them. Empty when uebungsziel gives nothing.
 std::vector<Rechenweg::Fehlerart> uebungsschwerpunkte(std::span<const Eintrag> eintraege,
                                                       std::string_view profil, std::int64_t jetzt);
 

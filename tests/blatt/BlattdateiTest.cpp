@@ -78,6 +78,14 @@ TEST_F(BlattdateiTest, EinErzeugtesBlattKommtMitBlattnummerZurueck) {
     ASSERT_TRUE(gelesen.blatt) << gelesen.meldung;
     EXPECT_TRUE(gleicherInhalt(*gelesen.blatt, *blatt));
     EXPECT_EQ(gelesen.blatt->vorgabe()->blattnummer, 815u);
+
+    const std::vector<Rechenweg::Fehlerart> schwerpunkte = {Rechenweg::Fehlerart::NichtGekuerzt,
+                                                            Rechenweg::Fehlerart::PunktVorStrich};
+    const auto geuebt =
+        erzeugeUebungsblatt({815, {Panel::Term, Panel::Dividieren}, 3, 30}, engine_, schwerpunkte);
+    const Leseergebnis wieder = lies(alsJson(*geuebt));
+    ASSERT_TRUE(wieder.blatt) << wieder.meldung;
+    EXPECT_EQ(wieder.blatt->vorgabe()->schwerpunkte, schwerpunkte) << "what the sheet practises";
 }
 
 // Typed text is read as the panels read it: "ä" is a character the engine
@@ -146,6 +154,10 @@ TEST_F(BlattdateiTest, FehlerhafteDateienWerdenMitGrundAbgelehnt) {
         {datei("\"Kuerzen 2/4\""), oeffnen + "Aufgabe 1 ist kein Eintrag mit Feldern."},
         {R"({"art": "Quotano-Aufgabenblatt", "format": 1, "aufgaben": [],
              "vorgabe": {"blattnummer": 1, "arten": ["Term"], "stufe": 4, "anzahl": 10}})",
+         oeffnen + "Die Angaben zum Übungsblatt sind ungültig."},
+        {R"({"art": "Quotano-Aufgabenblatt", "format": 1, "aufgaben": [],
+             "vorgabe": {"blattnummer": 1, "arten": ["Term"], "stufe": 1, "anzahl": 10,
+                         "schwerpunkte": ["falsch gerechnet"]}})",
          oeffnen + "Die Angaben zum Übungsblatt sind ungültig."},
         {R"({"art": "Quotano-Aufgabenblatt", "format": 1, "aufgaben": [[[[["tief"]]]]]})",
          keine + "zu tief verschachtelt oder zu groß)."},

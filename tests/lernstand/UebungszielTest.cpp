@@ -9,8 +9,11 @@
 
 #include "Eintraege.h"
 #include "blatt/Uebungsblatt.h"
+#include "lernstand/Fehlerbild.h"
 #include "rechenweg/Loeser.h"
+#include "rechenweg/Klartext.h"
 #include "rechenweg/Termvarianten.h"
+#include "rechenweg/Wert.h"
 
 namespace {
 
@@ -130,6 +133,213 @@ TEST(UebungszielTest, KlammernAuchAufStufeEins) {
                        Rechenweg::Wert{loesung.ergebnis[0], loesung.ergebnis[1]};
     }
     EXPECT_GT(mitKlammern, 0);
+}
+
+std::vector<std::int64_t> zahlen(const Rechenweg::Aufgabe& aufgabe) {
+    std::vector<std::int64_t> w;
+    for (const std::string& feld : aufgabe.felder) w.push_back(std::stoll(feld));
+    return w;
+}
+
+// Numerator and denominator of the result before any reducing.
+std::pair<std::int64_t, std::int64_t> ungekuerzt(const Rechenweg::Aufgabe& aufgabe) {
+    const std::vector<std::int64_t> w = zahlen(aufgabe);
+    switch (aufgabe.panel) {
+        case Panel::Addieren:
+        case Panel::Subtrahieren: {
+            const std::int64_t h = std::lcm(w[1], w[3]);
+            const std::int64_t a = w[0] * (h / w[1]);
+            const std::int64_t b = w[2] * (h / w[3]);
+            return {aufgabe.panel == Panel::Addieren ? a + b : a - b, h};
+        }
+        case Panel::Multiplizieren:
+            return {w[0] * w[2], w[1] * w[3]};
+        case Panel::Dividieren:
+            return {w[0] * w[3], w[1] * w[2]};
+        default:
+            return {w[0], w[1]};
+    }
+}
+
+bool zusammengesetzt(std::int64_t zahl) {
+    for (std::int64_t t = 2; t * t <= zahl; ++t)
+        if (zahl % t == 0) return true;
+    return false;
+}
+
+struct Fall {
+    const Rechenweg::Aufgabe& aufgabe;
+    const Rechenweg::Loesung& loesung;
+    MeinParserXY_Math::TermEngine& engine;
+
+    Rechenweg::Wert wert() const {
+        const auto& e = loesung.ergebnis;
+        if (aufgabe.panel != Panel::BruchZuGemischt) return *Rechenweg::wertVon(e[0], e[1]);
+        const std::int64_t betrag = std::abs(e[0]) * e[2] + e[1];
+        return *Rechenweg::wertVon(e[0] < 0 ? -betrag : betrag, e[2]);
+    }
+};
+
+struct Provokation {
+    std::string fehlerbild;
+    std::vector<int> stufen;
+    std::vector<Panel> arten;  // empty: every kind where the label can happen
+    bool (*zeigt)(const Fall&);
+};
+
+bool ueberEins(const Fall& f) {
+    const Rechenweg::Wert w = f.wert();
+    return (w.z < 0 ? -w.z : w.z) > w.n;
+}
+
+bool mitMinus(const Fall& f) {
+    return std::any_of(f.aufgabe.felder.begin(), f.aufgabe.felder.end(), [](const std::string& s) {
+        return s.starts_with('-') || s.find("(-") != std::string::npos;
+    });
+}
+
+// What makes a task provoke the mistake. Negative numbers belong to Stufe 3;
+// a result above 1 needs operands above 1 in some kinds at Stufe 1.
+const std::vector<Provokation> Provokationen = {
+    {"nicht vollständig gekürzt",
+     {1, 2, 3},
+     {Panel::Kuerzen, Panel::Addieren, Panel::Subtrahieren, Panel::Multiplizieren,
+      Panel::Dividieren},
+     [](const Fall& f) {
+         const auto [z, n] = ungekuerzt(f.aufgabe);
+         return zusammengesetzt(std::gcd(z, n));
+     }},
+    {"Zähler und Nenner einzeln gerechnet",
+     {1, 2, 3},
+     {},
+     [](const Fall& f) {
+         const auto w = zahlen(f.aufgabe);
+         return w[1] != w[3] && std::lcm(w[1], w[3]) <= 24;
+     }},
+    {"Zähler nicht erweitert",
+     {1, 2, 3},
+     {},
+     [](const Fall& f) {
+         const auto w = zahlen(f.aufgabe);
+         const std::int64_t h = std::lcm(w[1], w[3]);
+         return h != w[1] && h != w[3];
+     }},
+    {"Kehrwert vom falschen Bruch",
+     {1, 2, 3},
+     {},
+     [](const Fall& f) {
+         const auto w = zahlen(f.aufgabe);
+         return Rechenweg::mal(*Rechenweg::wertVon(w[1], w[0]), *Rechenweg::wertVon(w[2], w[3])) !=
+                f.wert();
+     }},
+    {"ganze Zahl und Rest vertauscht",
+     {1, 2, 3},
+     {},
+     [](const Fall& f) { return f.loesung.ergebnis[0] != f.loesung.ergebnis[1]; }},
+    {"Punkt vor Strich nicht beachtet",
+     {1, 2, 3},
+     {},
+     [](const Fall& f) { return Rechenweg::linksNachRechts(f.aufgabe.felder[0]) != f.wert(); }},
+    {"Klammern nicht beachtet",
+     {1, 2, 3},
+     {},
+     [](const Fall& f) {
+         return Rechenweg::ohneKlammern(f.engine, f.aufgabe.felder[0]) != f.wert();
+     }},
+    {"als gemischte Zahl noch nicht fertig",
+     {1},
+     {Panel::GemischtZuBruch, Panel::BruchZuGemischt, Panel::Addieren, Panel::Dividieren,
+      Panel::Term},
+     ueberEins},
+    {"als gemischte Zahl noch nicht fertig", {2, 3}, {}, ueberEins},
+    {"Vorzeichenfehler", {3}, {}, mitMinus},
+    {"Vorzeichen nicht beachtet", {3}, {}, mitMinus},
+    {"Minus in Zähler und Nenner", {3}, {}, mitMinus},
+    {"Minus im Bruch der gemischten Zahl", {3}, {}, mitMinus},
+};
+
+std::vector<std::string> felderFuer(Panel panel) {
+    switch (panel) {
+        case Panel::Kuerzen:
+            return {"2", "4"};
+        case Panel::Erweitern:
+            return {"1", "2", "4"};
+        case Panel::GemischtZuBruch:
+            return {"1", "1", "2"};
+        case Panel::BruchZuGemischt:
+            return {"3", "2"};
+        case Panel::Term:
+            return {"1/2+1/3*(1/5)"};
+        default:
+            return {"1", "2", "1", "3"};
+    }
+}
+
+// "Das üben" for a mistake made in one kind: at least four in five of the
+// sheet's tasks provoke it, over many sheets.
+class ProvokationTest : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(ProvokationTest, DasBlattProvoziertDenFehlerMeistens) {
+    MeinParserXY_Math::TermEngine engine;
+    const Provokation& p = Provokationen[GetParam()];
+    const std::vector<Panel> arten = p.arten.empty() ? aufgabenartenFuer(p.fehlerbild) : p.arten;
+    ASSERT_FALSE(arten.empty()) << p.fehlerbild;
+    for (const Panel panel : arten)
+        for (const int stufe : p.stufen) {
+            SCOPED_TRACE(p.fehlerbild + ", " + Rechenweg::panelTitel(panel) + ", Stufe " +
+                         std::to_string(stufe));
+            const std::vector<Eintrag> eintraege = {
+                eintrag(Jetzt - Tag, panel, {p.fehlerbild}, felderFuer(panel), stufe)};
+            int aufgaben = 0;
+            int provoziert = 0;
+            for (std::int64_t tag = 0; tag < 20; ++tag) {
+                const auto vorgabe = uebungsziel(eintraege, "Lena", Jetzt + tag * Tag);
+                ASSERT_TRUE(vorgabe);
+                const auto blatt = Blatt::erzeugeUebungsblatt(
+                    *vorgabe, engine, uebungsschwerpunkte(eintraege, "Lena", Jetzt + tag * Tag));
+                ASSERT_TRUE(blatt);
+                ASSERT_EQ(blatt->zeilen().size(), 10u);
+                for (const Blatt::Aufgabenzeile& zeile : blatt->zeilen()) {
+                    const Rechenweg::Loesung loesung = Rechenweg::loese(zeile.aufgabe, engine);
+                    ASSERT_TRUE(loesung.hatErgebnis);
+                    ++aufgaben;
+                    provoziert += p.zeigt({zeile.aufgabe, loesung, engine});
+                }
+            }
+            EXPECT_GE(provoziert * 5, aufgaben * 4) << provoziert << " of " << aufgaben;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ProvokationTest, testing::Range(std::size_t{0}, Provokationen.size()));
+
+// No shape of a task provokes these more than another: their sheet is the
+// Stufe's.
+TEST(UebungszielTest, OhneEigeneFormDasBlattDerStufe) {
+    MeinParserXY_Math::TermEngine engine;
+    for (const char* fehlerbild :
+         {"Kehrwert statt des Ergebnisses", "über Kreuz multipliziert",
+          "Nenner nicht multipliziert", "ohne Kehrwert gerechnet", "addiert statt multipliziert",
+          "multipliziert statt addiert", "subtrahiert statt dividiert",
+          "dividiert statt subtrahiert", "nur den Zähler gekürzt", "nur den Nenner gekürzt",
+          "erweitert statt gekürzt", "nur den Nenner erweitert",
+          "Erweiterungszahl addiert statt multipliziert",
+          "ganze Zahl nicht mit dem Nenner multipliziert",
+          "mit dem Zähler statt dem Nenner multipliziert", "gemischte Zahl statt Bruch",
+          "Zähler verrechnet", "Nenner verrechnet", "Aufgabe abgeschrieben"}) {
+        const Panel panel = aufgabenartenFuer(fehlerbild).at(0);
+        const std::vector<Eintrag> eintraege = {
+            eintrag(Jetzt - Tag, panel, {fehlerbild}, felderFuer(panel), 2)};
+        const auto vorgabe = uebungsziel(eintraege, "Lena", Jetzt);
+        ASSERT_TRUE(vorgabe) << fehlerbild;
+        const auto mit = Blatt::erzeugeUebungsblatt(*vorgabe, engine,
+                                                    uebungsschwerpunkte(eintraege, "Lena", Jetzt));
+        const auto ohne = Blatt::erzeugeUebungsblatt(*vorgabe, engine);
+        ASSERT_TRUE(mit && ohne);
+        ASSERT_EQ(mit->zeilen().size(), ohne->zeilen().size());
+        for (std::size_t i = 0; i < mit->zeilen().size(); ++i)
+            EXPECT_EQ(mit->zeilen()[i].aufgabe.felder, ohne->zeilen()[i].aufgabe.felder)
+                << fehlerbild;
+    }
 }
 
 }  // namespace

@@ -48,9 +48,7 @@ bool BlattFenster::darfBeenden() {
 
 void BlattFenster::aktualisiereTitel() {
     const std::optional<Blatt::Uebungsvorgabe>& vorgabe = blatt_.vorgabe();
-    ui_->lTitel->setText(vorgabe ? QStringLiteral("Übungsblatt Nr. %1 · Stufe %2")
-                                       .arg(vorgabe->blattnummer)
-                                       .arg(vorgabe->stufe)
+    ui_->lTitel->setText(vorgabe ? QString::fromStdString(Blatt::ueberschrift(*vorgabe))
                                  : QStringLiteral("Aufgabenblatt"));
     const QString name = ablage_->pfad().isEmpty() ? QStringLiteral("Neues Blatt")
                                                    : QFileInfo(ablage_->pfad()).fileName();

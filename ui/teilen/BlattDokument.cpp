@@ -37,9 +37,7 @@ QString text(const std::string& s) { return QString::fromStdString(s).toHtmlEsca
 QString blattTitel(const Aufgabenblatt& blatt) {
     const std::optional<Blatt::Uebungsvorgabe>& vorgabe = blatt.vorgabe();
     if (!vorgabe) return QStringLiteral("Aufgabenblatt");
-    return QStringLiteral("Übungsblatt Nr. %1 · Stufe %2")
-        .arg(vorgabe->blattnummer)
-        .arg(vorgabe->stufe);
+    return QString::fromStdString(Blatt::ueberschrift(*vorgabe));
 }
 
 QString korrigiertTitel(const Aufgabenblatt& blatt) {

@@ -132,7 +132,7 @@ void TestUebungsblattDialog::ankreuzenAendertDieVorgabe_data() {
     QTest::newRow("Multiplizieren") << "Multiplizieren" << mit(Panel::Multiplizieren) << 2;
     QTest::newRow("Dividieren weg") << "Dividieren" << std::vector{Panel::Addieren} << 2;
     QTest::newRow("Terme mit Klammern") << "Terme mit Klammern" << mit(Panel::Term) << 2;
-    QTest::newRow("Stufe 1") << "1 – Nenner bis 10, keine negativen Zahlen" << vorschlag.arten << 1;
+    QTest::newRow("Stufe 1") << "1 – Nenner bis 12, keine negativen Zahlen" << vorschlag.arten << 1;
     QTest::newRow("Stufe 3") << "3 – Nenner bis 100, negative Zahlen und Terme mit Klammern"
                              << vorschlag.arten << 3;
 }
