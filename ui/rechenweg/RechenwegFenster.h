@@ -22,10 +22,10 @@ class Vorleser;
 // The non-modal window with the worked solution of one panel and, below
 // the steps, the picture of the marked step, of the task and its result
 // while none is marked, or of the right value beside the pupil's after a
-// wrong answer. It stands beside the main window (its parent) without
-// covering it and remembers in the application's settings whether it is open
-// and where it stands. "Vorlesen" (F3) reads the task, the steps and the
-// verdict aloud, each step highlighted while it is read; Escape or a second
+// wrong answer. It stands beside the main window (its parent), off its menu
+// and the panel in use where the screen has no room beside it, and remembers
+// in the application's settings whether it is open and where it stands. "Vorlesen" (F3) reads the
+// task, the steps and the verdict aloud, each step highlighted while it is read; Escape or a second
 // press stops it.
 class RechenwegFenster : public QWidget {
     Q_OBJECT
@@ -82,9 +82,7 @@ protected:
 
 private:
     void stelleHin();
-    void stelleNebenHauptfenster();
-    void holeAufBildschirm();
-    QSize mindestgroesse() const;
+    QSize mindestgroesse();
     void merke(bool offen);
     void merkeOrt();
     void richteTastenEin();
