@@ -65,13 +65,12 @@ int seitenrang(const QRect& r, const Fensterlage& lage) {
 // then nearer the main window's top left corner.
 class Bestenwahl {
 public:
-    Bestenwahl(const Fensterlage& lage, const std::vector<QRect>& freizuhalten)
-        : lage_(lage), freizuhalten_(freizuhalten) {}
+    explicit Bestenwahl(const Fensterlage& lage) : lage_(lage) {}
 
     void pruefe(const QRect& platz) {
         const QPoint ecke = lage_.hauptfenster.topLeft();
         const auto wert = std::make_tuple(
-            ueberdeckt(platz, freizuhalten_), flaeche(platz.intersected(lage_.hauptfenster)),
+            ueberdeckt(platz, lage_.freihalten), flaeche(platz.intersected(lage_.hauptfenster)),
             -flaeche(platz), seitenrang(platz, lage_),
             std::abs(platz.left() - ecke.x()) + std::abs(platz.top() - ecke.y()));
         if (!bester_ || wert < wert_) {
@@ -97,7 +96,6 @@ public:
 
 private:
     const Fensterlage& lage_;
-    const std::vector<QRect>& freizuhalten_;
     std::optional<QRect> bester_;
     std::tuple<long long, long long, long long, int, int> wert_;
 };
@@ -114,25 +112,18 @@ QRect fensterplatz(const Fensterlage& lage) {
                               std::vector<int>{raum.top(), raum.bottom() + 1 - g.height(), y});
     };
 
-    for (const std::vector<QRect>& hindernisse : {std::vector<QRect>{haupt}, lage.freihalten}) {
-        Bestenwahl wahl(lage, lage.freihalten);
-        for (const QRect& raum : freieRechtecke(schirm, hindernisse)) {
-            if (raum.width() < mindestens.width() || raum.height() < mindestens.height()) continue;
-            // Over the main window, the window may cover less of it at its
-            // smallest width or height.
-            const QSize g = groesse.boundedTo(raum.size());
-            for (const QSize s : {g, QSize(mindestens.width(), g.height()),
-                                  QSize(g.width(), mindestens.height()), mindestens}) {
-                const auto [xs, ys] = ecken(raum, s, haupt.left(), haupt.top());
-                wahl.pruefeIn(raum, s, xs, ys);
-            }
-        }
-        if (wahl.bester()) return *wahl.bester();
+    Bestenwahl beiseite(lage);
+    for (const QRect& raum : freieRechtecke(schirm, {haupt})) {
+        if (raum.width() < mindestens.width() || raum.height() < mindestens.height()) continue;
+        const QSize g = groesse.boundedTo(raum.size());
+        const auto [xs, ys] = ecken(raum, g, haupt.left(), haupt.top());
+        beiseite.pruefeIn(raum, g, xs, ys);
     }
+    if (beiseite.bester()) return *beiseite.bester();
 
-    // No room keeps them free: at the smallest size, beside each of them or
-    // at the screen's edges.
-    Bestenwahl wahl(lage, lage.freihalten);
+    // Over the main window: at the smallest size, beside each part to keep
+    // free or at the screen's edges.
+    Bestenwahl wahl(lage);
     auto [xs, ys] = ecken(schirm, mindestens, haupt.left(), haupt.top());
     for (const QRect& teil : lage.freihalten) {
         xs.insert(xs.end(), {teil.left() - mindestens.width(), teil.right() + 1});

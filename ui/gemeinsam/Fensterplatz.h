@@ -21,11 +21,11 @@ struct Fensterlage {
 
 // Where the new window stands: beside, below or above the main window where
 // the screen has room for at least `mindestens`, as large as the room
-// allows up to `groesse`; where it has none, over the main window but off
-// `freihalten`, where it covers least of the main window (at the screen's
-// edge, made smaller down to `mindestens`); where that has no room either,
-// at the smallest size where it covers least of `freihalten`. It always lies wholly on
-// `bildschirm`, made smaller only where `mindestens` is larger than `bildschirm`.
+// allows up to `groesse`; where it has none, over the main window at the
+// size `mindestens`, where it covers least of `freihalten` and then least of
+// the main window (at the screen's edge). It always lies wholly on
+// `bildschirm`, made smaller only where `mindestens` is larger than
+// `bildschirm`.
 QRect fensterplatz(const Fensterlage& lage);
 
 // The outer frame `rahmen` moved onto the screen area `bildschirm`, and

@@ -218,6 +218,9 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     QApplication anwendung(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("QuotanoTest"));
+    // Settings of their own for the runs on each screen, which run at once.
+    QCoreApplication::setApplicationName(QStringLiteral("tst_fensterplaetze_") +
+                                         QString::fromLatin1(masse.join('x')));
     TstFensterplaetze test;
     return QTest::qExec(&test, argc, argv);
 }
