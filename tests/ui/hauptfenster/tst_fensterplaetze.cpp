@@ -1,7 +1,8 @@
 // Where the Rechenweg, Aufgabenblatt and Lernstand windows open on a small
 // screen, given as WIDTHxHEIGHT[xSCALE] in QUOTANO_TESTBILDSCHIRM: wholly on
 // it with their buttons and three rows, off the main window's menu and its
-// panel in use, and where they stood last when that is on the screen.
+// panel in use where the screen has room, and where they stood last when
+// that is on the screen.
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QMenuBar>
@@ -11,6 +12,9 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QTableWidget>
+
+#include <algorithm>
+#include <vector>
 
 #include "Fenster.h"
 #include "Teststart.h"
@@ -69,6 +73,28 @@ void pruefeGanzSichtbar(QWidget& fenster) {
     }
 }
 
+// Whether a window of the given size fits somewhere on the screen off all
+// of `teile`: every place tried, pixel by pixel.
+bool hatPlatzNeben(const QRect& schirm, QSize groesse, const std::vector<QRect>& teile) {
+    for (int y = schirm.top(); y + groesse.height() <= schirm.bottom() + 1; ++y)
+        for (int x = schirm.left(); x + groesse.width() <= schirm.right() + 1; ++x) {
+            const QRect platz(QPoint(x, y), groesse);
+            if (std::none_of(teile.begin(), teile.end(),
+                             [&](const QRect& teil) { return teil.intersects(platz); }))
+                return true;
+        }
+    return false;
+}
+
+// Where the screen has room for the window off them, the window covers
+// neither the main window's menu nor the panel.
+void pruefeFrei(QWidget& fenster, const std::vector<QRect>& teile) {
+    const QRect rahmen = fenster.frameGeometry();
+    if (!hatPlatzNeben(fenster.screen()->availableGeometry(), rahmen.size(), teile)) return;
+    for (const QRect& teil : teile)
+        QVERIFY2(!rahmen.intersects(teil), qPrintable(alsText(rahmen) + " über " + alsText(teil)));
+}
+
 // The scrolling part shows the area from `oben` to `unten` (in its sheet's
 // coordinates) without scrolling.
 void pruefeZeigt(QScrollArea& rolle, int unten) {
@@ -109,17 +135,9 @@ void TstFensterplaetze::oeffnetNebenPanelUndMenue() {
     QVERIFY(QTest::qWaitForWindowExposed(&neu));
     pruefeGanzSichtbar(neu);
 
-    const QRect rahmen = neu.frameGeometry();
-    // On a screen 800 wide, a window 440 wide beside the Dividieren panel
-    // (329 wide) covers part of it; the sheet is narrower.
-    const bool platz = !(fenster != "Aufgabenblatt" && feld == "eDZ1" &&
-                         neu.screen()->availableGeometry().width() < 900);
-    if (platz) {
-        QVERIFY2(!rahmen.intersects(f.menue()), qPrintable(alsText(rahmen)));
-        QWidget* panel = f.kind<QWidget>(feld)->parentWidget();
-        while (qobject_cast<QGroupBox*>(panel) == nullptr) panel = panel->parentWidget();
-        QVERIFY2(!rahmen.intersects(global(*panel)), qPrintable(alsText(rahmen)));
-    }
+    QWidget* panel = f.kind<QWidget>(feld)->parentWidget();
+    while (qobject_cast<QGroupBox*>(panel) == nullptr) panel = panel->parentWidget();
+    pruefeFrei(neu, {f.menue(), global(*panel)});
 
     if (fenster == "Rechenweg" && feld == "eDZ1") {
         // 3/4 : 5/6 takes three steps and the result line.
@@ -204,7 +222,7 @@ void TstFensterplaetze::gemerkterOrtGilt() {
     if (aufDemSchirm) {
         QCOMPARE(alsText(neu.geometry()), alsText(ort));
     } else {
-        QVERIFY2(!neu.frameGeometry().intersects(f.menue()), qPrintable(alsText(neu.geometry())));
+        pruefeFrei(neu, {f.menue()});
         pruefeGanzSichtbar(neu);
     }
 }
