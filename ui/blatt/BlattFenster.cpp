@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 
 #include "blatt/Feldpruefung.h"
@@ -13,18 +14,12 @@
 #include "ui/blatt/Aufgabeneingabe.h"
 #include "ui/blatt/Blattablage.h"
 #include "ui/blatt/BlattZeile.h"
+#include "ui/gemeinsam/Fensterstellung.h"
 #include "ui/gemeinsam/Urteilsaussehen.h"
-#include "ui/rechenweg/Fensterplatz.h"
 #include "ui_BlattFenster.h"
 
 namespace {
 const QString SchluesselGeometrie = QStringLiteral("Aufgabenblatt/Geometrie");
-
-// The rectangle mirrored at the vertical middle of `flaeche`.
-QRect gespiegelt(const QRect& rechteck, const QRect& flaeche) {
-    return {flaeche.left() + flaeche.right() - rechteck.right(), rechteck.top(), rechteck.width(),
-            rechteck.height()};
-}
 }  // namespace
 
 BlattFenster::BlattFenster(QWidget* hauptfenster, MeinParserXY_Math::TermEngine& engine)
@@ -278,21 +273,35 @@ void BlattFenster::closeEvent(QCloseEvent* ereignis) {
     if (ereignis->isAccepted()) ui_->liste->waehleKeine();
 }
 
-// The first time in a run at the remembered place, else beside the main
-// window where the screen has room: to its left first, since the Rechenweg
-// window takes its right.
+// The first time in a run at the remembered place when it lies on a screen,
+// else beside the main window: to its left first, since the Rechenweg window
+// takes its right.
 void BlattFenster::stelleHin() {
     if (hingestellt_) return;
     hingestellt_ = true;
-    const QByteArray geometrie = QSettings().value(SchluesselGeometrie).toByteArray();
-    const QScreen* bildschirm = hauptfenster_.screen();
-    if (bildschirm == nullptr) return;
-    if (!geometrie.isEmpty() && restoreGeometry(geometrie)) {
-        setGeometry(aufBildschirm(geometry(), bildschirm->availableGeometry()));
-        return;
-    }
-    const QRect flaeche = bildschirm->availableGeometry();
-    setGeometry(gespiegelt(platzNeben(gespiegelt(hauptfenster_.frameGeometry(), flaeche), size(),
-                                      flaeche, minimumSizeHint()),
-                           flaeche));
+    const QSize mindestens = mindestgroesse();
+    if (!Fensterstellung::stelleAnGemerktenOrt(
+            *this, hauptfenster_, QSettings().value(SchluesselGeometrie).toByteArray(), mindestens))
+        Fensterstellung::stelleNeben(*this, hauptfenster_, size(), mindestens, true);
+}
+
+// With room for three checked rows, a scroll bar below them, and for the
+// summary that appears after a check.
+QSize BlattFenster::mindestgroesse() {
+    Rechenweg::Loesung probe;
+    probe.aufgabe = {Rechenweg::Panel::Kuerzen, {"6", "8"}};
+    BlattZeile zeile(probe);
+    Rechenweg::Bewertung bewertung;
+    bewertung.urteil = Rechenweg::Urteil::FastRichtig;
+    bewertung.text = "Fast richtig: noch nicht vollständig gekürzt.";
+    zeile.setzeBewertung(bewertung);
+    const QLayout& reihen = *ui_->liste->widget()->layout();
+    const QMargins rand = reihen.contentsMargins();
+    const int dreiZeilen = rand.top() + 3 * zeile.sizeHint().height() + 2 * reihen.spacing() +
+                           rand.bottom() + 2 * ui_->liste->frameWidth() +
+                           ui_->liste->horizontalScrollBar()->sizeHint().height();
+    const int zusammenfassung =
+        2 * ui_->lZusammenfassung->fontMetrics().lineSpacing() + ui_->anordnung->spacing();
+    return Fensterstellung::mindestgroesse(
+        *this, {{ui_->liste, dreiZeilen}, {ui_->lZusammenfassung, zusammenfassung}});
 }

@@ -82,6 +82,7 @@ private:
     void verbinde();
     void richteDateienEin();
     void stelleHin();
+    QSize mindestgroesse();
     void merkeOrt();
     void ordneTabfolge();
 

@@ -1,5 +1,6 @@
 #include "ui/lernstand/LernstandFenster.h"
 
+#include <QCloseEvent>
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
@@ -8,12 +9,14 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include "blatt/Uebungsblatt.h"
 #include "lernstand/Csv.h"
 #include "lernstand/Uebungsziel.h"
 #include "rechenweg/Klartext.h"
+#include "ui/gemeinsam/Fensterstellung.h"
 #include "ui/lernstand/LernstandDokument.h"
 #include "ui/lernstand/Lernprotokoll.h"
 #include "ui/lernstand/Wochenbalken.h"
@@ -24,6 +27,7 @@
 namespace {
 
 const QString NeuerName = QStringLiteral("Neuer Name…");
+const QString SchluesselGeometrie = QStringLiteral("Lernstand/Geometrie");
 constexpr int Wochen = 8;
 
 QTableWidgetItem* zahl(int wert) {
@@ -38,6 +42,7 @@ LernstandFenster::LernstandFenster(QWidget* hauptfenster, Lernprotokoll& protoko
                                    MeinParserXY_Math::TermEngine& engine)
     : QWidget(hauptfenster, Qt::Window),
       ui_(std::make_unique<Ui::LernstandFenster>()),
+      hauptfenster_(*hauptfenster),
       protokoll_(protokoll),
       engine_(engine) {
     ui_->setupUi(this);
@@ -67,13 +72,45 @@ LernstandFenster::LernstandFenster(QWidget* hauptfenster, Lernprotokoll& protoko
     connect(&protokoll_, &Lernprotokoll::aufgezeichnet, this, &LernstandFenster::nimmHinzu);
 }
 
-LernstandFenster::~LernstandFenster() = default;
+LernstandFenster::~LernstandFenster() {
+    if (isVisible()) merkeOrt();
+}
 
 void LernstandFenster::oeffne() {
     aktualisiere();
+    stelleHin();
     show();
     raise();
     activateWindow();
+}
+
+// The first time in a run at the remembered place when it lies on a screen,
+// else beside the main window.
+void LernstandFenster::stelleHin() {
+    if (hingestellt_) return;
+    hingestellt_ = true;
+    const QSize mindestens = mindestgroesse();
+    if (!Fensterstellung::stelleAnGemerktenOrt(
+            *this, hauptfenster_, QSettings().value(SchluesselGeometrie).toByteArray(), mindestens))
+        Fensterstellung::stelleNeben(*this, hauptfenster_, size(), mindestens);
+}
+
+// With room for three rows in each table.
+QSize LernstandFenster::mindestgroesse() {
+    std::vector<std::pair<QWidget*, int>> hoehen;
+    for (QTableWidget* tabelle : {ui_->twFehler, ui_->twArten}) {
+        hoehen.emplace_back(tabelle, tabelle->horizontalHeader()->sizeHint().height() +
+                                         3 * tabelle->verticalHeader()->defaultSectionSize() +
+                                         2 * tabelle->frameWidth());
+    }
+    return Fensterstellung::mindestgroesse(*this, hoehen);
+}
+
+void LernstandFenster::merkeOrt() { QSettings().setValue(SchluesselGeometrie, saveGeometry()); }
+
+void LernstandFenster::closeEvent(QCloseEvent* ereignis) {
+    merkeOrt();
+    QWidget::closeEvent(ereignis);
 }
 
 void LernstandFenster::aktualisiere() {

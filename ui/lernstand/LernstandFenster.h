@@ -22,7 +22,8 @@ class LernstandFenster;
 // of task how many were right at the first try, almost right or wrong.
 // "Das üben" makes a practice sheet of the mistakes still to be practised;
 // the history can be saved as CSV (one profile or all) and as a PDF
-// overview, and deleted after a question.
+// overview, and deleted after a question. It opens where it stood last, or
+// beside the main window, off its menu and panel in use.
 class LernstandFenster : public QWidget {
     Q_OBJECT
 public:
@@ -33,6 +34,9 @@ public:
     // Shows the window with what is recorded now, or raises it.
     void oeffne();
 
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+
 signals:
     // "Das üben" made this sheet; it is to be shown on the Aufgabenblatt.
     void uebungsblattErstellt(const Blatt::Aufgabenblatt& blatt);
@@ -41,6 +45,9 @@ signals:
     void gezeigt();
 
 private:
+    void stelleHin();
+    QSize mindestgroesse();
+    void merkeOrt();
     // Reads everything anew from the store.
     void aktualisiere();
     void nimmHinzu(const Lernstand::Eintrag& eintrag);
@@ -55,6 +62,7 @@ private:
     void loescheVerlauf();
 
     std::unique_ptr<Ui::LernstandFenster> ui_;
+    QWidget& hauptfenster_;
     Lernprotokoll& protokoll_;
     MeinParserXY_Math::TermEngine& engine_;
     std::vector<Lernstand::Eintrag> eintraege_;
@@ -62,4 +70,5 @@ private:
     // The answers of one check ("Alle prüfen" records each row on its own)
     // are recorded in one go: the window shows them together afterwards.
     QTimer neueAntworten_;
+    bool hingestellt_ = false;
 };

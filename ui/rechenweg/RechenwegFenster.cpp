@@ -12,9 +12,10 @@
 
 #include "rechenweg/Bild.h"
 #include "rechenweg/Klartext.h"
+#include "rechenweg/Zeilenbau.h"
+#include "ui/gemeinsam/Fensterstellung.h"
 #include "ui/rechenweg/Antwortpruefung.h"
 #include "ui/rechenweg/Bildteil.h"
-#include "ui/rechenweg/Fensterplatz.h"
 #include "ui/rechenweg/RechenwegAnsicht.h"
 #include "ui/rechenweg/RechenwegRolle.h"
 #include "ui/teilen/RechenwegTeilen.h"
@@ -29,14 +30,6 @@ namespace {
 const QString SchluesselOffen = QStringLiteral("Rechenweg/offen");
 const QString SchluesselGeometrie = QStringLiteral("Rechenweg/Geometrie");
 constexpr int Standardbreite = 540;
-
-// The frame the window system puts around the window's inside.
-QMargins rahmenVon(const QWidget& fenster) {
-    const QRect aussen = fenster.frameGeometry();
-    const QRect innen = fenster.geometry();
-    return {innen.left() - aussen.left(), innen.top() - aussen.top(),
-            aussen.right() - innen.right(), aussen.bottom() - innen.bottom()};
-}
 
 }  // namespace
 
@@ -291,50 +284,33 @@ void RechenwegFenster::richteTastenEin() {
     addAction(zurueck);
 }
 
-// The first time in a run at the remembered place, brought onto the screen;
-// always off the main window where the screen has room.
+// The first time in a run at the remembered place when it lies on a screen,
+// else beside the main window; opened again, where it stood, on the screen.
 void RechenwegFenster::stelleHin() {
-    if (!hingestellt_) {
-        hingestellt_ = true;
-        const QByteArray geometrie = QSettings().value(SchluesselGeometrie).toByteArray();
-        if (geometrie.isEmpty() || !restoreGeometry(geometrie)) {
-            resize(Standardbreite, hauptfenster_.height());
-            stelleNebenHauptfenster();
-            return;
-        }
-        holeAufBildschirm();
+    if (hingestellt_) {
+        Fensterstellung::holeAufBildschirm(*this, hauptfenster_);
+        return;
     }
-    // Before it is shown, the window's own frame is not known yet; the main
-    // window's stands in for it.
-    if (geometry().marginsAdded(rahmenVon(hauptfenster_)).intersects(hauptfenster_.frameGeometry()))
-        stelleNebenHauptfenster();
+    hingestellt_ = true;
+    const QSize mindestens = mindestgroesse();
+    if (!Fensterstellung::stelleAnGemerktenOrt(
+            *this, hauptfenster_, QSettings().value(SchluesselGeometrie).toByteArray(), mindestens))
+        Fensterstellung::stelleNeben(*this, hauptfenster_,
+                                     QSize(Standardbreite, hauptfenster_.height()), mindestens);
 }
 
-void RechenwegFenster::stelleNebenHauptfenster() {
-    const QScreen* bildschirm = hauptfenster_.screen();
-    if (bildschirm == nullptr) return;
-    const QMargins rahmen = rahmenVon(hauptfenster_);
-    const QRect platz =
-        platzNeben(hauptfenster_.frameGeometry(), size().grownBy(rahmen),
-                   bildschirm->availableGeometry(), mindestgroesse().grownBy(rahmen));
-    setGeometry(platz.marginsRemoved(rahmen));
-}
-
-// A place remembered on a larger screen, or on one no longer connected,
-// comes onto the screen it is on now, else onto the main window's.
-void RechenwegFenster::holeAufBildschirm() {
-    const QScreen* bildschirm = QGuiApplication::screenAt(geometry().center());
-    if (bildschirm == nullptr) bildschirm = hauptfenster_.screen();
-    if (bildschirm == nullptr) return;
-    const QMargins rahmen = rahmenVon(hauptfenster_);
-    const QRect gemerkt(geometry().topLeft(), geometry().size().expandedTo(mindestgroesse()));
-    setGeometry(aufBildschirm(gemerkt.marginsAdded(rahmen), bildschirm->availableGeometry())
-                    .marginsRemoved(rahmen));
-}
-
-// The layout sets the window's minimum size only when it is first shown.
-QSize RechenwegFenster::mindestgroesse() const {
-    return minimumSize().expandedTo(minimumSizeHint());
+// With room for three steps of a solution below what stands above them in
+// the scrolling part.
+QSize RechenwegFenster::mindestgroesse() {
+    Rechenweg::Loesung probe;
+    for (const auto& [z, n] : {std::pair{6, 8}, {3, 4}, {3, 4}})
+        probe.schritte.push_back(
+            {Rechenweg::Schrittart::Aufgabe, {Rechenweg::bruch(z, n)}, "Den Bruch kürzen"});
+    RechenwegAnsicht dreiSchritte;
+    dreiSchritte.zeige(probe);
+    const int hoehe = ansicht_->y() + dreiSchritte.zeilenRechteck(2).bottom() + 1 +
+                      dreiSchritte.zeilenRechteck(0).top() + 2 * rolle_->frameWidth();
+    return Fensterstellung::mindestgroesse(*this, {{rolle_, hoehe}});
 }
 
 void RechenwegFenster::merke(bool offen) {

@@ -23,10 +23,11 @@ class Vorleser;
 // the steps, the picture of the marked step, of the task and its result
 // while none is marked, or of the right value beside the pupil's after a
 // wrong answer while the verdict's step is marked. It stands beside the main
-// window (its parent) without covering it and remembers in the application's
-// settings whether it is open and where it stands. "Vorlesen" (F3) reads the
-// task, the steps and the verdict aloud, each step highlighted while it is
-// read; Escape or a second press stops it.
+// window (its parent), off its menu and the panel in use where the screen has
+// no room beside it, and remembers in the application's settings whether it
+// is open and where it stands. "Vorlesen" (F3) reads the task, the steps and
+// the verdict aloud, each step highlighted while it is read; Escape or a
+// second press stops it.
 class RechenwegFenster : public QWidget {
     Q_OBJECT
 public:
@@ -84,9 +85,7 @@ protected:
 
 private:
     void stelleHin();
-    void stelleNebenHauptfenster();
-    void holeAufBildschirm();
-    QSize mindestgroesse() const;
+    QSize mindestgroesse();
     void merke(bool offen);
     void merkeOrt();
     void richteTastenEin();

@@ -17,7 +17,6 @@
 #include "rechenweg/Klartext.h"
 #include "rechenweg/Loeser.h"
 #include "rechenweg/Zeilenbau.h"
-#include "ui/rechenweg/Fensterplatz.h"
 #include "ui/rechenweg/RechenwegAnsicht.h"
 #include "ui/rechenweg/RechenwegFenster.h"
 
@@ -114,8 +113,6 @@ private slots:
     void merktOffenUndOrt();
     void decktHauptfensterNie_data();
     void decktHauptfensterNie();
-    void platzNebenHauptfenster_data();
-    void platzNebenHauptfenster();
     void bruchGestapeltUndZentriert();
     void nichtsAbgeschnitten();
     void hervorhebungMitMarke();
@@ -289,7 +286,7 @@ void TstRechenwegFenster::geschlossenOhneAktualisierung() {
 }
 
 void TstRechenwegFenster::merktOffenUndOrt() {
-    const QRect ort(1400, 120, 460, 380);
+    const QRect ort(1400, 120, 460, 560);
     {
         RechenwegTest f;
         QVERIFY(f.zeigeAktiv());
@@ -324,23 +321,14 @@ void TstRechenwegFenster::merktOffenUndOrt() {
 
 void TstRechenwegFenster::decktHauptfensterNie_data() {
     QTest::addColumn<QPoint>("hauptOrt");
-    QTest::addColumn<QRect>("gemerkt");  // empty: nothing remembered
     QTest::addColumn<bool>("rechts");
-    QTest::newRow("Platz rechts") << QPoint(0, 100) << QRect() << true;
-    QTest::newRow("Platz nur links") << QPoint(1200, 100) << QRect() << false;
-    QTest::newRow("gemerkter Ort über dem Hauptfenster")
-        << QPoint(100, 100) << QRect(300, 200, 400, 300) << true;
+    QTest::newRow("Platz rechts") << QPoint(0, 100) << true;
+    QTest::newRow("Platz nur links") << QPoint(1200, 100) << false;
 }
 
 void TstRechenwegFenster::decktHauptfensterNie() {
     QFETCH(QPoint, hauptOrt);
-    QFETCH(QRect, gemerkt);
     QFETCH(bool, rechts);
-    if (!gemerkt.isEmpty()) {
-        QWidget muster;
-        muster.setGeometry(gemerkt);
-        QSettings().setValue("Rechenweg/Geometrie", muster.saveGeometry());
-    }
     RechenwegTest f;
     f.form.move(hauptOrt);
     QVERIFY(f.zeigeAktiv());
@@ -356,34 +344,6 @@ void TstRechenwegFenster::decktHauptfensterNie() {
     QVERIFY(neben.left() == haupt.right() + 1 || neben.right() == haupt.left() - 1);
     QCOMPARE(neben.top(), haupt.top());
     QVERIFY(f.form.screen()->availableGeometry().contains(neben));
-}
-
-void TstRechenwegFenster::platzNebenHauptfenster_data() {
-    QTest::addColumn<QRect>("haupt");
-    QTest::addColumn<QSize>("groesse");
-    QTest::addColumn<QRect>("platz");
-    const QRect schirm(0, 0, 1000, 800);
-    QTest::newRow("rechts") << QRect(100, 50, 500, 400) << QSize(300, 400)
-                            << QRect(600, 50, 300, 400);
-    QTest::newRow("links") << QRect(400, 50, 500, 400) << QSize(300, 400)
-                           << QRect(100, 50, 300, 400);
-    QTest::newRow("darunter") << QRect(250, 0, 500, 400) << QSize(300, 300)
-                              << QRect(250, 400, 300, 300);
-    QTest::newRow("schmaler rechts")
-        << QRect(200, 0, 600, 800) << QSize(300, 400) << QRect(800, 0, 200, 400);
-    QTest::newRow("oben am Rand gehalten")
-        << QRect(100, 600, 500, 200) << QSize(300, 400) << QRect(600, 400, 300, 400);
-}
-
-void TstRechenwegFenster::platzNebenHauptfenster() {
-    QFETCH(QRect, haupt);
-    QFETCH(QSize, groesse);
-    QFETCH(QRect, platz);
-    const QRect schirm(0, 0, 1000, 800);
-    const QRect ergebnis = platzNeben(haupt, groesse, schirm);
-    QCOMPARE(ergebnis, platz);
-    QVERIFY(!ergebnis.intersects(haupt));
-    QVERIFY(schirm.contains(ergebnis));
 }
 
 // One fraction alone: numerator and denominator above and below one bar,

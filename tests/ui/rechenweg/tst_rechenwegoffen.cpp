@@ -61,7 +61,7 @@ void TstRechenwegOffen::offenBeimNaechstenStart() {
     QFETCH(QString, rechenwegZu);
     QFETCH(QString, programmende);
     QFETCH(bool, wiederOffen);
-    const QRect ort(1400, 120, 460, 380);
+    const QRect ort(1400, 120, 460, 560);
     {
         MitRechenweg f;
         QVERIFY(f.zeigeAktiv());
