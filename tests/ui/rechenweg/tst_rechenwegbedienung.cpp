@@ -176,9 +176,12 @@ void TstRechenwegBedienung::urteilImKleinenFensterGanz() {
 
 void TstRechenwegBedienung::urteilUndSchrittImBlick_data() {
     QTest::addColumn<QSize>("groesse");
-    QTest::newRow("438×478, wie zuerst geöffnet") << QSize(438, 478);
-    QTest::newRow("690×520") << QSize(690, 520);
-    QTest::newRow("540×700, auf 1024×768") << QSize(540, 700);
+    // Whether the circle takes more room than the strip: not in a window at
+    // its smallest height, which holds three steps beside the picture.
+    QTest::addColumn<bool>("bildWaechst");
+    QTest::newRow("kleinste Größe") << QSize(438, 478) << false;
+    QTest::newRow("690 breit, kleinste Höhe") << QSize(690, 520) << false;
+    QTest::newRow("540×700, auf 1024×768") << QSize(540, 700) << true;
 }
 
 // After Enter the verdict stands whole in sight above the steps and has the
@@ -227,7 +230,8 @@ void TstRechenwegBedienung::urteilUndSchrittImBlick() {
     QTest::keyClick(urteil, Qt::Key_F, Qt::AltModifier);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QApplication::processEvents();
-    QVERIFY(f.rolle().viewport()->height() < sichtVorher);
+    QFETCH(bool, bildWaechst);
+    QCOMPARE(f.rolle().viewport()->height() < sichtVorher, bildWaechst);
     const QRect danach = f.imSichtbaren(&f.ansicht(), f.ansicht().schrittRechteck(schritt));
     QVERIFY2(danach.top() > urteilUnten && danach.bottom() <= f.rolle().viewport()->rect().bottom(),
              qPrintable(QString("Schritt %1 bis %2 in %3")
