@@ -55,6 +55,10 @@ Lernstand::LetzteAntworten* Lernprotokoll::letzteAntworten() {
     return &*letzte_;
 }
 
+QString Lernprotokoll::anzeigename(const QString& profil) {
+    return profil == OhneNamen ? QStringLiteral("(ohne Namen)") : profil;
+}
+
 QString Lernprotokoll::profil() const {
     const QString name = QSettings().value(SchluesselProfil).toString().trimmed();
     return name.isEmpty() ? OhneNamen : name;

@@ -26,6 +26,8 @@ class Lernprotokoll : public QObject {
     Q_OBJECT
 public:
     static inline const QString OhneNamen = QStringLiteral("Ohne Namen");
+    // The profile as the windows name it: "(ohne Namen)" for OhneNamen.
+    static QString anzeigename(const QString& profil);
 
     // `fenster` is the parent of the message.
     explicit Lernprotokoll(QWidget& fenster);

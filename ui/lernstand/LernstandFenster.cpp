@@ -138,7 +138,7 @@ void LernstandFenster::zeigeAuswertung() {
     } else if (eintraege_.empty()) {
         ui_->lLeer->setText(
             QStringLiteral("Für „%1“ sind noch keine geprüften Antworten gespeichert.")
-                .arg(protokoll_.profil()));
+                .arg(Lernprotokoll::anzeigename(protokoll_.profil())));
     }
     ui_->lLeer->setVisible(!meldung.isEmpty() || eintraege_.empty());
     ui_->bLoeschen->setEnabled(!eintraege_.empty());
@@ -149,9 +149,10 @@ void LernstandFenster::zeigeAuswertung() {
 void LernstandFenster::fuelleProfile() {
     QComboBox& auswahl = *ui_->cbProfil;
     auswahl.clear();
-    auswahl.addItems(protokoll_.profile());
+    for (const QString& profil : protokoll_.profile())
+        auswahl.addItem(Lernprotokoll::anzeigename(profil), profil);
     auswahl.addItem(NeuerName);
-    auswahl.setCurrentText(protokoll_.profil());
+    auswahl.setCurrentIndex(auswahl.findData(protokoll_.profil()));
 }
 
 void LernstandFenster::zeigeFehler() {
@@ -193,8 +194,8 @@ void LernstandFenster::zeigeArten() {
 }
 
 void LernstandFenster::waehleProfil(int index) {
-    if (ui_->cbProfil->itemText(index) != NeuerName) {
-        protokoll_.waehleProfil(ui_->cbProfil->itemText(index));
+    if (const QVariant profil = ui_->cbProfil->itemData(index); profil.isValid()) {
+        protokoll_.waehleProfil(profil.toString());
         aktualisiere();
         return;
     }

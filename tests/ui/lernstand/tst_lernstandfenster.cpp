@@ -266,6 +266,8 @@ private slots:
         QVERIFY(lernstand.findChild<QLabel*>(QStringLiteral("lLeer"))->isVisible());
         QTest::keyClick(wer, Qt::Key_Home);
         QTRY_COMPARE(arten->rowCount(), 1);
+        // Named as the button "Es übt: …" names it.
+        QCOMPARE(wer->currentText(), QStringLiteral("(ohne Namen)"));
     }
 };
 
