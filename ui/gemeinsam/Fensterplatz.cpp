@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <optional>
 #include <tuple>
 
 namespace {
@@ -73,9 +72,10 @@ public:
             ueberdeckt(platz, lage_.freihalten), flaeche(platz.intersected(lage_.hauptfenster)),
             -flaeche(platz), seitenrang(platz, lage_),
             std::abs(platz.left() - ecke.x()) + std::abs(platz.top() - ecke.y()));
-        if (!bester_ || wert < wert_) {
+        if (!gefunden_ || wert < wert_) {
             bester_ = platz;
             wert_ = wert;
+            gefunden_ = true;
         }
     }
 
@@ -92,12 +92,14 @@ public:
                           groesse));
     }
 
-    const std::optional<QRect>& bester() const { return bester_; }
+    bool gefunden() const { return gefunden_; }
+    QRect bester() const { return bester_; }
 
 private:
     const Fensterlage& lage_;
-    std::optional<QRect> bester_;
-    std::tuple<long long, long long, long long, int, int> wert_;
+    bool gefunden_ = false;
+    QRect bester_;
+    std::tuple<long long, long long, long long, int, int> wert_{};
 };
 
 }  // namespace
@@ -119,7 +121,7 @@ QRect fensterplatz(const Fensterlage& lage) {
         const auto [xs, ys] = ecken(raum, g, haupt.left(), haupt.top());
         beiseite.pruefeIn(raum, g, xs, ys);
     }
-    if (beiseite.bester()) return *beiseite.bester();
+    if (beiseite.gefunden()) return beiseite.bester();
 
     // Over the main window: at the smallest size, beside each part to keep
     // free or at the screen's edges.
@@ -130,7 +132,7 @@ QRect fensterplatz(const Fensterlage& lage) {
         ys.insert(ys.end(), {teil.top() - mindestens.height(), teil.bottom() + 1});
     }
     wahl.pruefeIn(schirm, mindestens, xs, ys);
-    return *wahl.bester();
+    return wahl.bester();
 }
 
 QRect aufBildschirm(const QRect& rahmen, const QRect& bildschirm) {
