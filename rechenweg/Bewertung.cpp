@@ -49,9 +49,7 @@ Bewertung urteil(Urteil u, std::vector<Fehlerart> fehler, std::string text, int 
     for (const Fehlerart art : fehler) bewertung.fehlerbilder.emplace_back(bezeichnung(art));
     bewertung.text = std::move(text);
     bewertung.schritt = schritt;
-    if (schritt >= 0)
-        bewertung.text += " Schau dir den markierten Schritt " + std::to_string(schritt + 1) +
-                          " im Rechenweg an.";
+    if (schritt >= 0) bewertung.text += verweisAufSchritt(schritt);
     return bewertung;
 }
 
@@ -142,6 +140,10 @@ int falschSchritt(const Loesung& loesung, const Vergleich& v, const std::vector<
 }
 
 }  // namespace
+
+std::string verweisAufSchritt(int schritt) {
+    return " Schau dir den markierten Schritt " + std::to_string(schritt + 1) + " im Rechenweg an.";
+}
 
 std::vector<std::string> antwortfelder(Panel panel) {
     if (panel == Panel::Erweitern) return {"Zähler"};

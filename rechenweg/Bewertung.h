@@ -50,6 +50,10 @@ struct Bewertung {
     std::optional<Bruch> schuelerBruch;
 };
 
+// The sentence that ends a verdict naming a step: " Schau dir den markierten
+// Schritt 3 im Rechenweg an." for the index 2.
+std::string verweisAufSchritt(int schritt);
+
 // The names of the answer fields: "ganze Zahl", "Zähler", "Nenner"; the
 // expand panel asks only for the "Zähler" over its new denominator.
 std::vector<std::string> antwortfelder(Panel panel);

@@ -55,4 +55,8 @@ mkdir -p "$WINEPREFIX"
 /usr/lib/wine/wineserver64 -k 2>/dev/null || true
 /usr/lib/wine/wineserver64 -p
 /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
-ctest --test-dir "$out/core" -j"$jobs" --output-on-failure
+# Now and then wine64 ends a test program before its first line of output
+# (seen once: no output at all, from a test that passes on Linux and in
+# every other run); such a test runs once more. A test that fails with its
+# own output fails both times.
+ctest --test-dir "$out/core" -j"$jobs" --output-on-failure --repeat until-pass:2

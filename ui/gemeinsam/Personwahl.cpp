@@ -4,14 +4,6 @@
 #include <QInputDialog>
 #include <QMenu>
 
-namespace {
-
-QString anzeige(const QString& person) {
-    return person.isEmpty() ? QStringLiteral("(ohne Namen)") : person;
-}
-
-}  // namespace
-
 Personwahl::Personwahl(std::function<QStringList()> personen, QWidget* eltern)
     : QToolButton(eltern), personen_(std::move(personen)) {
     setObjectName(QStringLiteral("Personwahl"));
@@ -23,6 +15,10 @@ Personwahl::Personwahl(std::function<QStringList()> personen, QWidget* eltern)
     connect(menue, &QMenu::aboutToShow, this, &Personwahl::fuelleMenue);
     setMenu(menue);
     zeige(QString());
+}
+
+QString Personwahl::anzeige(const QString& person) {
+    return person.isEmpty() ? QStringLiteral("(ohne Namen)") : person;
 }
 
 void Personwahl::zeige(const QString& person) {

@@ -18,6 +18,8 @@ public:
 
     void zeige(const QString& person);
     const QString& person() const { return person_; }
+    // The person as the windows name it: "(ohne Namen)" for the empty name.
+    static QString anzeige(const QString& person);
 
 signals:
     // A person was chosen in the menu or named in "Wer übt?".

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QSettings>
 
+#include "ui/gemeinsam/Personwahl.h"
 #include "ui/lernstand/Lernspeicher.h"
 
 using Rechenweg::Urteil;
@@ -56,7 +57,7 @@ Lernstand::LetzteAntworten* Lernprotokoll::letzteAntworten() {
 }
 
 QString Lernprotokoll::anzeigename(const QString& profil) {
-    return profil == OhneNamen ? QStringLiteral("(ohne Namen)") : profil;
+    return Personwahl::anzeige(profil == OhneNamen ? QString() : profil);
 }
 
 QString Lernprotokoll::profil() const {

@@ -100,8 +100,7 @@ QString markiert(const QString& zeichen, const QString& farbe, const std::string
 // The paper holds no marked step to look at: the verdict without the
 // sentence pointing there, and that step printed below it.
 std::string ohneVerweis(const Rechenweg::Bewertung& bewertung) {
-    const std::string verweis = " Schau dir den markierten Schritt " +
-                                std::to_string(bewertung.schritt + 1) + " im Rechenweg an.";
+    const std::string verweis = Rechenweg::verweisAufSchritt(bewertung.schritt);
     return bewertung.text.ends_with(verweis)
                ? bewertung.text.substr(0, bewertung.text.size() - verweis.size())
                : bewertung.text;
