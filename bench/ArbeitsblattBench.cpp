@@ -21,7 +21,7 @@
 #include "bench/MedianReporter.h"
 #include "bench/QtStart.h"
 #include "engine/ByteCode.h"
-#include "rechenweg/Loeser.h"
+#include "rechenweg/loesung/Loeser.h"
 #include "ui/teilen/Arbeitsblatt.h"
 
 namespace {

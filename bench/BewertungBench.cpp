@@ -10,8 +10,8 @@
 #include "bench/MaximalTerms.h"
 #include "bench/MedianReporter.h"
 #include "engine/ByteCode.h"
-#include "rechenweg/Bewertung.h"
-#include "rechenweg/Loeser.h"
+#include "rechenweg/bewertung/Bewertung.h"
+#include "rechenweg/loesung/Loeser.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "blatt/Pruefung.h"
 #include "blatt/Uebungsblatt.h"
 #include "engine/ByteCode.h"
-#include "rechenweg/Loeser.h"
+#include "rechenweg/loesung/Loeser.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 
 #include "bench/MaximalTerms.h"
 #include "bench/MedianReporter.h"
-#include "rechenweg/Bild.h"
-#include "rechenweg/Loeser.h"
-#include "rechenweg/Vorlesetext.h"
+#include "rechenweg/bild/Bild.h"
+#include "rechenweg/loesung/Loeser.h"
+#include "rechenweg/sprache/Vorlesetext.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "blatt/Anweisung.h"
 
-#include "rechenweg/Felder.h"
-#include "rechenweg/Zahltext.h"
+#include "rechenweg/loesung/Felder.h"
+#include "rechenweg/loesung/Zahltext.h"
 
 namespace Blatt {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "rechenweg/Loesung.h"
+#include "rechenweg/loesung/Loesung.h"
 
 namespace Blatt {
 

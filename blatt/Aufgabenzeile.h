@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "rechenweg/Aufgabe.h"
-#include "rechenweg/Bewertung.h"
+#include "rechenweg/loesung/Aufgabe.h"
+#include "rechenweg/bewertung/Bewertung.h"
 
 namespace Blatt {
 

@@ -8,9 +8,9 @@
 #include "blatt/Feldpruefung.h"
 #include "blatt/Panelnamen.h"
 #include "blatt/Pruefung.h"
-#include "rechenweg/Bewertung.h"
-#include "rechenweg/Fehlerart.h"
-#include "rechenweg/Felder.h"
+#include "rechenweg/bewertung/Bewertung.h"
+#include "rechenweg/bewertung/Fehlerart.h"
+#include "rechenweg/loesung/Felder.h"
 
 namespace Blatt {
 

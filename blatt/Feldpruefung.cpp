@@ -6,10 +6,10 @@
 
 #include "engine/Compiler.h"
 #include "engine/IntegerText.h"
-#include "rechenweg/Ergebnis.h"
-#include "rechenweg/Loeser.h"
-#include "rechenweg/FeldLeser.h"
-#include "rechenweg/Felder.h"
+#include "rechenweg/loesung/Ergebnis.h"
+#include "rechenweg/loesung/Loeser.h"
+#include "rechenweg/loesung/FeldLeser.h"
+#include "rechenweg/loesung/Felder.h"
 
 namespace Blatt {
 

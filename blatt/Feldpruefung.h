@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/ByteCode.h"
-#include "rechenweg/Aufgabe.h"
+#include "rechenweg/loesung/Aufgabe.h"
 
 namespace Blatt {
 

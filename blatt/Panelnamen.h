@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "rechenweg/Aufgabe.h"
+#include "rechenweg/loesung/Aufgabe.h"
 
 namespace Blatt {
 

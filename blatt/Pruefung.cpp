@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "rechenweg/Loeser.h"
+#include "rechenweg/loesung/Loeser.h"
 
 namespace Blatt {
 

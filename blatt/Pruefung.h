@@ -2,7 +2,7 @@
 
 #include "blatt/Aufgabenblatt.h"
 #include "engine/ByteCode.h"
-#include "rechenweg/Bewertung.h"
+#include "rechenweg/bewertung/Bewertung.h"
 
 namespace Blatt {
 

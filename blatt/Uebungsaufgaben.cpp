@@ -7,8 +7,8 @@
 #include <variant>
 #include <vector>
 
-#include "rechenweg/Loeser.h"
-#include "rechenweg/Wert.h"
+#include "rechenweg/loesung/Loeser.h"
+#include "rechenweg/loesung/Wert.h"
 
 namespace Blatt {
 

@@ -5,8 +5,8 @@
 
 #include "blatt/Zufall.h"
 #include "engine/ByteCode.h"
-#include "rechenweg/Aufgabe.h"
-#include "rechenweg/Fehlerart.h"
+#include "rechenweg/loesung/Aufgabe.h"
+#include "rechenweg/bewertung/Fehlerart.h"
 
 namespace Blatt {
 

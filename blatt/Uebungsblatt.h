@@ -6,7 +6,7 @@
 #include "blatt/Aufgabenblatt.h"
 #include "blatt/Uebungsvorgabe.h"
 #include "engine/ByteCode.h"
-#include "rechenweg/Fehlerart.h"
+#include "rechenweg/bewertung/Fehlerart.h"
 
 namespace Blatt {
 

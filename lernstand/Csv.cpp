@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/ByteCode.h"
-#include "rechenweg/Klartext.h"
-#include "rechenweg/Loeser.h"
+#include "rechenweg/loesung/Klartext.h"
+#include "rechenweg/loesung/Loeser.h"
 
 namespace Lernstand {
 

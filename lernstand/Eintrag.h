@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "rechenweg/Aufgabe.h"
-#include "rechenweg/Bewertung.h"
+#include "rechenweg/loesung/Aufgabe.h"
+#include "rechenweg/bewertung/Bewertung.h"
 
 namespace Lernstand {
 

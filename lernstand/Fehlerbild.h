@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "rechenweg/Aufgabe.h"
-#include "rechenweg/Fehlerart.h"
+#include "rechenweg/loesung/Aufgabe.h"
+#include "rechenweg/bewertung/Fehlerart.h"
 
 namespace Lernstand {
 

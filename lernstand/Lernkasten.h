@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "lernstand/Eintrag.h"
-#include "rechenweg/Aufgabe.h"
+#include "rechenweg/loesung/Aufgabe.h"
 
 namespace Lernstand {
 

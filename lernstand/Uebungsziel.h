@@ -8,7 +8,7 @@
 
 #include "blatt/Uebungsvorgabe.h"
 #include "lernstand/Eintrag.h"
-#include "rechenweg/Fehlerart.h"
+#include "rechenweg/bewertung/Fehlerart.h"
 
 namespace Lernstand {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "blatt/Anweisung.h"
-#include "rechenweg/Loeser.h"
+#include "rechenweg/loesung/Loeser.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "blatt/Pruefung.h"
 #include "blatt/Zusammenfassung.h"
-#include "rechenweg/Loeser.h"
+#include "rechenweg/loesung/Loeser.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "blatt/Uebungsblatt.h"
-#include "rechenweg/Klartext.h"
-#include "rechenweg/Loeser.h"
-#include "rechenweg/Termvarianten.h"
-#include "rechenweg/Wert.h"
+#include "rechenweg/loesung/Klartext.h"
+#include "rechenweg/loesung/Loeser.h"
+#include "rechenweg/bewertung/Termvarianten.h"
+#include "rechenweg/loesung/Wert.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 
 #include "blatt/Uebungsblatt.h"
 #include "blatt/Zufall.h"
-#include "rechenweg/Klartext.h"
-#include "rechenweg/Loeser.h"
-#include "rechenweg/Termvarianten.h"
-#include "rechenweg/Wert.h"
+#include "rechenweg/loesung/Klartext.h"
+#include "rechenweg/loesung/Loeser.h"
+#include "rechenweg/bewertung/Termvarianten.h"
+#include "rechenweg/loesung/Wert.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 // yet finished, almost right or the task given back), any answer must be
 // judged without a crash, an input error naming a field and a character
 // that exist, and the picture of every step, of the task and of the answer
-// beside the result must keep the rules of tests/rechenweg/Bildpruefung.h,
+// beside the result must keep the rules of tests/rechenweg/bild/Bildpruefung.h,
 // the solution must be read out without a crash, and a field that does not
 // compile must end the written solution in the pupil's words.
 
@@ -24,15 +24,15 @@
 
 #include "engine/ByteCode.h"
 #include "engine/IntegerText.h"
-#include "rechenweg/Bewertung.h"
-#include "rechenweg/Bild.h"
-#include "rechenweg/Eingabefehlertext.h"
-#include "rechenweg/Klartext.h"
-#include "rechenweg/Loeser.h"
-#include "rechenweg/Vorlesetext.h"
+#include "rechenweg/bewertung/Bewertung.h"
+#include "rechenweg/bild/Bild.h"
+#include "rechenweg/loesung/Eingabefehlertext.h"
+#include "rechenweg/loesung/Klartext.h"
+#include "rechenweg/loesung/Loeser.h"
+#include "rechenweg/sprache/Vorlesetext.h"
 #include "tests/fuzz/FuzzCheck.h"
-#include "tests/rechenweg/Bildpruefung.h"
-#include "tests/rechenweg/Panelwert.h"
+#include "tests/rechenweg/bild/Bildpruefung.h"
+#include "tests/rechenweg/loesung/Panelwert.h"
 
 namespace {
 

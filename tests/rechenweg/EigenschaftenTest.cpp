@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "Bildpruefung.h"
-#include "Panelwert.h"
-#include "Zeilenwert.h"
-#include "rechenweg/Bild.h"
-#include "rechenweg/Bruchrechnung.h"
-#include "rechenweg/Ergebnis.h"
-#include "rechenweg/Klartext.h"
-#include "rechenweg/Loeser.h"
-#include "rechenweg/Zeilenbau.h"
+#include "tests/rechenweg/bild/Bildpruefung.h"
+#include "tests/rechenweg/loesung/Panelwert.h"
+#include "tests/rechenweg/loesung/Zeilenwert.h"
+#include "rechenweg/bild/Bild.h"
+#include "rechenweg/loesung/Bruchrechnung.h"
+#include "rechenweg/loesung/Ergebnis.h"
+#include "rechenweg/loesung/Klartext.h"
+#include "rechenweg/loesung/Loeser.h"
+#include "rechenweg/loesung/Zeilenbau.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 #include "blatt/Feldpruefung.h"
-#include "rechenweg/Eingabefehlertext.h"
-#include "rechenweg/Felder.h"
+#include "rechenweg/loesung/Eingabefehlertext.h"
+#include "rechenweg/loesung/Felder.h"
 #include "ui/blatt/Aufgabenart.h"
 #include "ui/gemeinsam/Bruchstrich.h"
 #include "ui/gemeinsam/Eingabezeile.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/ByteCode.h"
-#include "rechenweg/Aufgabe.h"
+#include "rechenweg/loesung/Aufgabe.h"
 
 class Eingabezeile;
 class QComboBox;

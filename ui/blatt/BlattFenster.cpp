@@ -10,7 +10,7 @@
 #include "blatt/Feldpruefung.h"
 #include "blatt/Pruefung.h"
 #include "blatt/Zusammenfassung.h"
-#include "rechenweg/Loeser.h"
+#include "rechenweg/loesung/Loeser.h"
 #include "ui/blatt/Aufgabeneingabe.h"
 #include "ui/blatt/Blattablage.h"
 #include "ui/blatt/BlattZeile.h"

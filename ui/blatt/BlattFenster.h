@@ -7,8 +7,8 @@
 
 #include "blatt/Aufgabenblatt.h"
 #include "engine/ByteCode.h"
-#include "rechenweg/Bewertung.h"
-#include "rechenweg/Loesung.h"
+#include "rechenweg/bewertung/Bewertung.h"
+#include "rechenweg/loesung/Loesung.h"
 
 class Aufgabeneingabe;
 class Blattablage;

@@ -7,8 +7,8 @@
 
 #include "blatt/Anweisung.h"
 #include "blatt/Feldpruefung.h"
-#include "rechenweg/Aufgabenschritt.h"
-#include "rechenweg/Klartext.h"
+#include "rechenweg/loesung/Aufgabenschritt.h"
+#include "rechenweg/loesung/Klartext.h"
 #include "ui/blatt/Formelzeile.h"
 #include "ui/gemeinsam/Vorleseart.h"
 #include "ui/gemeinsam/Bruchstrich.h"

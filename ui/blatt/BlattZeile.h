@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "rechenweg/Bewertung.h"
-#include "rechenweg/Loesung.h"
+#include "rechenweg/bewertung/Bewertung.h"
+#include "rechenweg/loesung/Loesung.h"
 
 class Formelzeile;
 class QLabel;

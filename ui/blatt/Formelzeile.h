@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QWidget>
 
-#include "rechenweg/Element.h"
+#include "rechenweg/loesung/Element.h"
 #include "ui/rechenweg/Formelsatz.h"
 
 // One written row, a task of the sheet, drawn as the Rechenweg draws its

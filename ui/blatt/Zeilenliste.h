@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "blatt/Aufgabenblatt.h"
-#include "rechenweg/Loesung.h"
+#include "rechenweg/loesung/Loesung.h"
 
 class BlattZeile;
 class QLabel;

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "rechenweg/Zahltext.h"
+#include "rechenweg/loesung/Zahltext.h"
 #include "ui/gemeinsam/Teilungsmaler.h"
 #include "ui/gemeinsam/Zahlzeichen.h"
 

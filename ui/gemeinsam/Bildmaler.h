@@ -5,7 +5,7 @@
 #include <QRectF>
 #include <QString>
 
-#include "rechenweg/Bild.h"
+#include "rechenweg/bild/Bild.h"
 
 class QPainter;
 class QPaintDevice;

@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-#include "rechenweg/Bild.h"
+#include "rechenweg/bild/Bild.h"
 
 class QPainter;
 

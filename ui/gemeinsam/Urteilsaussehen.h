@@ -5,7 +5,7 @@
 
 class QWidget;
 
-#include "rechenweg/Bewertung.h"
+#include "rechenweg/bewertung/Bewertung.h"
 
 // How a verdict is shown: its background, its text colour, and a sign before
 // its words, so that it never rests on its colour alone.

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "rechenweg/Sprechtext.h"
+#include "rechenweg/sprache/Sprechtext.h"
 
 // How the program reads fractions out, for its "Vorlesen" button and for
 // what screen readers are told; remembered in the settings, read there on

@@ -1,6 +1,6 @@
 #include "ui/gemeinsam/Zahlzeichen.h"
 
-#include "rechenweg/Zahltext.h"
+#include "rechenweg/loesung/Zahltext.h"
 
 QString zahlMitMinuszeichen(Rechenweg::Gross wert) {
     QString text = QString::fromStdString(Rechenweg::zahlAlsText(wert));

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "rechenweg/Element.h"
+#include "rechenweg/loesung/Element.h"
 
 // An exact integer as the windows draw it, a negative one with the
 // typographic minus sign (U+2212) in front.

@@ -11,9 +11,9 @@
 #include "engine/ByteCode.h"
 #include "engine/Fraction.h"
 #include "engine/Outcome.h"
-#include "rechenweg/Aufgabe.h"
-#include "rechenweg/Bewertung.h"
-#include "rechenweg/Loesung.h"
+#include "rechenweg/loesung/Aufgabe.h"
+#include "rechenweg/bewertung/Bewertung.h"
+#include "rechenweg/loesung/Loesung.h"
 #include "ui/hauptfenster/StatusLeiste.h"
 
 class QDialog;

@@ -1,7 +1,7 @@
 // "Arbeitsblatt als PDF…": the current tasks of all panels as one worksheet.
 #include <QPushButton>
 
-#include "rechenweg/Loeser.h"
+#include "rechenweg/loesung/Loeser.h"
 #include "ui/teilen/Arbeitsblatt.h"
 #include "ui/hauptfenster/TForm1.h"
 #include "ui_TForm1.h"

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "rechenweg/Loeser.h"
+#include "rechenweg/loesung/Loeser.h"
 #include "ui/gemeinsam/FeldText.h"
 #include "ui/gemeinsam/Personwahl.h"
 #include "ui/rechenweg/RechenwegFenster.h"

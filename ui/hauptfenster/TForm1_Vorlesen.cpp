@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <vector>
 
-#include "rechenweg/Sprechtext.h"
+#include "rechenweg/sprache/Sprechtext.h"
 #include "ui/gemeinsam/Vorleseart.h"
 #include "ui/gemeinsam/Zahlenfeld.h"
 #include "ui/hauptfenster/FeldLesen.h"

@@ -9,7 +9,7 @@
 
 #include "lernstand/Eintrag.h"
 #include "lernstand/LetzteAntworten.h"
-#include "rechenweg/Bewertung.h"
+#include "rechenweg/bewertung/Bewertung.h"
 
 class Lernspeicher;
 class QWidget;

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "lernstand/Eintrag.h"
-#include "rechenweg/Aufgabe.h"
-#include "rechenweg/Bewertung.h"
+#include "rechenweg/loesung/Aufgabe.h"
+#include "rechenweg/bewertung/Bewertung.h"
 
 class QSqlError;
 class QSqlQuery;

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "rechenweg/Klartext.h"
+#include "rechenweg/loesung/Klartext.h"
 #include "ui/lernstand/Lernprotokoll.h"
 #include "ui/teilen/DateiSchreiben.h"
 #include "ui/teilen/Dateiname.h"

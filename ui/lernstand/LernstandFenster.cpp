@@ -15,7 +15,7 @@
 #include "blatt/Uebungsblatt.h"
 #include "lernstand/Csv.h"
 #include "lernstand/Uebungsziel.h"
-#include "rechenweg/Klartext.h"
+#include "rechenweg/loesung/Klartext.h"
 #include "ui/gemeinsam/Fensterstellung.h"
 #include "ui/lernstand/LernstandDokument.h"
 #include "ui/lernstand/Lernprotokoll.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <utility>
 
-#include "rechenweg/Bewertung.h"
+#include "rechenweg/bewertung/Bewertung.h"
 
 class QSqlDatabase;
 class QSqlError;

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/ByteCode.h"
-#include "rechenweg/Bewertung.h"
-#include "rechenweg/Loesung.h"
-#include "rechenweg/Sprechtext.h"
+#include "rechenweg/bewertung/Bewertung.h"
+#include "rechenweg/loesung/Loesung.h"
+#include "rechenweg/sprache/Sprechtext.h"
 
 class QCheckBox;
 class QGridLayout;

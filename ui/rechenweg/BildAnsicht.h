@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-#include "rechenweg/Bild.h"
-#include "rechenweg/Sprechtext.h"
+#include "rechenweg/bild/Bild.h"
+#include "rechenweg/sprache/Sprechtext.h"
 
 // The picture of a step, drawn by Bildmaler in the palette's colours and as
 // high as it needs at the width it is given. To a screen reader it is a

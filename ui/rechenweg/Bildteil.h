@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "rechenweg/Bild.h"
+#include "rechenweg/bild/Bild.h"
 
 class BildAnsicht;
 class QCheckBox;

@@ -7,7 +7,7 @@
 #include <QString>
 #include <vector>
 
-#include "rechenweg/Element.h"
+#include "rechenweg/loesung/Element.h"
 
 class QPainter;
 

@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "rechenweg/Ergebnis.h"
-#include "rechenweg/Klartext.h"
-#include "rechenweg/Zeilenbau.h"
+#include "rechenweg/loesung/Ergebnis.h"
+#include "rechenweg/loesung/Klartext.h"
+#include "rechenweg/loesung/Zeilenbau.h"
 #include "ui/rechenweg/RechenwegZugang.h"
 #include "ui/gemeinsam/Farbmischung.h"
 #include "ui/gemeinsam/Schriften.h"

@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <vector>
 
-#include "rechenweg/Loesung.h"
-#include "rechenweg/Sprechtext.h"
+#include "rechenweg/loesung/Loesung.h"
+#include "rechenweg/sprache/Sprechtext.h"
 #include "ui/rechenweg/Formelsatz.h"
 
 // Draws a worked solution: per step its sentence and below it the written

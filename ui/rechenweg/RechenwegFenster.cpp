@@ -10,9 +10,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "rechenweg/Bild.h"
-#include "rechenweg/Klartext.h"
-#include "rechenweg/Zeilenbau.h"
+#include "rechenweg/bild/Bild.h"
+#include "rechenweg/loesung/Klartext.h"
+#include "rechenweg/loesung/Zeilenbau.h"
 #include "ui/gemeinsam/Fensterstellung.h"
 #include "ui/rechenweg/Antwortpruefung.h"
 #include "ui/rechenweg/Bildteil.h"

@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "engine/ByteCode.h"
-#include "rechenweg/Bewertung.h"
-#include "rechenweg/Element.h"
-#include "rechenweg/Loesung.h"
-#include "rechenweg/Sprechtext.h"
+#include "rechenweg/bewertung/Bewertung.h"
+#include "rechenweg/loesung/Element.h"
+#include "rechenweg/loesung/Loesung.h"
+#include "rechenweg/sprache/Sprechtext.h"
 
 class Antwortpruefung;
 class Bildteil;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "rechenweg/Vorlesetext.h"
+#include "rechenweg/sprache/Vorlesetext.h"
 
 class QTimer;
 class Sprecher;

@@ -6,10 +6,10 @@
 #include <algorithm>
 
 #include "blatt/Anweisung.h"
-#include "rechenweg/Aufgabenschritt.h"
-#include "rechenweg/Eingabefehlertext.h"
-#include "rechenweg/Ergebnis.h"
-#include "rechenweg/Klartext.h"
+#include "rechenweg/loesung/Aufgabenschritt.h"
+#include "rechenweg/loesung/Eingabefehlertext.h"
+#include "rechenweg/loesung/Ergebnis.h"
+#include "rechenweg/loesung/Klartext.h"
 #include "ui/teilen/BildImDokument.h"
 #include "ui/teilen/DateiSchreiben.h"
 #include "ui/teilen/Dateiname.h"
@@ -57,10 +57,10 @@ std::vector<Rechenweg::Bild> bilderDerLoesungen(const std::vector<Loesung>& loes
 
 QString auslassungHtml(const Loesung& loesung) {
     return QStringLiteral("<p style=\"margin-top: 14px;\"><i>Ausgelassen: %1 (%2), denn %3</i></p>")
-        .arg(text(Rechenweg::aufgabeAlsText(loesung)),
-             text(Rechenweg::panelTitel(loesung.aufgabe.panel)),
-             QStringLiteral("sie hat kein Ergebnis: ") +
-                 text(Rechenweg::keinErgebnisSatz(loesung)));
+        .arg(
+            text(Rechenweg::aufgabeAlsText(loesung)),
+            text(Rechenweg::panelTitel(loesung.aufgabe.panel)),
+            QStringLiteral("sie hat kein Ergebnis: ") + text(Rechenweg::keinErgebnisSatz(loesung)));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "rechenweg/Loesung.h"
+#include "rechenweg/loesung/Loesung.h"
 
 class QTextDocument;
 class QWidget;

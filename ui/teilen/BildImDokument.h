@@ -5,8 +5,8 @@
 #include <QTextObjectInterface>
 #include <vector>
 
-#include "rechenweg/Bild.h"
-#include "rechenweg/Loesung.h"
+#include "rechenweg/bild/Bild.h"
+#include "rechenweg/loesung/Loesung.h"
 
 class QTextDocument;
 

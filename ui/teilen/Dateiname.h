@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "blatt/Uebungsvorgabe.h"
-#include "rechenweg/Aufgabe.h"
+#include "rechenweg/loesung/Aufgabe.h"
 
 // German file names proposed in the save dialog, made only of characters
 // every file system accepts: a fraction 3/4 is written 3-4.

@@ -7,7 +7,7 @@
 #include <QPrinter>
 #include <QTextDocument>
 
-#include "rechenweg/Klartext.h"
+#include "rechenweg/loesung/Klartext.h"
 #include "ui/teilen/BildImDokument.h"
 #include "ui/teilen/DateiSchreiben.h"
 #include "ui/teilen/Dateiname.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "rechenweg/Loesung.h"
+#include "rechenweg/loesung/Loesung.h"
 
 class QTextDocument;
 class QWidget;

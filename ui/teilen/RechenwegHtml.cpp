@@ -5,10 +5,10 @@
 #include <type_traits>
 #include <variant>
 
-#include "rechenweg/Eingabefehlertext.h"
-#include "rechenweg/Ergebnis.h"
-#include "rechenweg/Klartext.h"
-#include "rechenweg/Zahltext.h"
+#include "rechenweg/loesung/Eingabefehlertext.h"
+#include "rechenweg/loesung/Ergebnis.h"
+#include "rechenweg/loesung/Klartext.h"
+#include "rechenweg/loesung/Zahltext.h"
 #include "ui/teilen/BildImDokument.h"
 
 namespace {

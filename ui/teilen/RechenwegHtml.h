@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "rechenweg/Loesung.h"
+#include "rechenweg/loesung/Loesung.h"
 
 // The worked solution as HTML for pasting into office programs and mails and
 // for printing. Every fraction is a small two-row table whose upper cell has

@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
-#include "rechenweg/Klartext.h"
+#include "rechenweg/loesung/Klartext.h"
 #include "ui/teilen/RechenwegHtml.h"
 
 std::unique_ptr<QMimeData> rechenwegAlsMimeDaten(const Rechenweg::Loesung& loesung) {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "rechenweg/Loesung.h"
+#include "rechenweg/loesung/Loesung.h"
 
 class QMimeData;
 

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "rechenweg/Loesung.h"
+#include "rechenweg/loesung/Loesung.h"
 
 // The buttons under a worked solution that pass it on: "Kopieren",
 // "Drucken…" and "Als PDF speichern…". Ctrl+C anywhere in the bar's window

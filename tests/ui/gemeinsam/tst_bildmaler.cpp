@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "rechenweg/Bild.h"
+#include "rechenweg/bild/Bild.h"
 #include "ui/gemeinsam/Bildmaler.h"
 #include "ui/gemeinsam/Schriften.h"
 

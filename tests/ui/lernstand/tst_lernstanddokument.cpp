@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "lernstand/Auswertung.h"
-#include "rechenweg/Klartext.h"
+#include "rechenweg/loesung/Klartext.h"
 #include "tests/ui/PdfText.h"
 #include "tests/ui/PdfWoerter.h"
 #include "ui/lernstand/LernstandDokument.h"

@@ -12,9 +12,9 @@
 
 #include "Ansicht.h"
 #include "Teststart.h"
-#include "rechenweg/Sprechtext.h"
-#include "rechenweg/Bewertung.h"
-#include "rechenweg/Loeser.h"
+#include "rechenweg/sprache/Sprechtext.h"
+#include "rechenweg/bewertung/Bewertung.h"
+#include "rechenweg/loesung/Loeser.h"
 #include "ui/rechenweg/Antwortpruefung.h"
 #include "ui/rechenweg/BildAnsicht.h"
 #include "ui/rechenweg/Bildteil.h"

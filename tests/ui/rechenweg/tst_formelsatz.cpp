@@ -1,7 +1,7 @@
 #include <QTest>
 #include <algorithm>
 
-#include "rechenweg/Zeilenbau.h"
+#include "rechenweg/loesung/Zeilenbau.h"
 #include "ui/rechenweg/Formelsatz.h"
 #include "ui/gemeinsam/Schriften.h"
 

@@ -20,9 +20,9 @@
 
 #include "Fenster.h"
 #include "Teststart.h"
-#include "rechenweg/Klartext.h"
-#include "rechenweg/Loeser.h"
-#include "rechenweg/Sprechtext.h"
+#include "rechenweg/loesung/Klartext.h"
+#include "rechenweg/loesung/Loeser.h"
+#include "rechenweg/sprache/Sprechtext.h"
 #include "ui/gemeinsam/Bruchstrich.h"
 #include "ui/rechenweg/Antwortpruefung.h"
 #include "ui/rechenweg/RechenwegAnsicht.h"

@@ -12,9 +12,9 @@
 
 #include "Ansicht.h"
 #include "Teststart.h"
-#include "rechenweg/Sprechtext.h"
-#include "rechenweg/Bild.h"
-#include "rechenweg/Loeser.h"
+#include "rechenweg/sprache/Sprechtext.h"
+#include "rechenweg/bild/Bild.h"
+#include "rechenweg/loesung/Loeser.h"
 #include "ui/gemeinsam/Bildmaler.h"
 #include "ui/rechenweg/BildAnsicht.h"
 #include "ui/rechenweg/Bildteil.h"

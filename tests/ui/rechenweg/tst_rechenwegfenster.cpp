@@ -14,9 +14,9 @@
 
 #include "Fenster.h"
 #include "Teststart.h"
-#include "rechenweg/Klartext.h"
-#include "rechenweg/Loeser.h"
-#include "rechenweg/Zeilenbau.h"
+#include "rechenweg/loesung/Klartext.h"
+#include "rechenweg/loesung/Loeser.h"
+#include "rechenweg/loesung/Zeilenbau.h"
 #include "ui/rechenweg/RechenwegAnsicht.h"
 #include "ui/rechenweg/RechenwegFenster.h"
 

@@ -15,9 +15,9 @@
 
 #include "Fenster.h"
 #include "Teststart.h"
-#include "rechenweg/Loeser.h"
-#include "rechenweg/Sprechtext.h"
-#include "rechenweg/Vorlesetext.h"
+#include "rechenweg/loesung/Loeser.h"
+#include "rechenweg/sprache/Sprechtext.h"
+#include "rechenweg/sprache/Vorlesetext.h"
 #include "ui/gemeinsam/Zahlenfeld.h"
 #include "ui/rechenweg/RechenwegAnsicht.h"
 #include "ui/rechenweg/RechenwegFenster.h"

@@ -8,10 +8,10 @@
 #include <QTest>
 
 #include "engine/ByteCode.h"
-#include "rechenweg/Ergebnis.h"
-#include "rechenweg/Klartext.h"
-#include "rechenweg/Loeser.h"
-#include "rechenweg/Zahltext.h"
+#include "rechenweg/loesung/Ergebnis.h"
+#include "rechenweg/loesung/Klartext.h"
+#include "rechenweg/loesung/Loeser.h"
+#include "rechenweg/loesung/Zahltext.h"
 #include "tests/ui/PdfText.h"
 #include "tests/ui/teilen/Dateigrenze.h"
 #include "ui/teilen/Arbeitsblatt.h"

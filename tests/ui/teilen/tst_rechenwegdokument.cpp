@@ -7,8 +7,8 @@
 #include <QTest>
 
 #include "engine/ByteCode.h"
-#include "rechenweg/Klartext.h"
-#include "rechenweg/Loeser.h"
+#include "rechenweg/loesung/Klartext.h"
+#include "rechenweg/loesung/Loeser.h"
 #include "tests/ui/PdfText.h"
 #include "tests/ui/teilen/Dateigrenze.h"
 #include "ui/teilen/DateiSchreiben.h"

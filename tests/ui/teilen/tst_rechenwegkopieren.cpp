@@ -8,8 +8,8 @@
 #include <QTextTable>
 
 #include "engine/ByteCode.h"
-#include "rechenweg/Klartext.h"
-#include "rechenweg/Loeser.h"
+#include "rechenweg/loesung/Klartext.h"
+#include "rechenweg/loesung/Loeser.h"
 #include "ui/teilen/RechenwegKopieren.h"
 
 using namespace Rechenweg;

@@ -17,8 +17,8 @@
 
 #include "Fenster.h"
 #include "PdfText.h"
-#include "rechenweg/Klartext.h"
-#include "rechenweg/Loeser.h"
+#include "rechenweg/loesung/Klartext.h"
+#include "rechenweg/loesung/Loeser.h"
 #include "ui/teilen/Arbeitsblatt.h"
 #include "ui/teilen/Dateiname.h"
 #include "ui/rechenweg/RechenwegAnsicht.h"

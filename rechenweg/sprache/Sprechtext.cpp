@@ -1,0 +1,407 @@
+#include "rechenweg/sprache/Sprechtext.h"
+
+#include <optional>
+#include <utility>
+#include <variant>
+
+#include "rechenweg/loesung/Bruchrechnung.h"
+#include "rechenweg/loesung/Eingabefehlertext.h"
+#include "rechenweg/loesung/Ergebnis.h"
+#include "rechenweg/sprache/Zahlwort.h"
+
+namespace Rechenweg {
+namespace {
+
+// Longer denominator words are hard to follow by ear: "eins durch zwei
+// Milliarden …" instead.
+constexpr std::size_t LaengstesNennerwort = 30;
+
+// Letters, not bytes: an umlaut or ß counts once.
+std::size_t buchstaben(const std::string& wort) {
+    std::size_t anzahl = 0;
+    for (const char c : wort)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++anzahl;
+    return anzahl;
+}
+
+std::string durch(const Bruch& bruch, Sprechweise weise) {
+    return (bruch.z < 0 ? "minus " : "") + sprichZahl(betrag(bruch.z), weise) + " durch " +
+           sprichZahl(bruch.n, weise);
+}
+
+std::string zeichenWort(Zeichen zeichen) {
+    switch (zeichen) {
+        case Zeichen::Plus:
+            return "plus";
+        case Zeichen::Minus:
+            return "minus";
+        case Zeichen::Mal:
+            return "mal";
+        case Zeichen::Geteilt:
+            return "geteilt durch";
+        case Zeichen::Gleich:
+            return "ist gleich";
+        case Zeichen::KlammerAuf:
+            return "Klammer auf";
+        case Zeichen::KlammerZu:
+            return "Klammer zu";
+        case Zeichen::BetragAuf:
+            return "Betrag von";
+        case Zeichen::BetragZu:
+            return "Betrag Ende";
+    }
+    return {};
+}
+
+// Reads a sentence or a formula typed as text from left to right.
+class Satzleser {
+public:
+    Satzleser(std::string_view text, Sprechweise weise, bool formel)
+        : text_(text), weise_(weise), formel_(formel) {}
+
+    std::string lies() {
+        while (i_ < text_.size()) schritt();
+        return aufgeraeumt(aus_);
+    }
+
+private:
+    void schritt() {
+        const char c = text_[i_];
+        if (ziffer(i_)) return zahl(false);
+        if (c == '-' && ziffer(i_ + 1) && vorzeichenErlaubt()) {
+            ++i_;
+            return zahl(true);
+        }
+        if (folgt("\xE2\x88\x92")) {
+            if (!ziffer(i_ + 3) || !vorzeichenErlaubt()) return wort(3, " minus ");
+            i_ += 3;
+            return zahl(true);
+        }
+        if (c == '-' && zwischenLeerzeichen(1)) return wort(1, " minus ");
+        if (c == '+') return wort(1, " plus ");
+        if (c == '*') return wort(1, " mal ");
+        if (folgt("\xC2\xB7")) return wort(2, " mal ");
+        if (c == ':' && zwischenLeerzeichen(1)) return wort(1, " geteilt durch ");
+        if (c == '=') return wort(1, " ist gleich ");
+        if (folgt("\xE2\x89\x88")) return wort(3, " ungefähr ");
+        if (c == '/') return wort(1, " durch ");
+        if (c == '|') return wort(1, " Betrag ");
+        if ((folgt("\xE2\x80\x93") || folgt("\xE2\x80\x94")) && zwischenLeerzeichen(3))
+            return wort(3, ", ");
+        if (folgt("\xE2\x80\x9E") || folgt("\xE2\x80\x9C")) return wort(3, " ");
+        if (c == '(' && rechenklammer()) return wort(1, " Klammer auf ");
+        if (c == ')' && offeneRechenklammern_ > 0) {
+            --offeneRechenklammern_;
+            return wort(1, " Klammer zu ");
+        }
+        if (abkuerzung("ggT", "g g T") || abkuerzung("kgV", "k g V")) return;
+        aus_ += c;
+        ++i_;
+    }
+
+    bool ziffer(std::size_t j) const {
+        return j < text_.size() && text_[j] >= '0' && text_[j] <= '9';
+    }
+    bool folgt(std::string_view zeichen) const {
+        return text_.substr(i_, zeichen.size()) == zeichen;
+    }
+    // ASCII letters and the umlauts and ß (two bytes after 0xC3); not
+    // signs such as "·" or "−".
+    bool buchstabe(std::size_t j) const {
+        const auto c = static_cast<unsigned char>(text_[j]);
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == 0xC3) return true;
+        return c >= 0x80 && c < 0xC0 && j > 0 && static_cast<unsigned char>(text_[j - 1]) == 0xC3;
+    }
+
+    // A minus at the start, after a blank, a bracket or a fraction bar.
+    bool vorzeichenErlaubt() const {
+        if (i_ == 0) return true;
+        const char davor = text_[i_ - 1];
+        return davor == ' ' || davor == '(' || davor == '/';
+    }
+
+    bool zwischenLeerzeichen(std::size_t laenge) const {
+        return i_ > 0 && text_[i_ - 1] == ' ' && i_ + laenge < text_.size() &&
+               text_[i_ + laenge] == ' ';
+    }
+
+    void wort(std::size_t laenge, std::string_view gesprochen) {
+        aus_ += gesprochen;
+        i_ += laenge;
+    }
+
+    // "ggT(12, 18)" is read "g g T von zwölf und achtzehn".
+    bool abkuerzung(std::string_view kurz, std::string_view gesprochen) {
+        if (!folgt(kurz) || (i_ > 0 && buchstabe(i_ - 1))) return false;
+        const std::size_t ende = i_ + kurz.size();
+        if (ende < text_.size() && buchstabe(ende)) return false;
+        aus_ += gesprochen;
+        i_ = ende;
+        if (i_ < text_.size() && text_[i_] == '(') {
+            const std::size_t zu = text_.find(')', i_);
+            const std::size_t komma = text_.find(", ", i_);
+            if (zu != std::string_view::npos && komma < zu) {
+                aus_ += " von " +
+                        Satzleser(text_.substr(i_ + 1, komma - i_ - 1), weise_, true).lies() +
+                        " und " +
+                        Satzleser(text_.substr(komma + 2, zu - komma - 2), weise_, true).lies();
+                i_ = zu + 1;
+            }
+        }
+        return true;
+    }
+
+    // A bracket of a calculation, not of a remark such as "(1 + 2 = 3)":
+    // up to its partner no word and no "=".
+    bool rechenklammer() {
+        int tiefe = 0;
+        for (std::size_t j = i_; j < text_.size(); ++j) {
+            if (text_[j] == '(') ++tiefe;
+            if (text_[j] == ')' && --tiefe == 0) {
+                for (std::size_t k = i_ + 1; k < j; ++k) {
+                    const bool wort = buchstabe(k) && text_[k] != 'x' && text_[k] != 'y';
+                    if (wort || text_[k] == '=') return false;
+                }
+                ++offeneRechenklammern_;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::optional<Gross> liesZiffern(bool negativ) {
+        Gross wert = 0;
+        const std::size_t anfang = i_;
+        while (ziffer(i_)) {
+            if (i_ - anfang >= 30) return std::nullopt;
+            wert = wert * 10 + (text_[i_] - '0');
+            ++i_;
+        }
+        return negativ ? -wert : wert;
+    }
+
+    void zahl(bool negativ) {
+        const std::size_t anfang = i_;
+        const std::optional<Gross> a = liesZiffern(negativ);
+        if (!a) {
+            i_ = anfang;
+            if (negativ) aus_ += "minus ";
+            while (ziffer(i_)) aus_ += text_[i_++];
+            return;
+        }
+        if (const auto nenner = bruchstrichUndNenner()) {
+            aus_ += formel_ ? durch({*a, *nenner}, weise_) : sprichBruch({*a, *nenner}, weise_);
+            return;
+        }
+        if (!formel_) {
+            if (const auto bruch = folgenderBruch()) {
+                aus_ += sprichGemischt({*a, bruch->z, bruch->n}, weise_);
+                return;
+            }
+        }
+        if (weise_ == Sprechweise::Ziffern)
+            aus_ += sprichZahl(*a, weise_);
+        else if (*a == 1)
+            aus_ += einsVor();
+        else
+            aus_ += nomenFolgt() ? zahlwortVorNomen(*a) : zahlwort(*a);
+    }
+
+    // "/7" or "/-7" right after a number.
+    std::optional<Gross> bruchstrichUndNenner() {
+        if (i_ >= text_.size() || text_[i_] != '/') return std::nullopt;
+        const bool negativ = i_ + 1 < text_.size() && text_[i_ + 1] == '-';
+        const std::size_t ziffern = i_ + 1 + (negativ ? 1 : 0);
+        if (!ziffer(ziffern)) return std::nullopt;
+        const std::size_t zurueck = i_;
+        i_ = ziffern;
+        const auto nenner = liesZiffern(negativ);
+        if (!nenner) i_ = zurueck;
+        return nenner;
+    }
+
+    // " 3/4" after the whole part of a mixed number.
+    std::optional<Bruch> folgenderBruch() {
+        if (i_ + 1 >= text_.size() || text_[i_] != ' ' || !ziffer(i_ + 1)) return std::nullopt;
+        const std::size_t zurueck = i_;
+        ++i_;
+        if (const auto z = liesZiffern(false)) {
+            if (const auto n = bruchstrichUndNenner(); n && *n > 0) return Bruch{*z, *n};
+        }
+        i_ = zurueck;
+        return std::nullopt;
+    }
+
+    // "einer davon", "eine Spalte", "ein Teil", "ein Halbes", "ein ganzer
+    // Sprung", but "Schritt eins im", "eins Rest drei".
+    std::string einsVor() const {
+        const std::string_view danach = text_.substr(i_);
+        if (danach.starts_with(" davon") || danach.starts_with(" in der Farbe")) return "einer";
+        if (danach.starts_with(" Spalte") || danach.starts_with(" Zeile")) return "eine";
+        return nomenFolgt() ? "ein" : "eins";
+    }
+
+    // "1 Teil", "1 Halbes", "1 ganzer Sprung" but "Schritt 1 im", "1 Rest 3".
+    bool nomenFolgt() const {
+        if (i_ + 1 >= text_.size() || text_[i_] != ' ') return false;
+        const std::string_view rest = text_.substr(i_ + 1);
+        if (rest.substr(0, 4) == "Rest") return false;
+        return (rest[0] >= 'A' && rest[0] <= 'Z') || rest.substr(0, 5) == "ganze";
+    }
+
+    static std::string aufgeraeumt(const std::string& roh) {
+        std::string text;
+        for (const char c : roh) {
+            if (c == ' ' && (text.empty() || text.back() == ' ')) continue;
+            if ((c == ',' || c == '.' || c == ':' || c == ';' || c == ')') && !text.empty() &&
+                text.back() == ' ')
+                text.pop_back();
+            text += c;
+        }
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+        return text;
+    }
+
+    std::string_view text_;
+    Sprechweise weise_;
+    bool formel_;
+    std::size_t i_ = 0;
+    int offeneRechenklammern_ = 0;
+    std::string aus_;
+};
+
+std::string sprichZeileBis(const Zeile& zeile, Sprechweise weise, bool amEnde);
+
+std::string ohneKomma(std::string text) {
+    if (!text.empty() && text.back() == ',') text.pop_back();
+    return text;
+}
+
+std::string sprichElement(const Element& element, Sprechweise weise, bool amEnde);
+
+// The row's only item when it is a number, a fraction or a mixed number.
+const Element* einzelwert(const Zeile& zeile) {
+    if (zeile.size() != 1) return nullptr;
+    const auto& inhalt = zeile.front().inhalt;
+    const bool wert = std::holds_alternative<Zahl>(inhalt) ||
+                      std::holds_alternative<Bruch>(inhalt) ||
+                      std::holds_alternative<GemischteZahl>(inhalt);
+    return wert ? &zeile.front() : nullptr;
+}
+
+// A stacked quotient of values with a fraction in it, as the class reads a
+// division: (3/4)/(9/8) "drei Viertel geteilt durch neun Achtel", ((3/4)/9)/8
+// "drei Viertel geteilt durch neun geteilt durch acht". Nothing for a
+// calculation above or below the bar, nor for whole numbers alone.
+std::optional<std::string> alsQuotient(const Bruchterm& term, Sprechweise weise) {
+    const Element* nenner = einzelwert(term.nenner);
+    if (nenner == nullptr || term.zaehler.size() != 1) return std::nullopt;
+    bool mitBruch = !std::holds_alternative<Zahl>(nenner->inhalt);
+    std::string zaehler;
+    if (const auto* innen = std::get_if<Bruchterm>(&term.zaehler.front().inhalt)) {
+        const std::optional<std::string> links = alsQuotient(*innen, weise);
+        if (!links) return std::nullopt;
+        zaehler = *links;
+        mitBruch = true;
+    } else if (const Element* wert = einzelwert(term.zaehler)) {
+        zaehler = sprichElement(*wert, weise, false);
+        mitBruch = mitBruch || !std::holds_alternative<Zahl>(wert->inhalt);
+    } else {
+        return std::nullopt;
+    }
+    if (!mitBruch) return std::nullopt;
+    return zaehler + " geteilt durch " + sprichElement(*nenner, weise, false);
+}
+
+// `amEnde`: nothing is read after the element, so a stacked term needs no
+// "Ende des Bruchs".
+std::string sprichElement(const Element& element, Sprechweise weise, bool amEnde) {
+    struct Besucher {
+        Sprechweise weise;
+        bool amEnde;
+        std::string operator()(const Zahl& z) const { return sprichZahl(z.wert, weise); }
+        std::string operator()(const Bruch& b) const { return sprichBruch(b, weise); }
+        std::string operator()(const GemischteZahl& g) const { return sprichGemischt(g, weise); }
+        std::string operator()(Zeichen z) const { return zeichenWort(z); }
+        std::string operator()(const Text& t) const {
+            return Satzleser(t.text, weise, true).lies();
+        }
+        std::string operator()(const Bruchterm& b) const {
+            if (auto quotient = alsQuotient(b, weise)) return *std::move(quotient);
+            return "Bruch: Zähler " + ohneKomma(sprichZeileBis(b.zaehler, weise, false)) +
+                   ", Nenner " + ohneKomma(sprichZeileBis(b.nenner, weise, amEnde)) +
+                   (amEnde ? "" : ", Ende des Bruchs,");
+        }
+    };
+    return std::visit(Besucher{weise, amEnde}, element.inhalt);
+}
+
+std::string sprichZeileBis(const Zeile& zeile, Sprechweise weise, bool amEnde) {
+    std::string text;
+    for (std::size_t i = 0; i < zeile.size(); ++i) {
+        const std::string teil = sprichElement(zeile[i], weise, amEnde && i + 1 == zeile.size());
+        if (teil.empty()) continue;
+        if (!text.empty()) text += ' ';
+        text += teil;
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string sprichZahl(Gross wert, Sprechweise weise) {
+    return weise == Sprechweise::Ziffern ? ziffernwort(wert) : zahlwort(wert);
+}
+
+std::string sprichBruch(const Bruch& bruch, Sprechweise weise) {
+    const std::string minus = bruch.z < 0 ? "minus " : "";
+    const Gross z = betrag(bruch.z);
+    if (weise == Sprechweise::Ziffern)
+        return (bruch.z < 0 ? "minus, " : "") + std::string("Zähler ") + ziffernwort(z) +
+               ", Nenner " + ziffernwort(bruch.n);
+    if (weise == Sprechweise::Durch || bruch.n <= 0 || !alsWortLesbar(z) || !alsWortLesbar(bruch.n))
+        return durch(bruch, weise);
+    if (bruch.n == 1) return minus + zahlwort(z);
+    if (bruch.n == 2) return minus + (z == 1 ? "ein halb" : zahlwortVorNomen(z) + " Halbe");
+    const std::string nenner = nennerwort(bruch.n);
+    if (buchstaben(nenner) > LaengstesNennerwort) return durch(bruch, weise);
+    return minus + zahlwortVorNomen(z) + " " + nenner;
+}
+
+std::string sprichGemischt(const GemischteZahl& zahl, Sprechweise weise) {
+    if (zahl.ganz == 0) return sprichBruch({zahl.z, zahl.n}, weise);
+    const std::string minus = zahl.ganz < 0 ? "minus " : "";
+    const Gross ganz = betrag(zahl.ganz);
+    if (weise == Sprechweise::Ziffern)
+        return minus + "Ganze " + ziffernwort(ganz) + ", " + sprichBruch({zahl.z, zahl.n}, weise);
+    if (zahl.z == 0) return minus + zahlwort(ganz);
+    if (weise == Sprechweise::Schule && zahl.z == 1 && zahl.n == 2 && ganz < 1'000'000)
+        return minus + zahlwortVorNomen(ganz) + "einhalb";
+    // The whole part drops the "s" of "eins", as in "eineinhalb": "ein und
+    // ein Viertel".
+    return minus + zahlwortVorNomen(ganz) + " und " + sprichBruch({zahl.z, zahl.n}, weise);
+}
+
+std::string sprichZeile(const Zeile& zeile, Sprechweise weise) {
+    return sprichZeileBis(zeile, weise, true);
+}
+
+std::string sprichSatz(std::string_view satz, Sprechweise weise) {
+    return Satzleser(satz, weise, false).lies();
+}
+
+std::string sprichSchritt(const Schritt& schritt, Sprechweise weise) {
+    const std::string zeile = sprichZeile(schritt.zeile, weise);
+    if (schritt.satz.empty()) return zeile;
+    const std::string satz = sprichSatz(schritt.satz, weise);
+    if (zeile.empty()) return satz;
+    return satz + ": " + zeile;
+}
+
+std::string sprichErgebnis(const Loesung& loesung, Sprechweise weise) {
+    if (!loesung.hatErgebnis)
+        return "Kein Ergebnis: " + sprichSatz(keinErgebnisSatz(loesung), weise);
+    return "Ergebnis: " + sprichZeile(ergebnisZeile(loesung), weise);
+}
+
+}  // namespace Rechenweg
