@@ -10,7 +10,6 @@
 #include "rechenweg/bild/Bildwerte.h"
 #include "rechenweg/loesung/Bruchrechnung.h"
 #include "rechenweg/loesung/Ergebnis.h"
-#include "rechenweg/loesung/Klartext.h"
 #include "rechenweg/bild/Schrittbild.h"
 #include "rechenweg/loesung/Zeilenbau.h"
 

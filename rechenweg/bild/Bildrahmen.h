@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "rechenweg/bild/Bild.h"
+#include "rechenweg/bild/Bildinhalt.h"
 #include "rechenweg/bild/Bildbeschreibung.h"
 
 namespace Rechenweg {

@@ -1,7 +1,7 @@
 #include "rechenweg/bild/Bildwerte.h"
 
 #include "rechenweg/loesung/Bruchrechnung.h"
-#include "rechenweg/loesung/Klartext.h"
+#include "rechenweg/loesung/Zeilentext.h"
 #include "rechenweg/loesung/Zeilenbau.h"
 
 namespace Rechenweg {

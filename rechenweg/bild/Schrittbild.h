@@ -2,7 +2,8 @@
 
 #include <cstddef>
 
-#include "rechenweg/bild/Bild.h"
+#include "rechenweg/bild/Bildinhalt.h"
+#include "rechenweg/loesung/Loesung.h"
 
 namespace Rechenweg {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "rechenweg/bild/Bild.h"
+#include "rechenweg/bild/Bildinhalt.h"
 #include "rechenweg/bild/Bildwerte.h"
 
 namespace Rechenweg {

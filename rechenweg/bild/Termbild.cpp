@@ -7,7 +7,6 @@
 #include "rechenweg/bild/Bildrahmen.h"
 #include "rechenweg/bild/Bildwerte.h"
 #include "rechenweg/loesung/Bruchrechnung.h"
-#include "rechenweg/loesung/Klartext.h"
 #include "rechenweg/loesung/Zahltext.h"
 
 namespace Rechenweg {

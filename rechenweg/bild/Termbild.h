@@ -1,6 +1,7 @@
 #pragma once
 
-#include "rechenweg/bild/Bild.h"
+#include "rechenweg/bild/Bildinhalt.h"
+#include "rechenweg/loesung/Loesung.h"
 
 namespace Rechenweg {
 

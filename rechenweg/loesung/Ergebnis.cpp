@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "rechenweg/loesung/Bruchrechnung.h"
-#include "rechenweg/loesung/Klartext.h"
 #include "rechenweg/loesung/Wert.h"
 #include "rechenweg/loesung/Zeilenbau.h"
+#include "rechenweg/loesung/Zeilentext.h"
 
 namespace Rechenweg {
 namespace {

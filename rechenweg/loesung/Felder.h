@@ -1,13 +1,9 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "engine/ByteCode.h"
 #include "rechenweg/loesung/Loesung.h"
 
 namespace Rechenweg {
@@ -28,12 +24,5 @@ std::string feldtext(const Aufgabe& aufgabe, std::size_t i);
 // A field's single-byte text as UTF-8 to show: "·" and "×" as typed, a
 // character the engine rejects (the byte 0x80) as "\uFFFD".
 std::string anzeigetext(std::string_view feldtext);
-
-// Reads the task's fields in order as the panel does: a field whose text is
-// not simply its number gets a step with its value; the first field that
-// cannot be read ends the solution with the panel's reason.
-std::optional<std::vector<std::int32_t>> liesFelder(Loesung& loesung,
-                                                    MeinParserXY_Math::TermEngine& engine,
-                                                    std::span<const Feld> felder);
 
 }  // namespace Rechenweg

@@ -3,15 +3,10 @@
 #include <string>
 
 #include "rechenweg/loesung/Loesung.h"
+// Every text here is made of the texts of rows and steps.
+#include "rechenweg/loesung/Zeilentext.h"
 
 namespace Rechenweg {
-
-// A row as plain text: fractions "3/4", mixed numbers "2 3/4", "·" and ":",
-// a stacked quotient of terms as "(1 + 2)/(3 + 4)".
-std::string zeileAlsText(const Zeile& zeile);
-
-// "<sentence>: <row>".
-std::string schrittAlsText(const Schritt& schritt);
 
 // "Ergebnis: 19/12", "Ergebnis: -2/3" or "Kein Ergebnis: <reason as a sentence>".
 std::string ergebnisAlsText(const Loesung& loesung);

@@ -6,6 +6,7 @@
 #include "rechenweg/loesung/Aufbau.h"
 #include "rechenweg/loesung/Bruchrechnung.h"
 #include "rechenweg/loesung/Felder.h"
+#include "rechenweg/loesung/FelderLesen.h"
 #include "rechenweg/loesung/Kuerzungsschritte.h"
 #include "rechenweg/loesung/Panels.h"
 #include "rechenweg/loesung/Zahltext.h"

@@ -4,7 +4,7 @@
 
 #include "rechenweg/loesung/Aufbau.h"
 #include "rechenweg/loesung/Bruchrechnung.h"
-#include "rechenweg/loesung/Klartext.h"
+#include "rechenweg/loesung/Zeilentext.h"
 #include "rechenweg/loesung/Primfaktoren.h"
 #include "rechenweg/loesung/Zahltext.h"
 #include "rechenweg/loesung/Zeilenbau.h"

@@ -11,7 +11,7 @@
 #include "rechenweg/loesung/Eingabefehlertext.h"
 #include "rechenweg/loesung/FeldLeser.h"
 #include "rechenweg/loesung/Felder.h"
-#include "rechenweg/loesung/Klartext.h"
+#include "rechenweg/loesung/Zeilentext.h"
 #include "rechenweg/loesung/Kuerzungsschritte.h"
 #include "rechenweg/loesung/Panels.h"
 #include "rechenweg/loesung/Termbaum.h"
