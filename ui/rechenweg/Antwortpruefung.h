@@ -9,29 +9,28 @@
 #include "rechenweg/loesung/Loesung.h"
 #include "rechenweg/sprache/Sprechtext.h"
 
+class Antwortfelder;
 class QCheckBox;
-class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
-class RechenwegFenster;
-class Zahlenfeld;
 
 // "Dein Ergebnis:" at the top of the Rechenweg window: the fields of the
 // pupil's own result, stacked as a (mixed) fraction, and the button
 // "Prüfen"; the verdict and the option live in urteilsteil(), which the
 // window places below. Enter in a field or on the button checks; the keyboard
 // focus then moves to the verdict, so a screen reader reads it out. The
-// verdict's step is highlighted in the window. With the remembered option "Rechenweg
-// erst nach dem Prüfen zeigen" the steps stay covered until an answer to the
-// current task has been checked.
+// verdict's step is to be highlighted in the window. With the remembered option "Rechenweg
+// erst nach dem Prüfen zeigen" the steps are to stay covered until an answer
+// to the current task has been checked. What it wants of the window it
+// reports by signals, which the window connects.
 class Antwortpruefung : public QWidget {
     Q_OBJECT
 public:
     static inline const QString VerdeckterHinweis =
         QStringLiteral("Der Rechenweg ist verdeckt: Prüfe zuerst dein Ergebnis.");
 
-    Antwortpruefung(RechenwegFenster& fenster, MeinParserXY_Math::TermEngine& engine);
+    explicit Antwortpruefung(MeinParserXY_Math::TermEngine& engine);
 
     // Follows the window's solution. Another task clears the verdict, the
     // highlight and the typed answer; another panel also brings its fields.
@@ -67,6 +66,17 @@ signals:
     // or wrong.
     void geprueft(const Rechenweg::Aufgabe& aufgabe, const Rechenweg::Antwort& antwort,
                   const Rechenweg::Bewertung& bewertung);
+    // The step to mark in the steps (-1: none).
+    void hervorhebungGewuenscht(int schritt);
+    // After a wrong answer: the right value beside the pupil's while the
+    // verdict's step is marked.
+    void vergleichGewuenscht(const Rechenweg::Bruch& richtig, const Rechenweg::Bruch& schueler,
+                             int schritt);
+    void vergleichVergessen();
+    // The steps are to be covered with VerdeckterHinweis.
+    void verdeckenGewuenscht();
+    // The steps are to show the solution, if they are covered.
+    void aufdeckenGewuenscht(const Rechenweg::Loesung& loesung);
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -80,19 +90,15 @@ private:
     void ordneTabfolge();
     bool schritteSichtbar() const;
 
-    RechenwegFenster& fenster_;
     MeinParserXY_Math::TermEngine& engine_;
     Rechenweg::Loesung loesung_;
     bool hatLoesung_ = false;
     bool geprueft_ = false;
     int schritt_ = -1;
 
-    QGridLayout* bruch_;
+    Antwortfelder* felder_;
     QHBoxLayout* zeile_;
     QWidget* rechts_ = nullptr;
-    std::vector<Zahlenfeld*> felder_;
-    std::vector<QWidget*> bruchteile_;  // bar and the expand panel's denominator
-    QLabel* nenner_ = nullptr;          // the expand panel's given denominator
     QPushButton* pruefen_;
     QWidget* urteilsteil_;
     QLabel* urteil_;

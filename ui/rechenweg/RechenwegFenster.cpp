@@ -38,7 +38,7 @@ RechenwegFenster::RechenwegFenster(QWidget* hauptfenster, MeinParserXY_Math::Ter
     : QWidget(hauptfenster, Qt::Window),
       hauptfenster_(*hauptfenster),
       ansicht_(new RechenwegAnsicht),
-      pruefung_(new Antwortpruefung(*this, engine)),
+      pruefung_(new Antwortpruefung(engine)),
       teilen_(new RechenwegTeilen(this)),
       bildteil_(new Bildteil(this)),
       aufsBlatt_(new QPushButton(QStringLiteral("Aufs Blatt"), this)),
@@ -54,6 +54,7 @@ RechenwegFenster::RechenwegFenster(QWidget* hauptfenster, MeinParserXY_Math::Ter
     // the steps between them scroll together.
     rolle_ = new RechenwegRolle(pruefung_->urteilsteil(), *ansicht_, this);
     connect(pruefung_, &Antwortpruefung::urteilGeaendert, rolle_, &RechenwegRolle::ordne);
+    verbindePruefung();
     auto* anordnung = new QVBoxLayout(this);
     anordnung->setContentsMargins(0, 0, 0, 0);
     anordnung->setSpacing(0);
@@ -108,6 +109,23 @@ RechenwegFenster::RechenwegFenster(QWidget* hauptfenster, MeinParserXY_Math::Ter
 
 RechenwegFenster::~RechenwegFenster() {
     if (isVisible()) merke(true);
+}
+
+// The answer check marks the steps, covers and uncovers them and asks for
+// the picture of the right value beside the pupil's.
+void RechenwegFenster::verbindePruefung() {
+    connect(pruefung_, &Antwortpruefung::hervorhebungGewuenscht, this,
+            &RechenwegFenster::hebeHervor);
+    connect(pruefung_, &Antwortpruefung::vergleichGewuenscht, this,
+            &RechenwegFenster::zeigeVergleich);
+    connect(pruefung_, &Antwortpruefung::vergleichVergessen, this,
+            &RechenwegFenster::vergissVergleich);
+    connect(pruefung_, &Antwortpruefung::verdeckenGewuenscht, ansicht_,
+            [this] { ansicht_->verdecke(Antwortpruefung::VerdeckterHinweis); });
+    connect(pruefung_, &Antwortpruefung::aufdeckenGewuenscht, ansicht_,
+            [this](const Rechenweg::Loesung& loesung) {
+                if (ansicht_->verdeckt()) ansicht_->zeige(loesung);
+            });
 }
 
 void RechenwegFenster::zeigePersonwahl(QWidget* wahl) {

@@ -84,6 +84,7 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    void verbindePruefung();
     void stelleHin();
     QSize mindestgroesse();
     void merke(bool offen);
