@@ -11,7 +11,7 @@
 #include "Pruefung.h"
 #include "Teststart.h"
 
-class TstAntwortfelder : public QObject {
+class TstPruefungsfelder : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -23,9 +23,9 @@ private slots:
     void felderNeuWaehrendFokuswechsel();
 };
 
-void TstAntwortfelder::init() { QSettings().clear(); }
+void TstPruefungsfelder::init() { QSettings().clear(); }
 
-void TstAntwortfelder::felderJePanel_data() {
+void TstPruefungsfelder::felderJePanel_data() {
     QTest::addColumn<QStringList>("schritte");
     QTest::addColumn<QStringList>("felder");
     QTest::addColumn<Texte>("antwort");
@@ -44,7 +44,7 @@ void TstAntwortfelder::felderJePanel_data() {
         << Texte{{"ganze Zahl", "1"}, {"Zähler", "1"}, {"Nenner", "4"}};
 }
 
-void TstAntwortfelder::felderJePanel() {
+void TstPruefungsfelder::felderJePanel() {
     QFETCH(QStringList, schritte);
     QFETCH(QStringList, felder);
     QFETCH(Texte, antwort);
@@ -78,7 +78,7 @@ void TstAntwortfelder::felderJePanel() {
              qPrintable(f.vorgelesen(QAccessible::Description)));
 }
 
-void TstAntwortfelder::aufgabenwechselLoeschtUrteil() {
+void TstPruefungsfelder::aufgabenwechselLoeschtUrteil() {
     Pruefung f;
     QVERIFY(f.zeigeAktiv());
     f.tippeAufgabe(EinHalbPlusEinDrittel);
@@ -119,7 +119,7 @@ void TstAntwortfelder::aufgabenwechselLoeschtUrteil() {
 // "5/6" in the numerator is refused with the cursor left in that field; the
 // pupil then goes on in another panel, whose answer fields replace the one
 // that still holds the window's focus.
-void TstAntwortfelder::falscheEingabeUndAnderesPanel() {
+void TstPruefungsfelder::falscheEingabeUndAnderesPanel() {
     Pruefung f;
     QVERIFY(f.zeigeAktiv());
     f.tippeAufgabe(EinHalbPlusEinDrittel);
@@ -143,7 +143,7 @@ void TstAntwortfelder::falscheEingabeUndAnderesPanel() {
 
 // The answer fields are built anew for every panel the focus enters, while
 // the keyboard goes back and forth between the two windows.
-void TstAntwortfelder::felderNeuWaehrendFokuswechsel() {
+void TstPruefungsfelder::felderNeuWaehrendFokuswechsel() {
     Pruefung f;
     QVERIFY(f.zeigeAktiv());
     f.tippeAufgabe(EinHalbPlusEinDrittel);
@@ -165,6 +165,6 @@ void TstAntwortfelder::felderNeuWaehrendFokuswechsel() {
     QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("Ergebnis")));
 }
 
-int main(int argc, char** argv) { return starteMitRechenweg<TstAntwortfelder>(argc, argv); }
+int main(int argc, char** argv) { return starteMitRechenweg<TstPruefungsfelder>(argc, argv); }
 
-#include "tst_antwortfelder.moc"
+#include "tst_pruefungsfelder.moc"
