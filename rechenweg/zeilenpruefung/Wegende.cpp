@@ -72,14 +72,26 @@ std::optional<Antwort> antwortAus(const Schulteil& letzter, const Loesung& loesu
 
 std::string nochNichtFertig(const Schulteil& letzter, const Loesung& loesung) {
     std::string was = "kannst du noch ausrechnen";
-    if (letzter.term) {
-        const Schulterm& term = *letzter.term;
-        const auto art = term.knoten[static_cast<std::size_t>(ohneKlammer(term, term.wurzel))].art;
-        if (art == Art::Summe || art == Art::Differenz) was = "kannst du noch zusammenfassen";
-        if (loesung.aufgabe.panel == Panel::Erweitern && alsZahl(term, term.wurzel) &&
-            loesung.ergebnis.size() >= 2)
-            was =
-                "kannst du noch auf den Nenner " + zahlAlsText(loesung.ergebnis[1]) + " erweitern";
+    const Schulterm& term = *letzter.term;
+    const auto art = term.knoten[static_cast<std::size_t>(ohneKlammer(term, term.wurzel))].art;
+    if (art == Art::Summe || art == Art::Differenz) was = "kannst du noch zusammenfassen";
+    if (alsZahl(term, term.wurzel)) {
+        switch (loesung.aufgabe.panel) {
+            case Panel::Erweitern:
+                if (loesung.ergebnis.size() >= 2)
+                    was = "kannst du noch auf den Nenner " + zahlAlsText(loesung.ergebnis[1]) +
+                          " erweitern";
+                break;
+            case Panel::GemischtZuBruch:
+                was = "kannst du noch in einen Bruch umwandeln";
+                break;
+            case Panel::BruchZuGemischt:
+                was = "kannst du noch in eine gemischte Zahl umwandeln";
+                break;
+            default:
+                was = "kannst du noch kürzen";
+                break;
+        }
     }
     return "Du bist noch nicht fertig: " + letzter.text + " " + was + ".";
 }

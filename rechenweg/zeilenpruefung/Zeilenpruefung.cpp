@@ -106,6 +106,12 @@ Wegurteil pruefeRechenweg(const Loesung& loesung, std::string_view weg, const An
         w.ergebnis = bewerte(loesung, antwort, engine);
     } else if (const auto aus = vorher ? antwortAus(*vorher, loesung) : std::nullopt) {
         w.ergebnis = bewerte(loesung, *aus, engine);
+        // The task written down again is where the path starts, not its end.
+        if (w.ergebnis.fehlerbilder ==
+            std::vector<std::string>{bezeichnung(Fehlerart::AufgabeAbgeschrieben)}) {
+            w.fertig = false;
+            nichtFertig = nochNichtFertig(*vorher, loesung);
+        }
     } else {
         w.fertig = false;
         nichtFertig =
