@@ -51,12 +51,17 @@ std::optional<Fehlerart> minusVorDerKlammer(const Schulterm& term, Wert schueler
     return std::nullopt;
 }
 
-// −2 3/4 taken as −2 + 3/4.
+// −2 3/4 taken as −2 + 3/4, the minus read with the mixed number or before it.
 std::optional<Fehlerart> minusDerGemischtenZahl(const Schulterm& term, Wert schueler) {
     for (std::int32_t i = 0; i < static_cast<std::int32_t>(term.knoten.size()); ++i) {
-        const Schulknoten& k = knoten(term, i);
-        if (k.art != Art::Gemischt || k.a >= 0) continue;
-        const auto ganz = wertVon(k.a, 1);
+        const Schulknoten* gemischt = &knoten(term, i);
+        if (gemischt->art == Art::Gegenzahl && gueltig(term, gemischt->links))
+            gemischt = &knoten(term, gemischt->links);
+        else if (gemischt->art != Art::Gemischt || gemischt->a >= 0)
+            continue;
+        const Schulknoten& k = *gemischt;
+        if (k.art != Art::Gemischt || k.a == 0) continue;
+        const auto ganz = wertVon(-betrag(k.a), 1);
         const auto bruch = wertVon(betrag(k.b), betrag(k.c));
         if (!ganz || !bruch) continue;
         const auto falsch = plus(*ganz, *bruch);
