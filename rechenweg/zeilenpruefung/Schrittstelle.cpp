@@ -64,7 +64,7 @@ int schrittstelle(const Loesung& loesung, const Schulterm& vorher, const Schulte
     return index >= 0 ? index : ersterNach(loesung.schritte, gesucht, -1);
 }
 
-int aufgabenschritt(const Loesung& loesung) {
+int aufgabenstelle(const Loesung& loesung) {
     return ersterNach(loesung.schritte, {A::Aufgabe, A::Feldwert}, -1);
 }
 

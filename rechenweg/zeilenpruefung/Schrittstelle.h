@@ -18,6 +18,6 @@ int schrittstelle(const Loesung& loesung, const Schulterm& vorher, const Schulte
                   std::optional<Fehlerart> fehler, int nach);
 
 // The step that writes the task down; -1 when there is none.
-int aufgabenschritt(const Loesung& loesung);
+int aufgabenstelle(const Loesung& loesung);
 
 }  // namespace Rechenweg

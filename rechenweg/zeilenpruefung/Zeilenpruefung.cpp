@@ -24,12 +24,13 @@ Teilurteil ersterTeil(const Loesung& loesung, const Aufgabenteil& aufgabe, const
     Teilurteil urteil;
     if (!aufgabe.wert || istDieAufgabe(aufgabe, teil)) {
         urteil.marke = Marke::Aufgabe;
-        urteil.schritt = aufgabenschritt(loesung);
+        urteil.schritt = aufgabenstelle(loesung);
         return urteil;
     }
     urteil.marke = Marke::KeineAufgabe;
-    urteil.notiz = teil.wert == aufgabe.wert ? AufgabeVorweg + aufgabe.text + "."
-                                             : "Das ist nicht die Aufgabe " + aufgabe.text + ".";
+    urteil.notiz = teil.wert && teil.wert == aufgabe.wert
+                       ? AufgabeVorweg + aufgabe.text + "."
+                       : "Das ist nicht die Aufgabe " + aufgabe.text + ".";
     return urteil;
 }
 
