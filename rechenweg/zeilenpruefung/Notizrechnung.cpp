@@ -39,7 +39,8 @@ std::optional<Wert> gliedwert(const Rechenglied& glied, bool strich) {
     return strich ? negativ(*w) : kehrwert(*w);
 }
 
-std::vector<Teilschritt> zahlZuZahl(const Zahlform& vorher, const Zahlform& nachher) {
+std::optional<std::vector<Teilschritt>> zahlZuZahl(const Zahlform& vorher,
+                                                   const Zahlform& nachher) {
     std::vector<Teilschritt> schritte;
     if (vorher.minusInnen && !nachher.minusInnen) schritte.push_back({Notizart::Vorzeichen});
     if (gemischt(vorher) && !gemischt(nachher)) schritte.push_back({Notizart::InBruch});
@@ -52,11 +53,10 @@ std::vector<Teilschritt> zahlZuZahl(const Zahlform& vorher, const Zahlform& nach
     Gross produkt = 0;
     if (d % b == 0 && d / b > 1 && !__builtin_mul_overflow(a, d / b, &produkt) && produkt == c)
         schritte.push_back({Notizart::Erweitert, d / b});
-    else if (b % d == 0 && b / d > 1 && !__builtin_mul_overflow(c, b / d, &produkt) &&
-             produkt == a)
+    else if (b % d == 0 && b / d > 1 && !__builtin_mul_overflow(c, b / d, &produkt) && produkt == a)
         schritte.push_back({Notizart::Gekuerzt, b / d});
     else
-        schritte.insert(schritte.end(), {{Notizart::Gekuerzt}, {Notizart::Erweitert}});
+        return std::nullopt;
     return schritte;
 }
 
@@ -140,17 +140,15 @@ std::vector<Teilschritt> punktAusgerechnet(const Zahlform& links, const Zahlform
     }
     schritte.push_back({geteilt ? Notizart::MitKehrwert : Notizart::BruecheMultipliziert});
     Gross nenner = 0;
-    if (!__builtin_mul_overflow(links.nenner, geteilt ? rechts.zaehler : rechts.nenner,
-                                &nenner) &&
+    if (!__builtin_mul_overflow(links.nenner, geteilt ? rechts.zaehler : rechts.nenner, &nenner) &&
         ergebnis.nenner < nenner)
         schritte.push_back({Notizart::Gekuerzt});
     return schritte;
 }
 
-std::optional<std::vector<Teilschritt>> gekuerztesProdukt(const std::optional<Zahlform>& links,
-                                           const std::optional<Zahlform>& rechts,
-                                           const std::optional<Zahlform>& linksNeu,
-                                           const std::optional<Zahlform>& rechtsNeu) {
+std::optional<std::vector<Teilschritt>> gekuerztesProdukt(
+    const std::optional<Zahlform>& links, const std::optional<Zahlform>& rechts,
+    const std::optional<Zahlform>& linksNeu, const std::optional<Zahlform>& rechtsNeu) {
     if (!links || !rechts || !linksNeu || !rechtsNeu) return std::nullopt;
     Gross vorher = 0;
     Gross nachher = 0;

@@ -19,8 +19,9 @@ struct Rechenglied {
 // The operand's value with its sign in the chain; nothing when it has none.
 std::optional<Wert> gliedwert(const Rechenglied& glied, bool strich);
 
-// One number written anew: expanded, reduced, turned into a mixed number or back.
-std::vector<Teilschritt> zahlZuZahl(const Zahlform& vorher, const Zahlform& nachher);
+// One number written anew: expanded, reduced, turned into a mixed number or
+// back; nothing when its numbers are no multiple of each other (6/8 and 9/12).
+std::optional<std::vector<Teilschritt>> zahlZuZahl(const Zahlform& vorher, const Zahlform& nachher);
 
 // The operands of a sum brought to one denominator, each kept in value;
 // nothing when the denominators were alike before or are not alike after.
@@ -42,8 +43,8 @@ std::vector<Teilschritt> punktAusgerechnet(const Zahlform& links, const Zahlform
 // Two factors written anew with smaller numbers and the same product: over
 // the cross when a factor changed its value. Nothing when they are not smaller.
 std::optional<std::vector<Teilschritt>> gekuerztesProdukt(const std::optional<Zahlform>& links,
-                                           const std::optional<Zahlform>& rechts,
-                                           const std::optional<Zahlform>& linksNeu,
-                                           const std::optional<Zahlform>& rechtsNeu);
+                                                          const std::optional<Zahlform>& rechts,
+                                                          const std::optional<Zahlform>& linksNeu,
+                                                          const std::optional<Zahlform>& rechtsNeu);
 
 }  // namespace Rechenweg::Randnotiz

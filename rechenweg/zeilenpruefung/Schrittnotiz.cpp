@@ -16,8 +16,7 @@ enum class Umfeld { Oben, InStrichrechnung, Sonst };
 
 class Stellenvergleich {
 public:
-    Stellenvergleich(const Schulterm& vorher, const Schulterm& nachher)
-        : v_(vorher), n_(nachher) {}
+    Stellenvergleich(const Schulterm& vorher, const Schulterm& nachher) : v_(vorher), n_(nachher) {}
 
     std::string notiz() {
         if (v_.wurzel < 0 || n_.wurzel < 0) return {};
@@ -40,6 +39,19 @@ private:
             passt_ = false;
     }
 
+    bool istBruchstrich(std::int32_t j) const {
+        const Schulknoten& b = nk(ohneKlammer(n_, j));
+        if (b.art == Schulknotenart::Gegenzahl) return istBruchstrich(b.links);
+        return b.art == Schulknotenart::Bruchstrich;
+    }
+
+    // A number as written, or a fraction written with its expansion.
+    std::optional<Zahlform> zahlNachher(std::int32_t j) const {
+        if (std::optional<Zahlform> z = zahlform(n_, j)) return z;
+        const std::optional<Erweiterungsform> form = erweiterungsform(n_, j);
+        return form ? std::optional<Zahlform>(form->ergebnis) : std::nullopt;
+    }
+
     bool gleichwertig(std::int32_t i, std::int32_t j) const {
         const std::optional<Wert> a = knotenwert(v_, i);
         const std::optional<Wert> b = knotenwert(n_, j);
@@ -54,17 +66,26 @@ private:
         }
         const Schulknoten& a = vk(i);
         const Schulknoten& b = nk(j);
-        if (a.art == Schulknotenart::Klammer && b.art == Schulknotenart::Klammer)
-            return vergleiche(a.links, b.links, Umfeld::Sonst);
         if (a.art == Schulknotenart::Klammer) {
             if (umfeld != Umfeld::Oben && zahlform(n_, j) && !zahlform(v_, i))
                 return merke(Notizart::Klammer);
+            if (b.art == Schulknotenart::Klammer)
+                return vergleiche(a.links, b.links, Umfeld::Sonst);
             return vergleiche(a.links, j, Umfeld::Sonst);
         }
         if (b.art == Schulknotenart::Klammer) return vergleiche(i, b.links, umfeld);
         const std::optional<Zahlform> za = zahlform(v_, i);
         const std::optional<Zahlform> zb = zahlform(n_, j);
         if (za && zb) return merke(zahlZuZahl(*za, *zb));
+        if (za) {
+            if (const std::optional<Erweiterungsform> form = erweiterungsform(n_, j)) {
+                if (form->bruch.zaehler == za->zaehler && form->bruch.nenner == za->nenner)
+                    return merke(form->geteilt ? Notizart::Gekuerzt : Notizart::Erweitert,
+                                 form->zahl);
+            }
+            if (za->art == Schulknotenart::Gemischt && istBruchstrich(j))
+                return merke(Notizart::InBruch);
+        }
         if (ohneVorzeichenform(v_, i) == ohneVorzeichenform(n_, j)) {
             const bool umgestellt = !istStrichrechnung(a.art) && !istStrichrechnung(b.art);
             return merke(umgestellt ? Notizart::Vorzeichen : Notizart::Vorzeichenregel);
@@ -114,8 +135,9 @@ private:
         std::vector<Zahlform> nachher;
         for (std::size_t k = 0; k < ga.size(); ++k) {
             const std::optional<Zahlform> za = zahlform(v_, ga[k].knoten);
-            const std::optional<Zahlform> zb = zahlform(n_, gb[k].knoten);
-            if (!za || !zb || gliedwert({*za, ga[k].gegen}, true) != gliedwert({*zb, gb[k].gegen}, true))
+            const std::optional<Zahlform> zb = zahlNachher(gb[k].knoten);
+            if (!za || !zb ||
+                gliedwert({*za, ga[k].gegen}, true) != gliedwert({*zb, gb[k].gegen}, true))
                 return false;
             vorher.push_back(*za);
             nachher.push_back(*zb);
@@ -152,8 +174,8 @@ private:
         const std::optional<Zahlform> ergebnis = zahlform(n_, neu.knoten);
         const std::optional<std::vector<Rechenglied>> zahlen =
             zahlglieder(ga, vorn, ga.size() - hinten);
-        if (!ergebnis || !zahlen || !passtZurKette(*zahlen, istStrichrechnung(art), neu.gegen,
-                                                   *ergebnis))
+        if (!ergebnis || !zahlen ||
+            !passtZurKette(*zahlen, istStrichrechnung(art), neu.gegen, *ergebnis))
             return false;
         if (istStrichrechnung(art))
             merke(summeAusgerechnet(*zahlen, *ergebnis));
@@ -204,9 +226,14 @@ private:
             return merke(Notizart::Ausgerechnet);
         }
         if (a.art == Schulknotenart::Bruchstrich) {
-            const Schulknotenart oben = vk(ohneKlammer(v_, a.links)).art;
-            merke(oben == Schulknotenart::Summe       ? Notizart::ZaehlerAddiert
+            const std::int32_t zaehler = ohneKlammer(v_, a.links);
+            const Schulknotenart oben = vk(zaehler).art;
+            const std::vector<Glied> glieder = kette(v_, zaehler);
+            const bool zahlen = zahlglieder(glieder, 0, glieder.size()).has_value();
+            merke(erweiterungsform(v_, i) || !zahlen  ? Notizart::Ausgerechnet
+                  : oben == Schulknotenart::Summe     ? Notizart::ZaehlerAddiert
                   : oben == Schulknotenart::Differenz ? Notizart::ZaehlerSubtrahiert
+                  : oben == Schulknotenart::Produkt   ? Notizart::BruecheMultipliziert
                                                       : Notizart::Ausgerechnet);
             const std::optional<Wert> nenner = knotenwert(v_, a.rechts);
             if (nenner && (nenner->z < 0 ? -nenner->z : nenner->z) > ergebnis.nenner)
