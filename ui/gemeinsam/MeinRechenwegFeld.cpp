@@ -85,7 +85,6 @@ void MeinRechenwegFeld::zeigeUrteil(const Rechenweg::Wegurteil& urteil) {
     zusammenfassung_->setText(QString::fromStdString(urteil.zusammenfassung));
     zusammenfassung_->setVisible(!urteil.zusammenfassung.empty());
     benenne();
-    ordneTabfolge();
     emit urteilGeaendert();
 }
 
@@ -115,13 +114,10 @@ void MeinRechenwegFeld::benenne() {
     zusammenfassung_->setAccessibleName(gesprochen(urteil_->zusammenfassung, sprechweise_));
 }
 
-QWidget* MeinRechenwegFeld::ordneTabfolge() {
-    QWidget* vorher = feld_;
-    for (Wegzeile* zeile : wegzeilen_) {
-        setTabOrder(vorher, zeile);
-        vorher = zeile;
-    }
-    return vorher;
+std::vector<QWidget*> MeinRechenwegFeld::tabfolge() const {
+    std::vector<QWidget*> folge{feld_};
+    folge.insert(folge.end(), wegzeilen_.begin(), wegzeilen_.end());
+    return folge;
 }
 
 std::vector<Rechenweg::Vorlesezeile> MeinRechenwegFeld::vorlesezeilen(

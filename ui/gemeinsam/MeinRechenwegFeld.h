@@ -53,9 +53,8 @@ public:
 
     void setzeSprechweise(Rechenweg::Sprechweise weise);
 
-    // Orders the Tab stops: the field, then the checked parts; returns the
-    // last of them, for what follows.
-    QWidget* ordneTabfolge();
+    // The Tab stops in order: the field, then the checked parts.
+    std::vector<QWidget*> tabfolge() const;
 
 signals:
     // The pupil changed the lines.
