@@ -105,6 +105,8 @@ Antwortpruefung::Antwortpruefung(MeinParserXY_Math::TermEngine& engine)
     auto* weg = new QVBoxLayout(wegteil_);
     weg->setContentsMargins(8, 4, 8, 4);
     weg->addWidget(meinWeg_);
+    // The verdict above shows the teacher's line.
+    meinWeg_->setzeOhneZusammenfassung(true);
     baueFelder();
 }
 

@@ -154,7 +154,8 @@ void TstMeinRechenweg::geprueft() {
         QVERIFY2(gesagt[i].startsWith(marken[i]) || gesagt[i].contains(marken[i]),
                  qPrintable(gesagt[i]));
     const Rechenweg::Wegurteil soll = f.erwartet(weg);
-    QCOMPARE(f.gruppe().zusammenfassung().text(), QString::fromStdString(soll.zusammenfassung));
+    // The teacher's line stands in the verdict, not twice.
+    QVERIFY(!f.gruppe().zusammenfassung().isVisible());
     QVERIFY2(f.urteil()->text().startsWith(urteil), qPrintable(f.urteil()->text()));
     QVERIFY(f.urteil()->text().contains(QString::fromStdString(soll.zusammenfassung)));
     QCOMPARE(QApplication::focusWidget(), f.urteil());
