@@ -82,6 +82,7 @@ private slots:
 
     void geprueft_data();
     void geprueft();
+    void abgeschriebeneAufgabeIstNichtFertig();
     void antwortfelderZaehlenVorDemLetztenTeil();
     void falscherSchrittHervorgehobenMitVergleich_data();
     void falscherSchrittHervorgehobenMitVergleich();
@@ -170,6 +171,24 @@ void TstMeinRechenweg::geprueft() {
             felder << QString::fromStdString(feld);
         QCOMPARE(felder, antwort);
     }
+}
+
+// 6/8 copied down alone would be a wrong answer; as a path it is only begun:
+// a neutral verdict, nothing recorded.
+void TstMeinRechenweg::abgeschriebeneAufgabeIstNichtFertig() {
+    MeinWeg f;
+    QVERIFY(f.zeige());
+    f.tippeAufgabe({{"eZ1", "6"}, {"eN1", "8"}});
+    f.oeffneMitF2();
+    f.wechsleZumRechenweg();
+    f.rechenweg().oeffneMeinenRechenweg();
+    QSignalSpy aufgezeichnet(&f.rechenweg(), &RechenwegFenster::antwortGeprueft);
+    tippeZeilen(f.feld(), "6/8");
+    QTest::keyClick(f.feld(), Qt::Key_Return, Qt::ControlModifier);
+    QVERIFY2(f.urteil()->text().startsWith("Du bist noch nicht fertig"),
+             qPrintable(f.urteil()->text()));
+    QCOMPARE(f.gesagt().size(), 1);
+    QCOMPARE(aufgezeichnet.size(), 0);
 }
 
 // Answer fields filled are the answer: the right lines do not make 2/5 right.
