@@ -33,11 +33,19 @@ struct Rational {
     Gross n = 1;
 };
 
+__extension__ using OhneVorzeichen = unsigned __int128;
+
+OhneVorzeichen betrag(Gross v) {
+    return v < 0 ? OhneVorzeichen(0) - static_cast<OhneVorzeichen>(v)
+                 : static_cast<OhneVorzeichen>(v);
+}
+
+// The divisor of two values with a positive second one, so it fits Gross.
 Gross ggt(Gross a, Gross b) {
-    if (a < 0) a = -a;
-    if (b < 0) b = -b;
-    while (b != 0) a = std::exchange(b, a % b);
-    return a;
+    OhneVorzeichen x = betrag(a);
+    OhneVorzeichen y = betrag(b);
+    while (y != 0) x = std::exchange(y, x % y);
+    return static_cast<Gross>(x);
 }
 
 std::optional<Rational> gekuerzt(Gross z, Gross n) {
