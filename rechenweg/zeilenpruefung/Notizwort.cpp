@@ -90,12 +90,12 @@ std::string verb(Notizart art) {
 }  // namespace
 
 std::string notizAus(std::vector<Teilschritt> schritte) {
-    std::ranges::stable_sort(schritte, {}, &Teilschritt::art);
+    std::stable_sort(schritte.begin(), schritte.end(),
+                     [](const Teilschritt& a, const Teilschritt& b) { return a.art < b.art; });
     const auto gleich = [](const Teilschritt& a, const Teilschritt& b) {
         return a.art == b.art && a.zahl == b.zahl;
     };
-    const auto doppelt = std::ranges::unique(schritte, gleich);
-    schritte.erase(doppelt.begin(), doppelt.end());
+    schritte.erase(std::unique(schritte.begin(), schritte.end(), gleich), schritte.end());
     if (schritte.empty()) return {};
     if (schritte.size() == 1) return allein(schritte.front());
     std::vector<std::string> verben;
@@ -111,7 +111,8 @@ std::string notizAus(std::vector<Teilschritt> schritte) {
             v = allein({Notizart::MitKehrwert, 0});
             while (multipliziert(i + 1)) ++i;
         }
-        if (std::ranges::find(verben, v) == verben.end()) verben.push_back(std::move(v));
+        if (std::find(verben.begin(), verben.end(), v) == verben.end())
+            verben.push_back(std::move(v));
     }
     std::string text = verben.front();
     for (std::size_t i = 1; i < verben.size(); ++i)
