@@ -13,6 +13,8 @@ std::string allein(const Teilschritt& s) {
     switch (s.art) {
         case Notizart::InBruch:
             return "in einen Bruch umgewandelt";
+        case Notizart::GanzeZahl:
+            return "als ganze Zahl geschrieben";
         case Notizart::Vorzeichen:
             return "Vorzeichen nach vorn gezogen";
         case Notizart::Vorzeichenregel:
@@ -63,9 +65,6 @@ std::string allein(const Teilschritt& s) {
 
 std::string verb(Notizart art) {
     switch (art) {
-        case Notizart::Vorzeichen:
-        case Notizart::Vorzeichenregel:
-            return "Vorzeichen zusammengefasst";
         case Notizart::PunktVorStrich:
             return "Punkt vor Strich gerechnet";
         case Notizart::Kehrwert:
@@ -96,6 +95,12 @@ std::string notizAus(std::vector<Teilschritt> schritte) {
         return a.art == b.art && a.zahl == b.zahl;
     };
     schritte.erase(std::unique(schritte.begin(), schritte.end(), gleich), schritte.end());
+    // Signs moved and signs taken together are one sign step.
+    const auto vorzeichenregel = [](const Teilschritt& s) {
+        return s.art == Notizart::Vorzeichenregel;
+    };
+    if (std::any_of(schritte.begin(), schritte.end(), vorzeichenregel))
+        std::erase_if(schritte, [](const Teilschritt& s) { return s.art == Notizart::Vorzeichen; });
     if (schritte.empty()) return {};
     if (schritte.size() == 1) return allein(schritte.front());
     std::vector<std::string> verben;
