@@ -1,7 +1,5 @@
 #include "rechenweg/zeilenpruefung/Teilterm.h"
 
-#include "rechenweg/loesung/Zahltext.h"
-
 namespace Rechenweg {
 
 namespace {
@@ -23,75 +21,6 @@ std::optional<Wert> gemischtWert(const Schulknoten& k) {
     const auto bruch = wertVon(k.b < 0 ? -k.b : k.b, k.c < 0 ? -k.c : k.c);
     if (!ganz || !bruch) return std::nullopt;
     return k.a < 0 ? minus(*ganz, *bruch) : plus(*ganz, *bruch);
-}
-
-enum class Stellung { Frei, Operand, Divisor };
-
-constexpr int TiefsteKlammerung = 200;
-
-// Operands are printed in brackets where the panel's reader would bind them
-// otherwise than the fraction bar and the school signs do: 2 : 3/4 is
-// "2:(3/4)", a negative operand stands in brackets.
-std::optional<std::string> eingabe(const Schulterm& term, std::int32_t index, Stellung stellung,
-                                   int tiefe = 0) {
-    const Schulknoten* k = knotenAn(term, index);
-    // Deeper than any term the panel reads.
-    if (!k || tiefe > TiefsteKlammerung) return std::nullopt;
-    const auto zahl = [](Gross wert) -> std::optional<std::string> {
-        if (!passt32(wert)) return std::nullopt;
-        return zahlAlsText(wert);
-    };
-    const auto klammer = [stellung](std::string text, bool noetig) {
-        return stellung != Stellung::Frei && noetig ? "(" + text + ")" : text;
-    };
-    switch (k->art) {
-        case Art::Zahl: {
-            const auto a = zahl(k->a);
-            if (!a) return std::nullopt;
-            return klammer(*a, k->a < 0);
-        }
-        case Art::Bruch: {
-            const auto a = zahl(k->a);
-            const auto b = zahl(k->b);
-            if (!a || !b) return std::nullopt;
-            return klammer(*a + "/" + *b, k->a < 0 || k->b < 0 || stellung == Stellung::Divisor);
-        }
-        case Art::Gemischt: {
-            const auto a = zahl(k->a < 0 ? -k->a : k->a);
-            const auto b = zahl(k->b);
-            const auto c = zahl(k->c);
-            if (!a || !b || !c) return std::nullopt;
-            const std::string summe = "(" + *a + "+" + *b + "/" + *c + ")";
-            return klammer(k->a < 0 ? "-" + summe : summe, k->a < 0);
-        }
-        case Art::Klammer: {
-            const auto innen = eingabe(term, k->links, Stellung::Frei, tiefe + 1);
-            if (!innen) return std::nullopt;
-            return "(" + *innen + ")";
-        }
-        case Art::Gegenzahl: {
-            const auto innen = eingabe(term, k->links, Stellung::Operand, tiefe + 1);
-            if (!innen) return std::nullopt;
-            return klammer("-" + *innen, true);
-        }
-        default: {
-            const bool teilt = k->art == Art::Geteilt || k->art == Art::Bruchstrich;
-            const auto links = eingabe(term, k->links, Stellung::Operand, tiefe + 1);
-            const auto rechts =
-                eingabe(term, k->rechts, teilt ? Stellung::Divisor : Stellung::Operand, tiefe + 1);
-            if (!links || !rechts) return std::nullopt;
-            const char* zeichen = k->art == Art::Summe       ? "+"
-                                  : k->art == Art::Differenz ? "-"
-                                  : k->art == Art::Produkt   ? "*"
-                                  : k->art == Art::Geteilt   ? ":"
-                                                             : "/";
-            // A bar between terms binds each side as one.
-            if (k->art == Art::Bruchstrich) return "(" + *links + ")/(" + *rechts + ")";
-            // Where the school's order differs from the signs', the pupil wrote
-            // brackets, which the term keeps.
-            return *links + zeichen + *rechts;
-        }
-    }
 }
 
 struct Ersatz {
@@ -202,6 +131,37 @@ std::optional<Bruch> alsZahl(const Schulterm& term, std::int32_t index) {
     return zahl;
 }
 
+Schulterm teilbaum(const Schulterm& term, std::int32_t knoten) {
+    std::vector<std::int32_t> neu(term.knoten.size(), -1);
+    std::vector<std::int32_t> offen{knoten};
+    while (!offen.empty()) {
+        const std::int32_t i = offen.back();
+        offen.pop_back();
+        if (!knotenAn(term, i) || neu[static_cast<std::size_t>(i)] >= 0) continue;
+        neu[static_cast<std::size_t>(i)] = 0;
+        offen.push_back(term.knoten[static_cast<std::size_t>(i)].links);
+        offen.push_back(term.knoten[static_cast<std::size_t>(i)].rechts);
+    }
+    // In the order of the whole term, so operands still stand first.
+    Schulterm teil;
+    for (std::size_t i = 0; i < neu.size(); ++i) {
+        if (neu[i] < 0) continue;
+        neu[i] = static_cast<std::int32_t>(teil.knoten.size());
+        teil.knoten.push_back(term.knoten[i]);
+    }
+    const auto umgesetzt = [&neu](std::int32_t i) {
+        return i < 0 || static_cast<std::size_t>(i) >= neu.size()
+                   ? -1
+                   : neu[static_cast<std::size_t>(i)];
+    };
+    for (Schulknoten& k : teil.knoten) {
+        k.links = umgesetzt(k.links);
+        k.rechts = umgesetzt(k.rechts);
+    }
+    teil.wurzel = umgesetzt(knoten);
+    return teil;
+}
+
 std::optional<Schulknotenart> zahlart(const Schulterm& term, std::int32_t index) {
     if (!alsZahl(term, index)) return std::nullopt;
     const Schulknoten* k = knotenAn(term, index);
@@ -216,10 +176,6 @@ std::optional<Zweierrechnung> alsZweierrechnung(const Schulterm& term) {
     const auto rechts = alsZahl(term, k->rechts);
     if (!links || !rechts) return std::nullopt;
     return Zweierrechnung{k->art, *links, *rechts};
-}
-
-std::optional<std::string> alsEingabe(const Schulterm& term) {
-    return eingabe(term, term.wurzel, Stellung::Frei);
 }
 
 std::vector<Gross> zahlenDesTerms(const Schulterm& term) {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "rechenweg/loesung/Element.h"
@@ -29,6 +28,9 @@ std::optional<Wert> wertMitErsatz(const Schulterm& term, std::int32_t ersetzt, W
 // −6/8, 2 1/2 becomes 5/2). Nothing for anything else.
 std::optional<Bruch> alsZahl(const Schulterm& term, std::int32_t knoten);
 
+// The subterm of one node as a term of its own.
+Schulterm teilbaum(const Schulterm& term, std::int32_t knoten);
+
 // The kind of the number alsZahl reads, its brackets and minus taken off.
 std::optional<Schulknotenart> zahlart(const Schulterm& term, std::int32_t knoten);
 
@@ -39,10 +41,6 @@ struct Zweierrechnung {
     Bruch rechts;
 };
 std::optional<Zweierrechnung> alsZweierrechnung(const Schulterm& term);
-
-// The term in the syntax of the term panel ("1/2+1/3*3", "-(2+3/4)");
-// nothing when a number does not fit its 32 bits.
-std::optional<std::string> alsEingabe(const Schulterm& term);
 
 // The numbers written in the term by their size, in order of writing.
 std::vector<Gross> zahlenDesTerms(const Schulterm& term);
