@@ -118,8 +118,14 @@ std::optional<std::string> eigenerWeg(const Loesung& loesung, const Schreibwahl&
         letzterTeil = zeileAlsText(Zeile(letztesGleich.base(), zeile.end()));
         const std::optional<std::string> text = schultext(zeile, wahl);
         if (!text) return false;
-        if (!weg.empty()) weg += "\n";
-        weg += text->starts_with(" = ") ? text->substr(1) : *text;
+        // A line that goes on with "=" may as well stand at the end of the line before.
+        const bool weiter = text->starts_with(" = ");
+        if (weg.empty())
+            weg = weiter ? text->substr(1) : *text;
+        else if (weiter && wahl(3) == 0)
+            weg += *text;
+        else
+            weg += "\n" + (weiter ? text->substr(1) : *text);
         return true;
     };
     for (const Schritt& schritt : loesung.schritte) {
