@@ -63,6 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         Schritt{"1/2 + 1/3 · 3", "1/2 + 1", "Punkt vor Strich"},
         Schritt{"7 : 3 − 1/6", "7/3 − 1/6", "Punkt vor Strich"},
         Schritt{"2 · 3 + 4 · 5", "6 + 20", "Punkt vor Strich"},
+        Schritt{"1 + 2 · 3 · 4", "1 + 6 · 4", "Punkt vor Strich"},
+        Schritt{"2 · 3 · 4", "6 · 4", "multipliziert"},
         Schritt{"7/4", "1 3/4", "in eine gemischte Zahl umgewandelt"},
         Schritt{"−7/4", "−1 3/4", "in eine gemischte Zahl umgewandelt"},
         Schritt{"2 3/4", "11/4", "in einen Bruch umgewandelt"},
