@@ -26,8 +26,10 @@ bool gemischt(const Zahlform& z) { return z.art == Schulknotenart::Gemischt; }
 void umwandlungen(const std::vector<Zahlform>& vorher, const Zahlform& ergebnis,
                   std::vector<Teilschritt>& schritte) {
     bool einGemischter = false;
-    for (const Zahlform& z : vorher) einGemischter = einGemischter || gemischt(z);
-    if (einGemischter && !gemischt(ergebnis)) schritte.push_back({Notizart::InBruch});
+    for (const Zahlform& z : vorher) {
+        einGemischter = einGemischter || gemischt(z);
+        if (gemischt(z) && !gemischt(ergebnis)) schritte.push_back({Notizart::InBruch});
+    }
     if (!einGemischter && gemischt(ergebnis)) schritte.push_back({Notizart::InGemischt});
 }
 

@@ -68,6 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         Schritt{"7/4", "1 3/4", "in eine gemischte Zahl umgewandelt"},
         Schritt{"−7/4", "−1 3/4", "in eine gemischte Zahl umgewandelt"},
         Schritt{"2 3/4", "11/4", "in einen Bruch umgewandelt"},
+        Schritt{"2 1/2 · 1 1/3", "5/2 · 4/3", "in Brüche umgewandelt"},
         Schritt{"−2 3/4", "−(2 · 4 + 3)/4", "in einen Bruch umgewandelt"},
         Schritt{"1 2/4", "1 1/2", "gekürzt durch 2"},
         Schritt{"(2 + 3) · 4 − 1", "5 · 4 − 1", "Klammer ausgerechnet"},
@@ -92,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         Schritt{"2/3 · 3/4", "1/2", "multipliziert und gekürzt"},
         Schritt{"3/4 : 1/8", "6", "mit dem Kehrwert multipliziert und gekürzt"},
         Schritt{"3/4 : 9/8", "1 · 2/3", "Kehrwert gebildet und über Kreuz gekürzt"},
-        Schritt{"1 1/2 + 1 1/4", "11/4", "in einen Bruch umgewandelt, erweitert und addiert"},
+        Schritt{"1 1/2 + 1 1/4", "11/4", "in Brüche umgewandelt, erweitert und addiert"},
         Schritt{"3/4 + 3/4", "1 1/2", "addiert, gekürzt und in eine gemischte Zahl umgewandelt"},
         Schritt{"1/2 + 1/3 + 1/6", "5/6 + 1/6", "erweitert und addiert"},
         Schritt{"1/2 + 1/3 + 1/4", "1/2 + 7/12", "erweitert und addiert"}));
