@@ -110,7 +110,7 @@ std::optional<Rechnung> malOderDurch(const Schulterm& term, std::int32_t i) {
     const std::optional<Zahlform> zahl = zahlform(term, k.links);
     const std::optional<Zahlform> mit = zahlform(term, k.rechts);
     if (!zahl || !mit || zahl->art != Schulknotenart::Zahl || mit->art != Schulknotenart::Zahl ||
-        mit->negativ || mit->zaehler < 2)
+        mit->negativ || mit->zaehler < 1)
         return std::nullopt;
     return Rechnung{*zahl, mit->zaehler, k.art == Schulknotenart::Geteilt};
 }

@@ -28,7 +28,7 @@ std::string allein(const Teilschritt& s) {
         case Notizart::Kreuzgekuerzt:
             return "über Kreuz gekürzt";
         case Notizart::Erweitert:
-            return s.zahl > 1 ? "erweitert mit " + zahl : "erweitert";
+            return s.zahl > 0 ? "erweitert mit " + zahl : "erweitert";
         case Notizart::Hauptnenner:
             return "auf den Hauptnenner " + zahl + " gebracht";
         case Notizart::GemeinsamerNenner:
@@ -56,7 +56,7 @@ std::string allein(const Teilschritt& s) {
         case Notizart::Ausgerechnet:
             return "ausgerechnet";
         case Notizart::Gekuerzt:
-            return s.zahl > 1 ? "gekürzt durch " + zahl : "gekürzt";
+            return s.zahl > 0 ? "gekürzt durch " + zahl : "gekürzt";
         case Notizart::InGemischt:
             return "in eine gemischte Zahl umgewandelt";
     }

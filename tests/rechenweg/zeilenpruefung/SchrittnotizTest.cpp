@@ -40,6 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
         Schritt{"3/4", "15/20", "erweitert mit 5"}, Schritt{"12/16", "3/4", "gekürzt durch 4"},
         Schritt{"12/16", "(12 : 4)/(16 : 4)", "gekürzt durch 4"},
         Schritt{"3/4", "(3 · 5)/(4 · 5)", "erweitert mit 5"},
+        Schritt{"3/4", "(3 · 1)/(4 · 1)", "erweitert mit 1"},
+        Schritt{"0 4/8", "4/8", "in einen Bruch umgewandelt"},
         Schritt{"−3/4", "(−3 · 5)/(4 · 5)", "erweitert mit 5"},
         Schritt{"6/3", "2", "gekürzt durch 3"},
         Schritt{"1/2 + 1/3", "3/6 + 2/6", "auf den Hauptnenner 6 gebracht"},

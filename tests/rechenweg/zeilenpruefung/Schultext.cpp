@@ -51,6 +51,8 @@ std::optional<std::string> element(const Element& e, const Schreibwahl& wahl) {
     if (const auto* b = std::get_if<Bruch>(&e.inhalt))
         return zahl(b->z, wahl) + "/" + zahl(b->n, wahl);
     if (const auto* g = std::get_if<GemischteZahl>(&e.inhalt)) {
+        // Without a whole number it is typed as the fraction, the form in
+        // which the check of the first part takes the task "0 7/300".
         const std::string bruch = zahl(g->z, wahl) + "/" + zahl(g->n, wahl);
         return g->ganz == 0 ? bruch : zahl(g->ganz, wahl) + " " + bruch;
     }
