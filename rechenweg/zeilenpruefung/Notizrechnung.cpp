@@ -47,6 +47,8 @@ std::optional<std::vector<Teilschritt>> zahlZuZahl(const Zahlform& vorher,
     // Two minus signs inside give plus; one goes in front.
     if (vorher.minusInnen && !nachher.minusInnen)
         schritte.push_back({vorher.negativ ? Notizart::Vorzeichen : Notizart::Vorzeichenregel});
+    else if (vorher.minusZeichen >= nachher.minusZeichen + 2 && vorher.zaehler != 0)
+        schritte.push_back({Notizart::Vorzeichenregel});
     if (gemischt(vorher) && !gemischt(nachher)) schritte.push_back({Notizart::InBruch});
     if (!gemischt(vorher) && gemischt(nachher)) schritte.push_back({Notizart::InGemischt});
     const Gross a = vorher.zaehler;

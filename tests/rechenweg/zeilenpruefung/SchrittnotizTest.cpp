@@ -77,6 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         Schritt{"−(2 + 3/4)", "−(11/4)", "Klammer ausgerechnet"},
         Schritt{"(−3)/4", "−3/4", "Vorzeichen nach vorn gezogen"},
         Schritt{"−3/(−4)", "3/4", "Vorzeichen zusammengefasst"},
+        Schritt{"12 + (−(−2))", "12 + 2", "Vorzeichen zusammengefasst"},
         Schritt{"12/1", "12", "als ganze Zahl geschrieben"},
         Schritt{"(−6 · 5)/(8 · 5) − ((−5 · 8)/(5 · 8))", "−30/40 − (−40/40)", "ausgerechnet"},
         Schritt{"3/(−4) + 1", "−3/4 + 1", "Vorzeichen nach vorn gezogen"},
@@ -104,6 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
 // school operation.
 INSTANTIATE_TEST_SUITE_P(NichtsZuNennen, Schrittnotiz,
                          testing::Values(Schritt{"3/4", "3/4", ""}, Schritt{"3/4", "(3/4)", ""},
+                                         Schritt{"−(1/28)", "−1/28", ""},
+                                         Schritt{"5 · (−(0))", "5 · 0", ""},
                                          Schritt{"1/2 + 1/2", "1/4 · 4", ""},
                                          Schritt{"1/2 · 4/3", "2/2 · 2/3", ""},
                                          Schritt{"6/8", "9/12", ""}, Schritt{"3/4", "5/6", ""}));
