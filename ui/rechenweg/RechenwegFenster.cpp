@@ -285,6 +285,7 @@ void RechenwegFenster::oeffneMeinenRechenweg() {
     oeffne();
     raise();
     activateWindow();
+    pruefung_->oeffneWeg();
     meinWeg().feld().setFocus(Qt::ShortcutFocusReason);
 }
 
@@ -348,8 +349,8 @@ void RechenwegFenster::stelleHin() {
 }
 
 // With room for three steps of a solution below what stands above them in
-// the scrolling part, but for the group "Mein Rechenweg": in a window that
-// small it scrolls with the steps.
+// the scrolling part; the group "Mein Rechenweg", shown when asked for,
+// scrolls with the steps.
 QSize RechenwegFenster::mindestgroesse() {
     Rechenweg::Loesung probe;
     for (const auto& [z, n] : {std::pair{6, 8}, {3, 4}, {3, 4}})
@@ -357,8 +358,7 @@ QSize RechenwegFenster::mindestgroesse() {
             {Rechenweg::Schrittart::Aufgabe, {Rechenweg::bruch(z, n)}, "Den Bruch kürzen"});
     RechenwegAnsicht dreiSchritte;
     dreiSchritte.zeige(probe);
-    const int hoehe = ansicht_->y() - pruefung_->wegteil().height() +
-                      dreiSchritte.zeilenRechteck(2).bottom() + 1 +
+    const int hoehe = ansicht_->y() + dreiSchritte.zeilenRechteck(2).bottom() + 1 +
                       dreiSchritte.zeilenRechteck(0).top() + 2 * rolle_->frameWidth();
     return Fensterstellung::mindestgroesse(*this, {{rolle_, hoehe}});
 }

@@ -84,6 +84,7 @@ private slots:
     void geprueft();
     void abgeschriebeneAufgabeIstNichtFertig();
     void antwortfelderZaehlenVorDemLetztenTeil();
+    void geschlossenerWegZaehltNicht();
     void falscherSchrittHervorgehobenMitVergleich_data();
     void falscherSchrittHervorgehobenMitVergleich();
     void tippenUndAndereAufgabeLoeschenMarken();
@@ -213,6 +214,26 @@ void TstMeinRechenweg::falscherSchrittHervorgehobenMitVergleich_data() {
     QTest::newRow("zweimal falsch, Ergebnis richtig") << "1/2 + 1/3\n= 2/5\n= 5/6";
 }
 
+// Closed by its title's check box, the group leaves the check to the answer
+// and keeps its lines for Alt+M.
+void TstMeinRechenweg::geschlossenerWegZaehltNicht() {
+    MeinWeg f;
+    f.beginne();
+    tippeZeilen(f.feld(), "1/2 + 1/3\n= 5/6");
+    QTest::keyClick(f.feld(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), &f.gruppe());
+    QTest::keyClick(&f.gruppe(), Qt::Key_Space);
+    QVERIFY(!f.gruppe().isVisible());
+    QSignalSpy wege(&f.rechenweg(), &RechenwegFenster::wegGeprueft);
+    f.tippeAntwort({{"Zähler", "2"}, {"Nenner", "5"}});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(f.urteil()->text().contains("Leider falsch."));
+    QCOMPARE(wege.size(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::AltModifier);
+    QVERIFY(f.gruppe().isVisible());
+    QCOMPARE(f.feld()->toPlainText(), QStringLiteral("1/2 + 1/3\n= 5/6"));
+}
+
 // The first wrong part's own step is marked in the steps, and the picture
 // shows the pupil's value against the right one.
 void TstMeinRechenweg::falscherSchrittHervorgehobenMitVergleich() {
@@ -260,15 +281,18 @@ void TstMeinRechenweg::tippenUndAndereAufgabeLoeschenMarken() {
     QVERIFY(!f.urteil()->isVisible());
 }
 
-// Alt+M reaches the lines from the closed window too; Tab goes from the
-// answer and its buttons over the verdict above the lines into them, and
-// on to their checked parts.
+// Alt+M reaches the lines from the closed window too, the group hidden
+// until then shown; Tab goes from the answer and its buttons over the
+// verdict above the lines and the group's check box into them, and on to
+// their checked parts.
 void TstMeinRechenweg::altMOeffnetDasFensterUndTabFolgt() {
     MeinWeg f;
     QVERIFY(f.zeige());
     f.tippeAufgabe(EinHalbPlusEinDrittel);
     QVERIFY(!f.rechenweg().isVisible());
+    QVERIFY(!f.gruppe().isVisibleTo(&f.rechenweg()));
     f.rechenweg().oeffneMeinenRechenweg();
+    QVERIFY(f.gruppe().isVisible());
     QTRY_COMPARE(QApplication::focusWidget(), f.feld());
     QCOMPARE(f.feld()->placeholderText(), QStringLiteral("1/2 + 1/3\n= 3/6 + 2/6\n= 5/6"));
 
@@ -276,13 +300,13 @@ void TstMeinRechenweg::altMOeffnetDasFensterUndTabFolgt() {
     QTest::keyClick(f.feld(), Qt::Key_Return, Qt::ControlModifier);
     klicke(f.antwortfeld("Nenner"));
     QStringList folge;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 8; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* w = QApplication::focusWidget();
         folge << (w->objectName().isEmpty() ? name(w) : w->objectName());
     }
     QCOMPARE(folge, (QStringList{"bPruefen", "bVorlesen", "Bewertung", "erstNachPruefen",
-                                 "MeinRechenwegFeld", "Wegzeile", "Wegzeile"}));
+                                 "MeinRechenweg", "MeinRechenwegFeld", "Wegzeile", "Wegzeile"}));
     QCOMPARE(f.feld()->toPlainText(), QStringLiteral("1/2 + 1/3\n= 5/6"));
 }
 
