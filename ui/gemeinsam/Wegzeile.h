@@ -30,6 +30,8 @@ public:
 
     // The mark as shown: sign, words and note.
     const QString& markenText() const { return markenText_; }
+    // Whether the mark is a cross: wrong, not readable or not the task.
+    bool gekreuzt() const { return farbe_ == Rechenweg::Urteil::Falsch; }
 
     // Where the part's fractions and its mark are drawn at the current width.
     QRectF formelRechteck() const;

@@ -16,6 +16,7 @@
 #include "rechenweg/loesung/Zeilenbau.h"
 #include "ui/gemeinsam/Fensterstellung.h"
 #include "ui/gemeinsam/MeinRechenwegFeld.h"
+#include "ui/gemeinsam/Wegzeile.h"
 #include "ui/rechenweg/Antwortpruefung.h"
 #include "ui/rechenweg/Bildteil.h"
 #include "ui/rechenweg/RechenwegAnsicht.h"
@@ -92,6 +93,14 @@ RechenwegFenster::RechenwegFenster(QWidget* hauptfenster, MeinParserXY_Math::Ter
                 emit antwortGeprueft(aufgabe, antwort, bewertung, 0);
             });
     connect(pruefung_, &Antwortpruefung::wegGeprueft, this, &RechenwegFenster::wegGeprueft);
+    // The pupil's first crossed line comes into view after the marked step.
+    connect(pruefung_, &Antwortpruefung::wegGeprueft, this, [this] {
+        for (Wegzeile* zeile : meinWeg().wegzeilen()) {
+            if (!zeile->gekreuzt()) continue;
+            rolle_->zeigeFlaeche(QRect(zeile->mapTo(rolle_->widget(), QPoint()), zeile->size()));
+            return;
+        }
+    });
     connect(&meinWeg(), &MeinRechenwegFeld::bearbeitet, this, [this](const QString& weg) {
         if (zeile_ > 0) emit zeilenwegGeaendert(zeile_, weg);
     });

@@ -234,8 +234,9 @@ void TstMeinRechenweg::geschlossenerWegZaehltNicht() {
     QCOMPARE(f.feld()->toPlainText(), QStringLiteral("1/2 + 1/3\n= 5/6"));
 }
 
-// The first wrong part's own step is marked in the steps, and the picture
-// shows the pupil's value against the right one.
+// The first wrong part's own step is marked in the steps, the picture
+// shows the pupil's value against the right one, and the wrong line is in
+// sight.
 void TstMeinRechenweg::falscherSchrittHervorgehobenMitVergleich() {
     QFETCH(QString, weg);
     MeinWeg f;
@@ -245,6 +246,18 @@ void TstMeinRechenweg::falscherSchrittHervorgehobenMitVergleich() {
     const Rechenweg::Teilurteil soll = f.erwartet(weg).urteile.at(1);
     QVERIFY(soll.schritt >= 0);
     QCOMPARE(f.ansicht().hervorgehoben(), soll.schritt);
+    // The crossed line stands in sight, below the verdict kept on top.
+    auto* rolle = f.rechenweg().findChild<QScrollArea*>("RechenwegRolle");
+    Wegzeile* falsch = f.gruppe().wegzeilen().at(1);
+    const QRect ort(falsch->mapTo(rolle->viewport(), QPoint()), falsch->size());
+    const int unterUrteil = f.urteil()->parentWidget()->mapTo(rolle->viewport(), QPoint()).y() +
+                            f.urteil()->parentWidget()->height();
+    QVERIFY2(ort.top() >= unterUrteil && ort.bottom() < rolle->viewport()->height(),
+             qPrintable(QString("%1 bis %2 unter %3 in %4")
+                            .arg(ort.top())
+                            .arg(ort.bottom())
+                            .arg(unterUrteil)
+                            .arg(rolle->viewport()->height())));
     QVERIFY(soll.richtigerBruch && soll.schuelerBruch);
     QWidget* bild = nullptr;
     for (QWidget* w : f.rechenweg().findChildren<QWidget*>())
