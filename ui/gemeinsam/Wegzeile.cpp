@@ -124,7 +124,18 @@ Wegzeile::Wegzeile(const Rechenweg::Schulteil& teil, const Rechenweg::Teilurteil
         zeile.push_back({Rechenweg::Text{teil.text}});
     }
     ganz_ = satz_.setze(zeile);
-    for (const Rechenweg::Zeile& stueck : zerlege(zeile)) stuecke_.push_back(satz_.setze(stueck));
+    // A later piece's operator stands apart from its operand, as between
+    // two operands, not close as a sign.
+    const qreal luecke = QFontMetricsF(formelSchrift_).horizontalAdvance(QLatin1Char(' '));
+    for (const Rechenweg::Zeile& stueck : zerlege(zeile)) {
+        if (stuecke_.empty() || stueck.size() < 2 || !istRechenzeichen(stueck.front())) {
+            stuecke_.push_back(satz_.setze(stueck));
+            continue;
+        }
+        Kasten kasten = satz_.setze({stueck.front()});
+        kasten.haengeAn(satz_.setze(Rechenweg::Zeile(stueck.begin() + 1, stueck.end())), luecke);
+        stuecke_.push_back(std::move(kasten));
+    }
 }
 
 Wegzeile::Plan Wegzeile::plane(int breite) const {
