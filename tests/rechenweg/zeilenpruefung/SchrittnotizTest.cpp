@@ -40,6 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
         Schritt{"3/4", "15/20", "erweitert mit 5"}, Schritt{"12/16", "3/4", "gekürzt durch 4"},
         Schritt{"12/16", "(12 : 4)/(16 : 4)", "gekürzt durch 4"},
         Schritt{"3/4", "(3 · 5)/(4 · 5)", "erweitert mit 5"},
+        Schritt{"3/4", "(3 · 1)/(4 · 1)", "erweitert mit 1"},
+        Schritt{"0 4/8", "4/8", "in einen Bruch umgewandelt"},
         Schritt{"−3/4", "(−3 · 5)/(4 · 5)", "erweitert mit 5"},
         Schritt{"6/3", "2", "gekürzt durch 3"},
         Schritt{"1/2 + 1/3", "3/6 + 2/6", "auf den Hauptnenner 6 gebracht"},
@@ -63,15 +65,19 @@ INSTANTIATE_TEST_SUITE_P(
         Schritt{"1/2 + 1/3 · 3", "1/2 + 1", "Punkt vor Strich"},
         Schritt{"7 : 3 − 1/6", "7/3 − 1/6", "Punkt vor Strich"},
         Schritt{"2 · 3 + 4 · 5", "6 + 20", "Punkt vor Strich"},
+        Schritt{"1 + 2 · 3 · 4", "1 + 6 · 4", "Punkt vor Strich"},
+        Schritt{"2 · 3 · 4", "6 · 4", "multipliziert"},
         Schritt{"7/4", "1 3/4", "in eine gemischte Zahl umgewandelt"},
         Schritt{"−7/4", "−1 3/4", "in eine gemischte Zahl umgewandelt"},
         Schritt{"2 3/4", "11/4", "in einen Bruch umgewandelt"},
+        Schritt{"2 1/2 · 1 1/3", "5/2 · 4/3", "in Brüche umgewandelt"},
         Schritt{"−2 3/4", "−(2 · 4 + 3)/4", "in einen Bruch umgewandelt"},
         Schritt{"1 2/4", "1 1/2", "gekürzt durch 2"},
         Schritt{"(2 + 3) · 4 − 1", "5 · 4 − 1", "Klammer ausgerechnet"},
         Schritt{"−(2 + 3/4)", "−(11/4)", "Klammer ausgerechnet"},
         Schritt{"(−3)/4", "−3/4", "Vorzeichen nach vorn gezogen"},
         Schritt{"−3/(−4)", "3/4", "Vorzeichen zusammengefasst"},
+        Schritt{"12 + (−(−2))", "12 + 2", "Vorzeichen zusammengefasst"},
         Schritt{"12/1", "12", "als ganze Zahl geschrieben"},
         Schritt{"(−6 · 5)/(8 · 5) − ((−5 · 8)/(5 · 8))", "−30/40 − (−40/40)", "ausgerechnet"},
         Schritt{"3/(−4) + 1", "−3/4 + 1", "Vorzeichen nach vorn gezogen"},
@@ -90,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         Schritt{"2/3 · 3/4", "1/2", "multipliziert und gekürzt"},
         Schritt{"3/4 : 1/8", "6", "mit dem Kehrwert multipliziert und gekürzt"},
         Schritt{"3/4 : 9/8", "1 · 2/3", "Kehrwert gebildet und über Kreuz gekürzt"},
-        Schritt{"1 1/2 + 1 1/4", "11/4", "in einen Bruch umgewandelt, erweitert und addiert"},
+        Schritt{"1 1/2 + 1 1/4", "11/4", "in Brüche umgewandelt, erweitert und addiert"},
         Schritt{"3/4 + 3/4", "1 1/2", "addiert, gekürzt und in eine gemischte Zahl umgewandelt"},
         Schritt{"1/2 + 1/3 + 1/6", "5/6 + 1/6", "erweitert und addiert"},
         Schritt{"1/2 + 1/3 + 1/4", "1/2 + 7/12", "erweitert und addiert"}));
@@ -99,8 +105,46 @@ INSTANTIATE_TEST_SUITE_P(
 // school operation.
 INSTANTIATE_TEST_SUITE_P(NichtsZuNennen, Schrittnotiz,
                          testing::Values(Schritt{"3/4", "3/4", ""}, Schritt{"3/4", "(3/4)", ""},
+                                         Schritt{"−(1/28)", "−1/28", ""},
+                                         Schritt{"5 · (−(0))", "5 · 0", ""},
                                          Schritt{"1/2 + 1/2", "1/4 · 4", ""},
                                          Schritt{"1/2 · 4/3", "2/2 · 2/3", ""},
                                          Schritt{"6/8", "9/12", ""}, Schritt{"3/4", "5/6", ""}));
+
+}  // namespace
+
+namespace {
+
+// A pasted line of thousands of operations is compared without running out
+// of stack; from its length on it gets no note.
+TEST(SchrittnotizGrenze, LangeTeileOhneAbsturz) {
+    struct Lang {
+        const char* vorher;
+        const char* nachher;
+        const char* glied;  // repeated after both
+        const char* notiz;  // for a part of about 2000 nodes
+    };
+    const Lang faelle[] = {{"1/2 + 1/3", "5/6", " + 1", "erweitert und addiert"},
+                           {"−(2", "(−2", " · 1", "Vorzeichen nach vorn gezogen"}};
+    for (const Lang& fall : faelle) {
+        for (const int anzahl : {990, 50000}) {
+            std::string vorher = fall.vorher;
+            std::string nachher = fall.nachher;
+            for (int i = 0; i < anzahl; ++i) {
+                vorher += fall.glied;
+                nachher += fall.glied;
+            }
+            if (vorher.starts_with("−(")) {
+                vorher += ")";
+                nachher += ")";
+            }
+            const Schulteil a = leseSchulterm(vorher);
+            const Schulteil b = leseSchulterm(nachher);
+            ASSERT_TRUE(a.term && b.term) << a.fehler << b.fehler;
+            EXPECT_EQ(schrittnotiz(*a.term, *b.term), anzahl < 1000 ? fall.notiz : "")
+                << fall.vorher << fall.glied << " … = " << fall.nachher << fall.glied << " …";
+        }
+    }
+}
 
 }  // namespace
