@@ -128,8 +128,8 @@ void MeinRechenwegFeld::benenne() {
     zusammenfassung_->setAccessibleName(gesprochen(urteil_->zusammenfassung, sprechweise_));
 }
 
-std::vector<QWidget*> MeinRechenwegFeld::tabfolge() const {
-    std::vector<QWidget*> folge{const_cast<MeinRechenwegFeld*>(this), feld_};
+std::vector<QWidget*> MeinRechenwegFeld::tabfolge() {
+    std::vector<QWidget*> folge{this, feld_};
     folge.insert(folge.end(), wegzeilen_.begin(), wegzeilen_.end());
     return folge;
 }

@@ -58,7 +58,7 @@ public:
 
     // The Tab stops in order: the title's check box, the field, then the
     // checked parts.
-    std::vector<QWidget*> tabfolge() const;
+    std::vector<QWidget*> tabfolge();
 
 signals:
     // The pupil changed the lines.
