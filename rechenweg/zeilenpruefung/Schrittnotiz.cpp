@@ -67,7 +67,9 @@ private:
         const Schulknoten& a = vk(i);
         const Schulknoten& b = nk(j);
         if (a.art == Schulknotenart::Klammer) {
-            if (umfeld != Umfeld::Oben && zahlform(n_, j) && !zahlform(v_, i))
+            const Schulknotenart innen = vk(ohneKlammer(v_, i)).art;
+            if (umfeld != Umfeld::Oben && zahlform(n_, j) &&
+                (istStrichrechnung(innen) || istPunktrechnung(innen)))
                 return merke(Notizart::Klammer);
             if (b.art == Schulknotenart::Klammer)
                 return vergleiche(a.links, b.links, Umfeld::Sonst);
