@@ -95,11 +95,12 @@ std::string notizAus(std::vector<Teilschritt> schritte) {
         return a.art == b.art && a.zahl == b.zahl;
     };
     schritte.erase(std::unique(schritte.begin(), schritte.end(), gleich), schritte.end());
-    // Signs moved and signs taken together are one sign step.
-    const auto vorzeichenregel = [](const Teilschritt& s) {
-        return s.art == Notizart::Vorzeichenregel;
+    const auto hat = [&](Notizart art) {
+        return std::any_of(schritte.begin(), schritte.end(),
+                           [art](const Teilschritt& s) { return s.art == art; });
     };
-    if (std::any_of(schritte.begin(), schritte.end(), vorzeichenregel))
+    // Signs moved and signs taken together are one sign step.
+    if (hat(Notizart::Vorzeichenregel))
         std::erase_if(schritte, [](const Teilschritt& s) { return s.art == Notizart::Vorzeichen; });
     if (schritte.empty()) return {};
     if (schritte.size() == 1) return allein(schritte.front());
