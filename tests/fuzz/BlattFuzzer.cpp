@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Blatt::Aufgabenblatt& blatt = *gelesen.blatt;
     Blatt::pruefeAlle(blatt, engine);
     for (const Blatt::Aufgabenzeile& zeile : blatt.zeilen())
-        FUZZ_REQUIRE(zeile.wegurteil.has_value() == Blatt::hatRechenweg(zeile));
+        FUZZ_REQUIRE((zeile.wegurteil != nullptr) == Blatt::hatRechenweg(zeile));
     const Blatt::Zusammenfassung zusammenfassung = Blatt::fasseZusammen(blatt);
     FUZZ_REQUIRE(zusammenfassung.aufgaben == static_cast<int>(blatt.zeilen().size()));
     FUZZ_REQUIRE(!Blatt::zusammenfassungstext(zusammenfassung).empty());

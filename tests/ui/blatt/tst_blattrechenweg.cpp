@@ -16,6 +16,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
 
 #include "Dateiinhalt.h"
 #include "Dialoge.h"
@@ -25,6 +27,7 @@
 #include "tests/ui/blatt/Blattbedienung.h"
 #include "ui/blatt/BlattFenster.h"
 #include "ui/blatt/BlattZeile.h"
+#include "ui/blatt/Blattablage.h"
 #include "ui/gemeinsam/MeinRechenwegFeld.h"
 #include "ui/rechenweg/RechenwegFenster.h"
 
@@ -51,6 +54,16 @@ void tippeZeilen(const QString& text) {
 }
 
 QString name(QWidget& w) { return vorgelesen(&w, QAccessible::Name); }
+
+// Whether one of the automatic copies in the data folder holds the text.
+bool kopieEnthaelt(const QByteArray& text) {
+    const QDir ordner(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const QStringList kopien =
+        ordner.entryList({QStringLiteral("Sicherung*.quotano")}, QDir::Files);
+    return std::any_of(kopien.begin(), kopien.end(), [&](const QString& kopie) {
+        return inhaltVon(ordner.filePath(kopie)).contains(text);
+    });
+}
 
 struct MitRechenweg : MitBlatt {
     QTemporaryDir ordner;
@@ -122,6 +135,8 @@ void TestBlattRechenweg::zeilenweg() {
     QCOMPARE(name(f.zeile(0).meinRechenweg()),
              QStringLiteral("Aufgabe 1: Mein Rechenweg, noch leer"));
     QSignalSpy wege(&f.blatt(), &BlattFenster::wegGeprueft);
+    // The automatic copy is due 50 ms after a change, not a second as in the program.
+    f.blatt().findChild<Blattablage*>()->findChild<QTimer*>()->setInterval(50);
 
     QVERIFY(f.oeffneMeinenRechenweg(0));
     QCOMPARE(f.rechenweg().windowTitle(),
@@ -133,6 +148,7 @@ void TestBlattRechenweg::zeilenweg() {
     QCOMPARE(f.zeile(0).meinRechenweg().text(), QStringLiteral("Mein Rechenweg (4 Zeilen)"));
     QCOMPARE(name(f.zeile(0).meinRechenweg()),
              QStringLiteral("Aufgabe 1: Mein Rechenweg, 4 Zeilen"));
+    QTRY_VERIFY(kopieEnthaelt(R"("rechenweg": "1/2 + 1/3\n= 3/6 + 2/6\n= 5/12\n= 10/24")"));
 
     // The second row by a click on its button.
     f.zurueckZumBlatt();
