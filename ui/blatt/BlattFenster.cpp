@@ -241,7 +241,7 @@ void BlattFenster::meldeGewaehlteZeile() {
     const auto i = static_cast<std::size_t>(index);
     const Blatt::Aufgabenzeile& zeile = blatt_.zeilen()[i];
     emit zeileGewaehlt(index + 1, loesungen_[i], zeile.antwort, zeile.bewertung,
-                       QString::fromStdString(zeile.rechenweg));
+                       QString::fromStdString(zeile.rechenweg), zeile.wegurteil);
 }
 
 void BlattFenster::blattGeaendert() {

@@ -70,13 +70,14 @@ public:
 
 signals:
     // The selected row (1-based number) with its solution, the pupil's
-    // answer, its verdict and the pupil's own lines, whenever the row, its
-    // answer or its verdict changes (not for lines that came from the
-    // Rechenweg window).
+    // answer, its verdict, the pupil's own lines and their verdict (none
+    // while unchecked), whenever the row, its answer or its verdicts change
+    // (not for lines that came from the Rechenweg window).
     void zeileGewaehlt(int nummer, const Rechenweg::Loesung& loesung,
                        const Rechenweg::Antwort& antwort,
                        const std::optional<Rechenweg::Bewertung>& bewertung,
-                       const QString& rechenweg);
+                       const QString& rechenweg,
+                       const std::shared_ptr<const Rechenweg::Wegurteil>& wegurteil);
     // "Rechenweg" (F2): the Rechenweg window is to show the selected row.
     void rechenwegVerlangt();
     // "Mein Rechenweg" (Alt+M, or the row's button): the Rechenweg window is

@@ -6,6 +6,7 @@
 
 #include "ui/blatt/BlattFenster.h"
 #include "ui/blatt/Blattablage.h"
+#include "ui/gemeinsam/MeinRechenwegFeld.h"
 #include "ui/gemeinsam/Personwahl.h"
 #include "ui/hauptfenster/TForm1.h"
 #include "ui/rechenweg/RechenwegFenster.h"
@@ -55,12 +56,15 @@ void TForm1::oeffneBlattNachAbsturz() {
 void TForm1::zeigeBlattzeile(int nummer, const Rechenweg::Loesung& loesung,
                              const Rechenweg::Antwort& antwort,
                              const std::optional<Rechenweg::Bewertung>& bewertung,
-                             const QString& rechenweg) {
+                             const QString& rechenweg,
+                             const std::shared_ptr<const Rechenweg::Wegurteil>& wegurteil) {
     if (!rechenwegOffen()) return;
     // The lines typed there for the row go back to the sheet.
     connect(rechenweg_, &RechenwegFenster::zeilenwegGeaendert, blatt_,
             &BlattFenster::setzeRechenweg, Qt::UniqueConnection);
     rechenweg_->zeigeZeile(nummer, loesung, antwort, bewertung, rechenweg);
+    // Checked with "Alle prüfen", the lines come with their marks.
+    if (wegurteil != nullptr) rechenweg_->meinWeg().zeigeUrteil(*wegurteil);
 }
 
 void TForm1::closeEvent(QCloseEvent* ereignis) {

@@ -174,12 +174,16 @@ void TestBlattRechenweg::zeilenweg() {
              qPrintable(f.zusammenfassung()));
     QCOMPARE(wege.size(), 2);
 
-    // Typed again, the row's mark goes until the next check.
+    // Opened again, the lines come with the marks of the check; typed
+    // again, the row's mark goes until the next check.
     QVERIFY(f.oeffneMeinenRechenweg(0));
     QCOMPARE(f.wegfeld().toPlainText(), Folgefehler);
+    QVERIFY(f.rechenweg().meinWeg().hatUrteil());
+    QCOMPARE(f.rechenweg().meinWeg().wegzeilen().size(), std::size_t(4));
     QTest::keyClick(&f.wegfeld(), Qt::Key_End, Qt::ControlModifier);
     taste(Qt::Key_Backspace);
     QVERIFY(f.zeile(0).wegmarke().isHidden());
+    QVERIFY(!f.rechenweg().meinWeg().hatUrteil());
     QVERIFY(!f.zeile(1).wegmarke().isHidden());
     QCOMPARE(name(f.zeile(0).urteil()), QStringLiteral("Aufgabe 1: nicht geprüft"));
     QCOMPARE(f.dialoge.rest(), QString());
