@@ -23,11 +23,17 @@ constexpr int MeisteZeilen = 10;
 
 MeinRechenwegFeld::MeinRechenwegFeld(QWidget* parent)
     : QGroupBox(QStringLiteral("Mein Rechenweg"), parent),
-      feld_(new QPlainTextEdit(this)),
-      zeilenteil_(new QWidget(this)),
+      inhalt_(new QWidget(this)),
+      feld_(new QPlainTextEdit(inhalt_)),
+      zeilenteil_(new QWidget(inhalt_)),
       zeilen_(new QVBoxLayout(zeilenteil_)),
-      zusammenfassung_(new QLabel(this)) {
+      zusammenfassung_(new QLabel(inhalt_)) {
     setObjectName(QStringLiteral("MeinRechenweg"));
+    setCheckable(true);
+    setChecked(true);
+    setToolTip(
+        QStringLiteral("Tippe deine Rechnung wie im Heft ein; jede Zeile wird geprüft (Alt+M)."));
+    connect(this, &QGroupBox::toggled, inhalt_, &QWidget::setVisible);
     feld_->setObjectName(QStringLiteral("MeinRechenwegFeld"));
     feld_->setAccessibleName(QStringLiteral("Mein Rechenweg"));
     feld_->setAccessibleDescription(
@@ -52,10 +58,13 @@ MeinRechenwegFeld::MeinRechenwegFeld(QWidget* parent)
     zusammenfassung_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     zusammenfassung_->hide();
 
+    auto* innen = new QVBoxLayout(inhalt_);
+    innen->setContentsMargins(0, 0, 0, 0);
+    innen->addWidget(feld_);
+    innen->addWidget(zeilenteil_);
+    innen->addWidget(zusammenfassung_);
     auto* anordnung = new QVBoxLayout(this);
-    anordnung->addWidget(feld_);
-    anordnung->addWidget(zeilenteil_);
-    anordnung->addWidget(zusammenfassung_);
+    anordnung->addWidget(inhalt_);
     passeHoeheAn();
 }
 
@@ -120,7 +129,7 @@ void MeinRechenwegFeld::benenne() {
 }
 
 std::vector<QWidget*> MeinRechenwegFeld::tabfolge() const {
-    std::vector<QWidget*> folge{feld_};
+    std::vector<QWidget*> folge{const_cast<MeinRechenwegFeld*>(this), feld_};
     folge.insert(folge.end(), wegzeilen_.begin(), wegzeilen_.end());
     return folge;
 }

@@ -24,7 +24,8 @@ struct Wegurteil;
 // teacher's line under them. Tab leaves the field; Ctrl+Enter in it asks for
 // the check. Each checked part tells screen readers in spoken German what
 // stands there, its mark and note. Typing clears the marks, which belong to
-// the lines as they were checked.
+// the lines as they were checked. The group folds up to its title by the
+// check box there (it is open unless told otherwise).
 class MeinRechenwegFeld : public QGroupBox {
     Q_OBJECT
 public:
@@ -55,7 +56,8 @@ public:
     // Without the teacher's line, for a window whose verdict shows it.
     void setzeOhneZusammenfassung(bool ohne);
 
-    // The Tab stops in order: the field, then the checked parts.
+    // The Tab stops in order: the title's check box, the field, then the
+    // checked parts.
     std::vector<QWidget*> tabfolge() const;
 
 signals:
@@ -72,6 +74,7 @@ private:
     void passeHoeheAn();
     void benenne();
 
+    QWidget* inhalt_;
     QPlainTextEdit* feld_;
     QWidget* zeilenteil_;
     QVBoxLayout* zeilen_;

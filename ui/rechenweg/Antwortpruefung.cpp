@@ -105,8 +105,13 @@ Antwortpruefung::Antwortpruefung(MeinParserXY_Math::TermEngine& engine)
     auto* weg = new QVBoxLayout(wegteil_);
     weg->setContentsMargins(8, 4, 8, 4);
     weg->addWidget(meinWeg_);
-    // The verdict above shows the teacher's line.
+    // The verdict above shows the teacher's line. Until asked for, the group
+    // leaves the steps their room; its title's check box closes it again.
     meinWeg_->setzeOhneZusammenfassung(true);
+    wegteil_->hide();
+    connect(meinWeg_, &QGroupBox::toggled, wegteil_, [this](bool an) {
+        if (!an) wegteil_->hide();
+    });
     baueFelder();
 }
 
@@ -146,6 +151,7 @@ void Antwortpruefung::zeigeAntwort(const Rechenweg::Loesung& loesung,
     emit hervorhebungGewuenscht(-1);
     felder_->setzeAntwort(antwort);
     meinWeg_->setzeText(weg);
+    if (!weg.isEmpty()) oeffneWeg();
     if (bewertung) {
         uebernimm(*bewertung);
     } else if (!schritteSichtbar()) {
@@ -155,7 +161,7 @@ void Antwortpruefung::zeigeAntwort(const Rechenweg::Loesung& loesung,
 
 void Antwortpruefung::pruefe() {
     const Rechenweg::Antwort antwort = felder_->antwort();
-    if (!meinWeg_->text().trimmed().isEmpty()) {
+    if (wegOffen() && !meinWeg_->text().trimmed().isEmpty()) {
         pruefeMitWeg(antwort);
         return;
     }
@@ -214,6 +220,13 @@ void Antwortpruefung::pruefeMitWeg(const Rechenweg::Antwort& antwort) {
     }
     emit geprueft(loesung_.aufgabe, beantwortet, weg.ergebnis);
 }
+
+void Antwortpruefung::oeffneWeg() {
+    meinWeg_->setChecked(true);
+    wegteil_->show();
+}
+
+bool Antwortpruefung::wegOffen() const { return !wegteil_->isHidden() && meinWeg_->isChecked(); }
 
 void Antwortpruefung::zeigeEingabefehler(const Rechenweg::Bewertung& bewertung) {
     Zahlenfeld* feld = felder_->felder().at(static_cast<std::size_t>(bewertung.feld));

@@ -24,15 +24,15 @@ class QPushButton;
 // "Dein Ergebnis:" at the top of the Rechenweg window: the fields of the
 // pupil's own result, stacked as a (mixed) fraction, and the button
 // "Prüfen"; the verdict and the option live in urteilsteil(), the group
-// "Mein Rechenweg" in wegteil(), which the window places below. Enter in a field or on the
-// button, or Ctrl+Enter in the lines, checks the lines and the answer
-// together (the last part counts as the answer while the fields are empty),
-// and the verdict sums the lines up; the keyboard
-// focus then moves to the verdict, so a screen reader reads it out. The
-// verdict's step is to be highlighted in the window. With the remembered option "Rechenweg
-// erst nach dem Prüfen zeigen" the steps are to stay covered until an answer
-// to the current task has been checked. What it wants of the window it
-// reports by signals, which the window connects.
+// "Mein Rechenweg" in wegteil(), which the window places below; the group
+// is shown for lines given or when asked for, and its title's check box
+// closes it. Enter in a field or on the button, or Ctrl+Enter in the lines,
+// checks the lines of the open group and the answer together (the last part counts as the answer
+// while the fields are empty), and the verdict sums the lines up; the keyboard focus then moves to
+// the verdict, so a screen reader reads it out. The verdict's step is to be highlighted in the
+// window. With the remembered option "Rechenweg erst nach dem Prüfen zeigen" the steps are to stay
+// covered until an answer to the current task has been checked. What it
+// wants of the window it reports by signals, which the window connects.
 class Antwortpruefung : public QWidget {
     Q_OBJECT
 public:
@@ -65,6 +65,9 @@ public:
     QWidget& urteilsteil() { return *urteilsteil_; }
     QWidget& wegteil() { return *wegteil_; }
     MeinRechenwegFeld& meinWeg() { return *meinWeg_; }
+    // Shows the group "Mein Rechenweg".
+    void oeffneWeg();
+    bool wegOffen() const;
 
     // Places the widget at the right end of the answer's row, after
     // "Prüfen" in the Tab order.

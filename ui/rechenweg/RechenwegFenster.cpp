@@ -16,6 +16,7 @@
 #include "rechenweg/loesung/Zeilenbau.h"
 #include "ui/gemeinsam/Fensterstellung.h"
 #include "ui/gemeinsam/MeinRechenwegFeld.h"
+#include "ui/gemeinsam/Wegzeile.h"
 #include "ui/rechenweg/Antwortpruefung.h"
 #include "ui/rechenweg/Bildteil.h"
 #include "ui/rechenweg/RechenwegAnsicht.h"
@@ -92,6 +93,14 @@ RechenwegFenster::RechenwegFenster(QWidget* hauptfenster, MeinParserXY_Math::Ter
                 emit antwortGeprueft(aufgabe, antwort, bewertung, 0);
             });
     connect(pruefung_, &Antwortpruefung::wegGeprueft, this, &RechenwegFenster::wegGeprueft);
+    // The pupil's first crossed line comes into view after the marked step.
+    connect(pruefung_, &Antwortpruefung::wegGeprueft, this, [this] {
+        for (Wegzeile* zeile : meinWeg().wegzeilen()) {
+            if (!zeile->gekreuzt()) continue;
+            rolle_->zeigeFlaeche(QRect(zeile->mapTo(rolle_->widget(), QPoint()), zeile->size()));
+            return;
+        }
+    });
     connect(&meinWeg(), &MeinRechenwegFeld::bearbeitet, this, [this](const QString& weg) {
         if (zeile_ > 0) emit zeilenwegGeaendert(zeile_, weg);
     });
@@ -285,6 +294,7 @@ void RechenwegFenster::oeffneMeinenRechenweg() {
     oeffne();
     raise();
     activateWindow();
+    pruefung_->oeffneWeg();
     meinWeg().feld().setFocus(Qt::ShortcutFocusReason);
 }
 
@@ -348,8 +358,8 @@ void RechenwegFenster::stelleHin() {
 }
 
 // With room for three steps of a solution below what stands above them in
-// the scrolling part, but for the group "Mein Rechenweg": in a window that
-// small it scrolls with the steps.
+// the scrolling part; the group "Mein Rechenweg", shown when asked for,
+// scrolls with the steps.
 QSize RechenwegFenster::mindestgroesse() {
     Rechenweg::Loesung probe;
     for (const auto& [z, n] : {std::pair{6, 8}, {3, 4}, {3, 4}})
@@ -357,8 +367,7 @@ QSize RechenwegFenster::mindestgroesse() {
             {Rechenweg::Schrittart::Aufgabe, {Rechenweg::bruch(z, n)}, "Den Bruch kürzen"});
     RechenwegAnsicht dreiSchritte;
     dreiSchritte.zeige(probe);
-    const int hoehe = ansicht_->y() - pruefung_->wegteil().height() +
-                      dreiSchritte.zeilenRechteck(2).bottom() + 1 +
+    const int hoehe = ansicht_->y() + dreiSchritte.zeilenRechteck(2).bottom() + 1 +
                       dreiSchritte.zeilenRechteck(0).top() + 2 * rolle_->frameWidth();
     return Fensterstellung::mindestgroesse(*this, {{rolle_, hoehe}});
 }

@@ -37,7 +37,6 @@ RechenwegRolle::RechenwegRolle(QWidget& oben, QWidget& mitte, RechenwegAnsicht& 
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* neu) { folgeFokus(neu); });
     oben_.show();
-    mitte_.show();
     ansicht_.show();
     ordne();
 }
@@ -99,8 +98,9 @@ void RechenwegRolle::ordne() {
     obenFest_ = obenHoehe_ * 3 <= viewport()->height() * 2;
     oben_.resize(breite, obenHoehe_);
     if (mitte_.layout() != nullptr) mitte_.layout()->activate();
-    const int mitteHoehe =
-        mitte_.hasHeightForWidth() ? mitte_.heightForWidth(breite) : mitte_.sizeHint().height();
+    const int mitteHoehe = mitte_.isHidden()            ? 0
+                           : mitte_.hasHeightForWidth() ? mitte_.heightForWidth(breite)
+                                                        : mitte_.sizeHint().height();
     mitte_.setGeometry(0, obenHoehe_, breite, mitteHoehe);
     const int darueber = obenHoehe_ + mitteHoehe;
     const QSize inhalt = ansicht_.sizeHint();

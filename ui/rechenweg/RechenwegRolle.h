@@ -9,11 +9,10 @@ class RechenwegAnsicht;
 // (the pupil's own lines) and then the steps. All are laid out at the width
 // of the visible area, so the verdict and the sentences wrap there; only a
 // written row wider than that makes the sheet wider and scrolls sideways.
-// `mitte` scrolls with the steps. `oben` stays at the top of the visible area
-// while the steps scroll under it, as long as it leaves the steps a third of
-// the visible height; a higher one (a long verdict in a small window) scrolls
-// with them and comes into view when it takes the keyboard focus. The steps
-// take the keyboard focus, not the scroll area.
+// `mitte` scrolls with the steps and takes no room while hidden. `oben` stays at the top of the
+// visible area while the steps scroll under it, as long as it leaves the steps a third of the
+// visible height; a higher one (a long verdict in a small window) scrolls with them and comes into
+// view when it takes the keyboard focus. The steps take the keyboard focus, not the scroll area.
 class RechenwegRolle : public QScrollArea {
     Q_OBJECT
 public:

@@ -82,7 +82,10 @@ private slots:
 
     void geprueft_data();
     void geprueft();
+    void abgeschriebeneAufgabeIstNichtFertig();
     void antwortfelderZaehlenVorDemLetztenTeil();
+    void geschlossenerWegZaehltNicht();
+    void falscherSchrittHervorgehobenMitVergleich_data();
     void falscherSchrittHervorgehobenMitVergleich();
     void tippenUndAndereAufgabeLoeschenMarken();
     void altMOeffnetDasFensterUndTabFolgt();
@@ -171,6 +174,24 @@ void TstMeinRechenweg::geprueft() {
     }
 }
 
+// 6/8 copied down alone would be a wrong answer; as a path it is only begun:
+// a neutral verdict, nothing recorded.
+void TstMeinRechenweg::abgeschriebeneAufgabeIstNichtFertig() {
+    MeinWeg f;
+    QVERIFY(f.zeige());
+    f.tippeAufgabe({{"eZ1", "6"}, {"eN1", "8"}});
+    f.oeffneMitF2();
+    f.wechsleZumRechenweg();
+    f.rechenweg().oeffneMeinenRechenweg();
+    QSignalSpy aufgezeichnet(&f.rechenweg(), &RechenwegFenster::antwortGeprueft);
+    tippeZeilen(f.feld(), "6/8");
+    QTest::keyClick(f.feld(), Qt::Key_Return, Qt::ControlModifier);
+    QVERIFY2(f.urteil()->text().startsWith("Du bist noch nicht fertig"),
+             qPrintable(f.urteil()->text()));
+    QCOMPARE(f.gesagt().size(), 1);
+    QCOMPARE(aufgezeichnet.size(), 0);
+}
+
 // Answer fields filled are the answer: the right lines do not make 2/5 right.
 void TstMeinRechenweg::antwortfelderZaehlenVorDemLetztenTeil() {
     MeinWeg f;
@@ -186,17 +207,57 @@ void TstMeinRechenweg::antwortfelderZaehlenVorDemLetztenTeil() {
              (std::vector<std::string>{"", "2", "5"}));
 }
 
-// The first wrong part's own step is marked in the steps, and the picture
-// shows the pupil's value against the right one.
-void TstMeinRechenweg::falscherSchrittHervorgehobenMitVergleich() {
+void TstMeinRechenweg::falscherSchrittHervorgehobenMitVergleich_data() {
+    QTest::addColumn<QString>("weg");
+    QTest::newRow("Folgefehler") << "1/2 + 1/3\n= 2/5\n= 4/10";
+    // The end is right, so the answer's verdict names no step of its own.
+    QTest::newRow("zweimal falsch, Ergebnis richtig") << "1/2 + 1/3\n= 2/5\n= 5/6";
+}
+
+// Closed by its title's check box, the group leaves the check to the answer
+// and keeps its lines for Alt+M.
+void TstMeinRechenweg::geschlossenerWegZaehltNicht() {
     MeinWeg f;
     f.beginne();
-    const QString weg = "1/2 + 1/3\n= 2/5\n= 4/10";
+    tippeZeilen(f.feld(), "1/2 + 1/3\n= 5/6");
+    QTest::keyClick(f.feld(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), &f.gruppe());
+    QTest::keyClick(&f.gruppe(), Qt::Key_Space);
+    QVERIFY(!f.gruppe().isVisible());
+    QSignalSpy wege(&f.rechenweg(), &RechenwegFenster::wegGeprueft);
+    f.tippeAntwort({{"Zähler", "2"}, {"Nenner", "5"}});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(f.urteil()->text().contains("Leider falsch."));
+    QCOMPARE(wege.size(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::AltModifier);
+    QVERIFY(f.gruppe().isVisible());
+    QCOMPARE(f.feld()->toPlainText(), QStringLiteral("1/2 + 1/3\n= 5/6"));
+}
+
+// The first wrong part's own step is marked in the steps, the picture
+// shows the pupil's value against the right one, and the wrong line is in
+// sight.
+void TstMeinRechenweg::falscherSchrittHervorgehobenMitVergleich() {
+    QFETCH(QString, weg);
+    MeinWeg f;
+    f.beginne();
     tippeZeilen(f.feld(), weg);
     QTest::keyClick(f.feld(), Qt::Key_Return, Qt::ControlModifier);
     const Rechenweg::Teilurteil soll = f.erwartet(weg).urteile.at(1);
     QVERIFY(soll.schritt >= 0);
     QCOMPARE(f.ansicht().hervorgehoben(), soll.schritt);
+    // The crossed line stands in sight, below the verdict kept on top.
+    auto* rolle = f.rechenweg().findChild<QScrollArea*>("RechenwegRolle");
+    Wegzeile* falsch = f.gruppe().wegzeilen().at(1);
+    const QRect ort(falsch->mapTo(rolle->viewport(), QPoint()), falsch->size());
+    const int unterUrteil = f.urteil()->parentWidget()->mapTo(rolle->viewport(), QPoint()).y() +
+                            f.urteil()->parentWidget()->height();
+    QVERIFY2(ort.top() >= unterUrteil && ort.bottom() < rolle->viewport()->height(),
+             qPrintable(QString("%1 bis %2 unter %3 in %4")
+                            .arg(ort.top())
+                            .arg(ort.bottom())
+                            .arg(unterUrteil)
+                            .arg(rolle->viewport()->height())));
     QVERIFY(soll.richtigerBruch && soll.schuelerBruch);
     QWidget* bild = nullptr;
     for (QWidget* w : f.rechenweg().findChildren<QWidget*>())
@@ -233,15 +294,18 @@ void TstMeinRechenweg::tippenUndAndereAufgabeLoeschenMarken() {
     QVERIFY(!f.urteil()->isVisible());
 }
 
-// Alt+M reaches the lines from the closed window too; Tab goes from the
-// answer and its buttons over the verdict above the lines into them, and
-// on to their checked parts.
+// Alt+M reaches the lines from the closed window too, the group hidden
+// until then shown; Tab goes from the answer and its buttons over the
+// verdict above the lines and the group's check box into them, and on to
+// their checked parts.
 void TstMeinRechenweg::altMOeffnetDasFensterUndTabFolgt() {
     MeinWeg f;
     QVERIFY(f.zeige());
     f.tippeAufgabe(EinHalbPlusEinDrittel);
     QVERIFY(!f.rechenweg().isVisible());
+    QVERIFY(!f.gruppe().isVisibleTo(&f.rechenweg()));
     f.rechenweg().oeffneMeinenRechenweg();
+    QVERIFY(f.gruppe().isVisible());
     QTRY_COMPARE(QApplication::focusWidget(), f.feld());
     QCOMPARE(f.feld()->placeholderText(), QStringLiteral("1/2 + 1/3\n= 3/6 + 2/6\n= 5/6"));
 
@@ -249,13 +313,13 @@ void TstMeinRechenweg::altMOeffnetDasFensterUndTabFolgt() {
     QTest::keyClick(f.feld(), Qt::Key_Return, Qt::ControlModifier);
     klicke(f.antwortfeld("Nenner"));
     QStringList folge;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 8; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* w = QApplication::focusWidget();
         folge << (w->objectName().isEmpty() ? name(w) : w->objectName());
     }
     QCOMPARE(folge, (QStringList{"bPruefen", "bVorlesen", "Bewertung", "erstNachPruefen",
-                                 "MeinRechenwegFeld", "Wegzeile", "Wegzeile"}));
+                                 "MeinRechenweg", "MeinRechenwegFeld", "Wegzeile", "Wegzeile"}));
     QCOMPARE(f.feld()->toPlainText(), QStringLiteral("1/2 + 1/3\n= 5/6"));
 }
 
@@ -264,7 +328,8 @@ void TstMeinRechenweg::altMOeffnetDasFensterUndTabFolgt() {
 void TstMeinRechenweg::breitesterWertUngeschnitten() {
     MeinWeg f;
     f.beginne();
-    const QString breit = QStringLiteral("−2147483648/2147483647 · (−2147483648/2147483647)");
+    const QString breit = QStringLiteral(
+        "−2147483648/2147483647 · (−2147483648/2147483647) + 2147483647/−2147483648 − 1");
     tippeZeilen(f.feld(), "1/2 + 1/3\n= " + breit + "\n= " + breit + " + 1");
     QTest::keyClick(f.feld(), Qt::Key_Return, Qt::ControlModifier);
     f.rechenweg().resize(f.rechenweg().minimumSize());
@@ -276,7 +341,7 @@ void TstMeinRechenweg::breitesterWertUngeschnitten() {
         QVERIFY2(ort.left() >= 0 && ort.right() < rolle->viewport()->width(),
                  qPrintable(name(zeile)));
         const QRectF innen = QRectF(zeile->rect());
-        QVERIFY(innen.contains(zeile->formelRechteck()));
+        QVERIFY2(innen.contains(zeile->formelRechteck()), qPrintable(name(zeile)));
         QVERIFY2(innen.contains(zeile->markenRechteck()), qPrintable(zeile->markenText()));
         QVERIFY(!zeile->formelRechteck().intersects(zeile->markenRechteck()));
     }
