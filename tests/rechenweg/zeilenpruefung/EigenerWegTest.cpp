@@ -8,7 +8,7 @@
 
 #include "rechenweg/loesung/Klartext.h"
 #include "rechenweg/loesung/Loeser.h"
-#include "rechenweg/zeilenpruefung/Notizterm.h"
+#include "rechenweg/loesung/Zahltext.h"
 #include "rechenweg/zeilenpruefung/Zeilenpruefung.h"
 #include "tests/rechenweg/loesung/Panelwert.h"
 #include "tests/rechenweg/zeilenpruefung/Schultext.h"
@@ -90,17 +90,53 @@ const char* markenname(Marke m) {
     return "?";
 }
 
-// The part is written as the one before, up to blanks and the spelling of signs.
+// The part as written, without its brackets and the minus of 0; "(8)/(2)"
+// is written as 8/2.
+std::string ohneKlammern(const Schulterm& term, std::int32_t i) {
+    const Schulknoten& k = term.knoten[static_cast<std::size_t>(i)];
+    const auto zahlDarin = [&](std::int32_t j) -> const Schulknoten* {
+        while (term.knoten[static_cast<std::size_t>(j)].art == Schulknotenart::Klammer)
+            j = term.knoten[static_cast<std::size_t>(j)].links;
+        const Schulknoten& z = term.knoten[static_cast<std::size_t>(j)];
+        return z.art == Schulknotenart::Zahl ? &z : nullptr;
+    };
+    const auto zahl = [](Gross g) { return zahlAlsText(g); };
+    switch (k.art) {
+        case Schulknotenart::Zahl:
+            return zahl(k.a);
+        case Schulknotenart::Bruch:
+            return zahl(k.a) + "/" + zahl(k.b);
+        case Schulknotenart::Gemischt:
+            return zahl(k.a) + " " + zahl(k.b) + "/" + zahl(k.c);
+        case Schulknotenart::Klammer:
+            return ohneKlammern(term, k.links);
+        case Schulknotenart::Gegenzahl: {
+            const std::string innen = ohneKlammern(term, k.links);
+            return innen == "0" ? innen : "-" + innen;
+        }
+        default:
+            break;
+    }
+    const Schulknoten* oben = zahlDarin(k.links);
+    const Schulknoten* unten = zahlDarin(k.rechts);
+    if (k.art == Schulknotenart::Bruchstrich && oben != nullptr && unten != nullptr)
+        return zahl(oben->a) + "/" + zahl(unten->a);
+    static const char* const zeichen[] = {"", "", "", "+", "-", "*", ":", "/"};
+    return "(" + ohneKlammern(term, k.links) + zeichen[static_cast<int>(k.art)] +
+           ohneKlammern(term, k.rechts) + ")";
+}
+
+// The part is written as the one before, up to blanks, the spelling of
+// signs, brackets and the minus of 0.
 bool wieVorher(const Schulteil& vorher, const Schulteil& teil) {
     return vorher.term && teil.term &&
-           Randnotiz::gleichGeschrieben(*vorher.term, vorher.term->wurzel, *teil.term,
-                                        teil.term->wurzel);
+           ohneKlammern(*vorher.term, vorher.term->wurzel) ==
+               ohneKlammern(*teil.term, teil.term->wurzel);
 }
 
 // Whether the check takes the typed path as right in every part and at its end;
 // a task without a result has no path to type and counts as right.
 bool pruefeEigenenWeg(const Aufgabe& aufgabe, Zufall& zufall, mp::TermEngine& engine) {
-    const bool mitNotiz = aufgabe.panel != Panel::Term;
     const Loesung loesung = loese(aufgabe, engine);
     if (!Pruefhilfe::panelwert(aufgabe, engine).ok) return true;
     const std::optional<std::string> weg = Pruefhilfe::eigenerWeg(loesung, zufall.wahl());
@@ -115,9 +151,8 @@ bool pruefeEigenenWeg(const Aufgabe& aufgabe, Zufall& zufall, mp::TermEngine& en
         EXPECT_EQ(markenname(urteil.urteile[i].marke), std::string(markenname(erwartet)))
             << "Teil " << i + 1 << ": " << urteil.teile[i].text << " — " << urteil.urteile[i].notiz;
         richtig = urteil.urteile[i].marke == erwartet;
-        // Every step of a panel's worked solution has its school words (a
-        // term's step may leave out only a bracket or the minus of 0).
-        if (i > 0 && mitNotiz && !wieVorher(urteil.teile[i - 1], urteil.teile[i])) {
+        // Every step of the worked solution has its school words.
+        if (i > 0 && !wieVorher(urteil.teile[i - 1], urteil.teile[i])) {
             EXPECT_NE(urteil.urteile[i].notiz, "")
                 << urteil.teile[i - 1].text << " = " << urteil.teile[i].text;
         }
