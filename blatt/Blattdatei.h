@@ -20,7 +20,7 @@ namespace Blatt {
 //                  "rechenweg": "1/6 + 1/3\n= 1/6 + 2/6\n= 1/2"}, …]}
 // Field texts are written as the user sees them (anzeigetext) and read as
 // the panels read typed text; verdicts are not kept. "rechenweg" holds the
-// pupil's own lines as typed and is written only for a task that has any
+// pupil's own lines as typed and is written only where they are not empty
 // (format 2 on); a file of format 1 has none and opens as it always did.
 constexpr std::string_view Dateiendung = ".quotano";
 constexpr int Dateiformat = 2;
