@@ -1,7 +1,8 @@
 // One keystroke in the field "Mein Rechenweg" of the real "Rechenweg"
 // window, offscreen, opened beside the main window on 1/2 + 1/3 with the
 // settings of a first run: the key event goes to the field, and the call
-// returns once the queued events are processed, which repaints the window.
+// returns once the queued events are processed and the whole window is
+// repainted.
 // Each iteration alternates typing one character at the end of the lines and
 // deleting it again. Empty/ starts from an empty field, Lines20/ from a path
 // of 20 lines (the field at its largest, scrolled), Checked20/ from the same
@@ -44,14 +45,21 @@ QString TwentyLines() {
     return lines.join(QLatin1Char('\n'));
 }
 
-// Counts the paint events of a widget.
+// Counts the paint events of the widgets of a window.
 class Paints : public QObject {
 public:
+    explicit Paints(QWidget& window) : window_(window) { qApp->installEventFilter(this); }
+    ~Paints() override { qApp->removeEventFilter(this); }
     int count = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++count;
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (event->type() == QEvent::Paint && widget != nullptr && widget->window() == &window_)
+            ++count;
         return false;
     }
+
+private:
+    QWidget& window_;
 };
 
 struct Window {
@@ -75,6 +83,8 @@ struct Window {
         rechenweg.oeffneMeinenRechenweg();
         shown = shown && QTest::qWaitForWindowExposed(&rechenweg) &&
                 QTest::qWaitFor([&] { return QApplication::activeWindow() == &rechenweg; });
+        // Tall enough to show the field at its largest with the steps below.
+        rechenweg.resize(540, 900);
         field = &rechenweg.meinWeg().feld();
     }
 
@@ -95,9 +105,12 @@ struct Window {
     std::size_t Parts() { return form.rechenwegFenster().meinWeg().wegzeilen().size(); }
 };
 
+// The queued events processed, the whole window is painted at once: a
+// field that scrolls may leave its repaint to the next frame otherwise.
 void TypeOnce(QPlainTextEdit* field, bool insert) {
     QTest::keyClick(field, insert ? Qt::Key_0 : Qt::Key_Backspace);
     QCoreApplication::processEvents();
+    field->window()->repaint();
 }
 
 // Refuses to measure a case whose keystrokes do not reach the field, or
@@ -111,8 +124,7 @@ bool CheckCase(const Fall& fall) {
     window.Prepare(fall);
     if (fall.checked) window.Check();
     const std::size_t before = window.Parts();
-    Paints paints;
-    window.field->viewport()->installEventFilter(&paints);
+    Paints paints(*window.field->window());
     TypeOnce(window.field, true);
     const bool typed =
         window.field->toPlainText() == fall.lines + QLatin1Char('0') && paints.count > 0;
