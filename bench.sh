@@ -2,7 +2,8 @@
 # Installs what is missing, builds the benchmarks (build-bench/) and runs
 # them: worst-case reduction against the trial-division search, compile and
 # evaluation of the largest terms, the picture data of a step, the judgement
-# of a pupil's answer, reading a worked path in school notation and checking it line by line, the sheet (generated, checked, saved and opened), one
+# of a pupil's answer, reading a worked path in school notation and checking
+# it line by line, the sheet (generated, checked, saved and opened), one
 # keystroke on the real window and in its field "Mein Rechenweg" and the
 # worksheet PDF (offscreen), recording
 # an answer in the Lernstand file, "Alle prüfen" with the window "Lernstand"

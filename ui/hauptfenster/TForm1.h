@@ -30,6 +30,10 @@ namespace Ui {
 class TForm1;
 }
 
+namespace Rechenweg {
+struct Wegurteil;
+}
+
 // The main window: seven calculation panels over a background picture, the
 // "Ende" button, a menu bar and a three-panel status bar.
 // Every panel is computed once while the window is being built.
@@ -123,7 +127,9 @@ private:
                         const Rechenweg::Bewertung& bewertung, int stufe);
     void zeigeBlattzeile(int nummer, const Rechenweg::Loesung& loesung,
                          const Rechenweg::Antwort& antwort,
-                         const std::optional<Rechenweg::Bewertung>& bewertung);
+                         const std::optional<Rechenweg::Bewertung>& bewertung,
+                         const QString& rechenweg,
+                         const std::shared_ptr<const Rechenweg::Wegurteil>& wegurteil);
 
     void bNachRechtsClick();
     void bNachLinksClick();

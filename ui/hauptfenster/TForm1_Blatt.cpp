@@ -1,11 +1,12 @@
 // The "Aufgabenblatt" window: opened from the menu, fed with the task of the
 // panel the Rechenweg follows, and followed by the Rechenweg window while a
-// row of the sheet is selected.
+// row of the sheet is selected, whose "Mein Rechenweg" holds the row's lines.
 #include <QCloseEvent>
 #include <QTimer>
 
 #include "ui/blatt/BlattFenster.h"
 #include "ui/blatt/Blattablage.h"
+#include "ui/gemeinsam/MeinRechenwegFeld.h"
 #include "ui/gemeinsam/Personwahl.h"
 #include "ui/hauptfenster/TForm1.h"
 #include "ui/rechenweg/RechenwegFenster.h"
@@ -29,6 +30,11 @@ BlattFenster& TForm1::blattFenster() {
             rechenwegFenster().oeffne();
             blatt_->meldeGewaehlteZeile();
         });
+        connect(blatt_, &BlattFenster::meinRechenwegVerlangt, this, [this] {
+            rechenwegFenster().oeffne();
+            blatt_->meldeGewaehlteZeile();
+            rechenweg_->oeffneMeinenRechenweg();
+        });
     }
     return *blatt_;
 }
@@ -49,8 +55,16 @@ void TForm1::oeffneBlattNachAbsturz() {
 
 void TForm1::zeigeBlattzeile(int nummer, const Rechenweg::Loesung& loesung,
                              const Rechenweg::Antwort& antwort,
-                             const std::optional<Rechenweg::Bewertung>& bewertung) {
-    if (rechenwegOffen()) rechenweg_->zeigeZeile(nummer, loesung, antwort, bewertung);
+                             const std::optional<Rechenweg::Bewertung>& bewertung,
+                             const QString& rechenweg,
+                             const std::shared_ptr<const Rechenweg::Wegurteil>& wegurteil) {
+    if (!rechenwegOffen()) return;
+    // The lines typed there for the row go back to the sheet.
+    connect(rechenweg_, &RechenwegFenster::zeilenwegGeaendert, blatt_,
+            &BlattFenster::setzeRechenweg, Qt::UniqueConnection);
+    rechenweg_->zeigeZeile(nummer, loesung, antwort, bewertung, rechenweg);
+    // Checked with "Alle prüfen", the lines come with their marks.
+    if (wegurteil != nullptr) rechenweg_->meinWeg().zeigeUrteil(*wegurteil);
 }
 
 void TForm1::closeEvent(QCloseEvent* ereignis) {
