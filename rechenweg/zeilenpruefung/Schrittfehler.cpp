@@ -8,6 +8,7 @@
 #include "rechenweg/bewertung/Vergleich.h"
 #include "rechenweg/loesung/Bruchrechnung.h"
 #include "rechenweg/loesung/Zahltext.h"
+#include "rechenweg/schreibweise/Termtext.h"
 #include "rechenweg/zeilenpruefung/Randhinweis.h"
 #include "rechenweg/zeilenpruefung/Teilterm.h"
 
@@ -173,10 +174,10 @@ std::optional<Vergleich> alsAufgabe(const Schulteil& vorher, const Schulterm& na
         v.panel = Panel::Kuerzen;
         v.aufgabe = {zahl->z, zahl->n};
     } else {
-        const auto eingabe = alsEingabe(term);
-        if (!eingabe) return std::nullopt;
+        const Termtext eingabe = alsTermtext(term);
+        if (!eingabe.text) return std::nullopt;
         v.panel = Panel::Term;
-        v.term = *eingabe;
+        v.term = *eingabe.text;
         v.termSchulform = vorher.text;
     }
     if (!allePassen(v.aufgabe) || !allePassen(v.ergebnis)) return std::nullopt;

@@ -1,7 +1,5 @@
 #include "rechenweg/zeilenpruefung/Teilterm.h"
 
-#include "rechenweg/loesung/Zahltext.h"
-
 namespace Rechenweg {
 
 namespace {
@@ -23,75 +21,6 @@ std::optional<Wert> gemischtWert(const Schulknoten& k) {
     const auto bruch = wertVon(k.b < 0 ? -k.b : k.b, k.c < 0 ? -k.c : k.c);
     if (!ganz || !bruch) return std::nullopt;
     return k.a < 0 ? minus(*ganz, *bruch) : plus(*ganz, *bruch);
-}
-
-enum class Stellung { Frei, Operand, Divisor };
-
-constexpr int TiefsteKlammerung = 200;
-
-// Operands are printed in brackets where the panel's reader would bind them
-// otherwise than the fraction bar and the school signs do: 2 : 3/4 is
-// "2:(3/4)", a negative operand stands in brackets.
-std::optional<std::string> eingabe(const Schulterm& term, std::int32_t index, Stellung stellung,
-                                   int tiefe = 0) {
-    const Schulknoten* k = knotenAn(term, index);
-    // Deeper than any term the panel reads.
-    if (!k || tiefe > TiefsteKlammerung) return std::nullopt;
-    const auto zahl = [](Gross wert) -> std::optional<std::string> {
-        if (!passt32(wert)) return std::nullopt;
-        return zahlAlsText(wert);
-    };
-    const auto klammer = [stellung](std::string text, bool noetig) {
-        return stellung != Stellung::Frei && noetig ? "(" + text + ")" : text;
-    };
-    switch (k->art) {
-        case Art::Zahl: {
-            const auto a = zahl(k->a);
-            if (!a) return std::nullopt;
-            return klammer(*a, k->a < 0);
-        }
-        case Art::Bruch: {
-            const auto a = zahl(k->a);
-            const auto b = zahl(k->b);
-            if (!a || !b) return std::nullopt;
-            return klammer(*a + "/" + *b, k->a < 0 || k->b < 0 || stellung == Stellung::Divisor);
-        }
-        case Art::Gemischt: {
-            const auto a = zahl(k->a < 0 ? -k->a : k->a);
-            const auto b = zahl(k->b);
-            const auto c = zahl(k->c);
-            if (!a || !b || !c) return std::nullopt;
-            const std::string summe = "(" + *a + "+" + *b + "/" + *c + ")";
-            return klammer(k->a < 0 ? "-" + summe : summe, k->a < 0);
-        }
-        case Art::Klammer: {
-            const auto innen = eingabe(term, k->links, Stellung::Frei, tiefe + 1);
-            if (!innen) return std::nullopt;
-            return "(" + *innen + ")";
-        }
-        case Art::Gegenzahl: {
-            const auto innen = eingabe(term, k->links, Stellung::Operand, tiefe + 1);
-            if (!innen) return std::nullopt;
-            return klammer("-" + *innen, true);
-        }
-        default: {
-            const bool teilt = k->art == Art::Geteilt || k->art == Art::Bruchstrich;
-            const auto links = eingabe(term, k->links, Stellung::Operand, tiefe + 1);
-            const auto rechts =
-                eingabe(term, k->rechts, teilt ? Stellung::Divisor : Stellung::Operand, tiefe + 1);
-            if (!links || !rechts) return std::nullopt;
-            const char* zeichen = k->art == Art::Summe       ? "+"
-                                  : k->art == Art::Differenz ? "-"
-                                  : k->art == Art::Produkt   ? "*"
-                                  : k->art == Art::Geteilt   ? ":"
-                                                             : "/";
-            // A bar between terms binds each side as one.
-            if (k->art == Art::Bruchstrich) return "(" + *links + ")/(" + *rechts + ")";
-            // Where the school's order differs from the signs', the pupil wrote
-            // brackets, which the term keeps.
-            return *links + zeichen + *rechts;
-        }
-    }
 }
 
 struct Ersatz {
@@ -216,10 +145,6 @@ std::optional<Zweierrechnung> alsZweierrechnung(const Schulterm& term) {
     const auto rechts = alsZahl(term, k->rechts);
     if (!links || !rechts) return std::nullopt;
     return Zweierrechnung{k->art, *links, *rechts};
-}
-
-std::optional<std::string> alsEingabe(const Schulterm& term) {
-    return eingabe(term, term.wurzel, Stellung::Frei);
 }
 
 std::vector<Gross> zahlenDesTerms(const Schulterm& term) {

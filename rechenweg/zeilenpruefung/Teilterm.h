@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "rechenweg/loesung/Element.h"
@@ -39,10 +38,6 @@ struct Zweierrechnung {
     Bruch rechts;
 };
 std::optional<Zweierrechnung> alsZweierrechnung(const Schulterm& term);
-
-// The term in the syntax of the term panel ("1/2+1/3*3", "-(2+3/4)");
-// nothing when a number does not fit its 32 bits.
-std::optional<std::string> alsEingabe(const Schulterm& term);
 
 // The numbers written in the term by their size, in order of writing.
 std::vector<Gross> zahlenDesTerms(const Schulterm& term);
