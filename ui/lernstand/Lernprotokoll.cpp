@@ -33,7 +33,8 @@ void Lernprotokoll::nimmAuf(const Rechenweg::Aufgabe& aufgabe, const Rechenweg::
                                      stufe,
                                      antwort,
                                      bewertung.urteil,
-                                     bewertung.fehlerbilder};
+                                     bewertung.fehlerbilder,
+                                     {}};
     Lernstand::LetzteAntworten* letzte = letzteAntworten();
     if (letzte != nullptr && !letzte->istNeu(eintrag)) return;
     if (speicher().nimmAuf(eintrag)) {
