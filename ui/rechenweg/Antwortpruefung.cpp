@@ -8,9 +8,13 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QVBoxLayout>
+#include <QPlainTextEdit>
 #include <algorithm>
 
+#include "rechenweg/zeilenpruefung/Wegende.h"
+#include "rechenweg/zeilenpruefung/Zeilenpruefung.h"
 #include "ui/gemeinsam/Antwortfelder.h"
+#include "ui/gemeinsam/MeinRechenwegFeld.h"
 #include "ui/gemeinsam/Urteilsaussehen.h"
 #include "ui/gemeinsam/Vorleseart.h"
 #include "ui/gemeinsam/Zahlenfeld.h"
@@ -31,6 +35,7 @@ Antwortpruefung::Antwortpruefung(MeinParserXY_Math::TermEngine& engine)
       zeile_(new QHBoxLayout),
       pruefen_(new QPushButton(QStringLiteral("Prüfen"), this)),
       urteilsteil_(new QWidget(this)),
+      meinWeg_(new MeinRechenwegFeld(urteilsteil_)),
       urteil_(new QLabel(urteilsteil_)),
       erstNachPruefen_(
           new QCheckBox(QStringLiteral("Rechenweg erst nach dem Prüfen zeigen"), urteilsteil_)) {
@@ -43,7 +48,14 @@ Antwortpruefung::Antwortpruefung(MeinParserXY_Math::TermEngine& engine)
     connect(felder_, &Antwortfelder::bearbeitet, this, [this] {
         schritt_ = -1;
         setzeUrteil(nullptr);
+        meinWeg_->vergissUrteil();
         emit hervorhebungGewuenscht(-1);
+    });
+    connect(meinWeg_, &MeinRechenwegFeld::bearbeitet, this, &Antwortpruefung::vergissUrteil);
+    connect(meinWeg_, &MeinRechenwegFeld::pruefenGewuenscht, this, &Antwortpruefung::pruefe);
+    connect(meinWeg_, &MeinRechenwegFeld::urteilGeaendert, this, [this] {
+        ordneTabfolge();
+        emit urteilGeaendert();
     });
     pruefen_->setObjectName(QStringLiteral("bPruefen"));
     pruefen_->setAutoDefault(true);
@@ -86,6 +98,7 @@ Antwortpruefung::Antwortpruefung(MeinParserXY_Math::TermEngine& engine)
     urteilsteil_->setObjectName(QStringLiteral("Urteilsteil"));
     auto* unten = new QVBoxLayout(urteilsteil_);
     unten->setContentsMargins(8, 4, 8, 4);
+    unten->addWidget(meinWeg_);
     unten->addWidget(urteil_);
     unten->addWidget(erstNachPruefen_);
     baueFelder();
@@ -99,6 +112,7 @@ void Antwortpruefung::zeige(const Rechenweg::Loesung& loesung) {
     if (anderesPanel) baueFelder();
     if (andereAufgabe) {
         felder_->leere();
+        meinWeg_->setzeText(QString());
         geprueft_ = false;
         schritt_ = -1;
         setzeUrteil(nullptr);
@@ -117,13 +131,15 @@ void Antwortpruefung::zeige(const Rechenweg::Loesung& loesung) {
 
 void Antwortpruefung::zeigeAntwort(const Rechenweg::Loesung& loesung,
                                    const Rechenweg::Antwort& antwort,
-                                   const std::optional<Rechenweg::Bewertung>& bewertung) {
+                                   const std::optional<Rechenweg::Bewertung>& bewertung,
+                                   const QString& weg) {
     zeige(loesung);
     geprueft_ = false;
     schritt_ = -1;
     setzeUrteil(nullptr);
     emit hervorhebungGewuenscht(-1);
     felder_->setzeAntwort(antwort);
+    meinWeg_->setzeText(weg);
     if (bewertung) {
         uebernimm(*bewertung);
     } else if (!schritteSichtbar()) {
@@ -133,17 +149,77 @@ void Antwortpruefung::zeigeAntwort(const Rechenweg::Loesung& loesung,
 
 void Antwortpruefung::pruefe() {
     const Rechenweg::Antwort antwort = felder_->antwort();
+    if (!meinWeg_->text().trimmed().isEmpty()) {
+        pruefeMitWeg(antwort);
+        return;
+    }
     const Rechenweg::Bewertung bewertung = Rechenweg::bewerte(loesung_, antwort, engine_);
     uebernimm(bewertung);
     if (bewertung.urteil == Urteil::Eingabefehler) {
-        Zahlenfeld* feld = felder_->felder().at(static_cast<std::size_t>(bewertung.feld));
-        feld->setFocus();
-        if (bewertung.position > 0) feld->setCursorPosition(bewertung.position - 1);
+        zeigeEingabefehler(bewertung);
         return;
     }
     urteil_->setFocus(Qt::OtherFocusReason);
     if (bewertung.urteil != Urteil::NichtPruefbar)
         emit geprueft(loesung_.aufgabe, antwort, bewertung);
+}
+
+// The verdict is the teacher's line under the lines, in the look of the
+// end's verdict (neutral while the path is not finished); the step marked
+// and the picture are those of the first wrong part, else those of the end.
+// The answer recorded is the fields' or, while they are empty, the last part.
+void Antwortpruefung::pruefeMitWeg(const Rechenweg::Antwort& antwort) {
+    const Rechenweg::Wegurteil weg =
+        Rechenweg::pruefeRechenweg(loesung_, meinWeg_->text().toStdString(), antwort, engine_);
+    meinWeg_->zeigeUrteil(weg);
+    if (weg.ergebnis.urteil == Urteil::Eingabefehler) {
+        uebernimm(weg.ergebnis);
+        zeigeEingabefehler(weg.ergebnis);
+        emit wegGeprueft(loesung_.aufgabe, weg);
+        return;
+    }
+    Rechenweg::Bewertung gezeigt = weg.ergebnis;
+    gezeigt.text = weg.zusammenfassung;
+    if (!weg.fertig) gezeigt.urteil = Urteil::NichtPruefbar;
+    const auto falsch = std::find_if(weg.urteile.begin(), weg.urteile.end(), [](const auto& u) {
+        return u.marke == Rechenweg::Marke::Falsch && u.schritt >= 0;
+    });
+    if (falsch != weg.urteile.end()) {
+        gezeigt.schritt = falsch->schritt;
+        gezeigt.richtigerBruch = falsch->richtigerBruch;
+        gezeigt.schuelerBruch = falsch->schuelerBruch;
+    }
+    uebernimm(gezeigt);
+    urteil_->setFocus(Qt::OtherFocusReason);
+    emit wegGeprueft(loesung_.aufgabe, weg);
+    if (!weg.fertig || weg.ergebnis.urteil == Urteil::NichtPruefbar) return;
+    Rechenweg::Antwort beantwortet = antwort;
+    const bool leer = std::all_of(
+        antwort.felder.begin(), antwort.felder.end(),
+        [](const std::string& feld) { return feld.find_first_not_of(" \t") == std::string::npos; });
+    if (leer) {
+        const auto letzter =
+            std::find_if(weg.teile.rbegin(), weg.teile.rend(),
+                         [](const Rechenweg::Schulteil& t) { return t.wert.has_value(); });
+        const auto aus =
+            letzter != weg.teile.rend() ? Rechenweg::antwortAus(*letzter, loesung_) : std::nullopt;
+        if (!aus) return;
+        beantwortet = *aus;
+    }
+    emit geprueft(loesung_.aufgabe, beantwortet, weg.ergebnis);
+}
+
+void Antwortpruefung::zeigeEingabefehler(const Rechenweg::Bewertung& bewertung) {
+    Zahlenfeld* feld = felder_->felder().at(static_cast<std::size_t>(bewertung.feld));
+    feld->setFocus();
+    if (bewertung.position > 0) feld->setCursorPosition(bewertung.position - 1);
+}
+
+void Antwortpruefung::vergissUrteil() {
+    if (!urteil_->isVisible() && schritt_ < 0) return;
+    schritt_ = -1;
+    setzeUrteil(nullptr);
+    emit hervorhebungGewuenscht(-1);
 }
 
 // An answer that could be read uncovers the steps and marks the step where
@@ -189,12 +265,13 @@ void Antwortpruefung::setzeTabfolgeDanach(std::vector<QWidget*> danach) {
     ordneTabfolge();
 }
 
-// Top to bottom: the answer, "Prüfen", the verdict, the option, then what
-// the window has below.
+// Top to bottom: the answer, "Prüfen", the lines and their checked parts,
+// the verdict, the option, then what the window has below.
 void Antwortpruefung::ordneTabfolge() {
     std::vector<QWidget*> folge(felder_->felder().begin(), felder_->felder().end());
     folge.push_back(pruefen_);
     if (rechts_ != nullptr) folge.push_back(rechts_);
+    for (QWidget* stelle : meinWeg_->tabfolge()) folge.push_back(stelle);
     folge.insert(folge.end(), {urteil_, erstNachPruefen_});
     folge.insert(folge.end(), danach_.begin(), danach_.end());
     for (std::size_t i = 1; i < folge.size(); ++i) setTabOrder(folge[i - 1], folge[i]);
