@@ -17,7 +17,7 @@ Rechenweg::Antwort vollstaendig(Rechenweg::Panel panel, Rechenweg::Antwort antwo
 bool Aufgabenblatt::fuegeHinzu(Rechenweg::Aufgabe aufgabe) {
     if (zeilen_.size() >= GroessteZeilenzahl) return false;
     const Rechenweg::Panel panel = aufgabe.panel;
-    zeilen_.push_back({std::move(aufgabe), vollstaendig(panel, {}), std::nullopt});
+    zeilen_.push_back({std::move(aufgabe), vollstaendig(panel, {}), std::nullopt, {}, nullptr});
     ++stand_;
     return true;
 }
@@ -45,12 +45,27 @@ void Aufgabenblatt::setzeAntwort(std::size_t index, Rechenweg::Antwort antwort) 
     if (antwort.felder == zeile.antwort.felder) return;
     zeile.antwort = std::move(antwort);
     zeile.bewertung.reset();
+    zeile.wegurteil.reset();
+    ++stand_;
+}
+
+void Aufgabenblatt::setzeRechenweg(std::size_t index, std::string rechenweg) {
+    Aufgabenzeile& zeile = zeilen_.at(index);
+    if (rechenweg == zeile.rechenweg) return;
+    zeile.rechenweg = std::move(rechenweg);
+    zeile.bewertung.reset();
+    zeile.wegurteil.reset();
     ++stand_;
 }
 
 void Aufgabenblatt::setzeBewertung(std::size_t index,
                                    std::optional<Rechenweg::Bewertung> bewertung) {
     zeilen_.at(index).bewertung = std::move(bewertung);
+}
+
+void Aufgabenblatt::setzeWegurteil(std::size_t index,
+                                   std::shared_ptr<const Rechenweg::Wegurteil> wegurteil) {
+    zeilen_.at(index).wegurteil = std::move(wegurteil);
 }
 
 void Aufgabenblatt::setzeVorgabe(std::optional<Uebungsvorgabe> vorgabe) {
@@ -61,7 +76,8 @@ void Aufgabenblatt::setzeVorgabe(std::optional<Uebungsvorgabe> vorgabe) {
 
 bool gleicherInhalt(const Aufgabenblatt& a, const Aufgabenblatt& b) {
     const auto gleich = [](const Aufgabenzeile& x, const Aufgabenzeile& y) {
-        return x.aufgabe == y.aufgabe && x.antwort.felder == y.antwort.felder;
+        return x.aufgabe == y.aufgabe && x.antwort.felder == y.antwort.felder &&
+               x.rechenweg == y.rechenweg;
     };
     return a.vorgabe() == b.vorgabe() && std::equal(a.zeilen().begin(), a.zeilen().end(),
                                                     b.zeilen().begin(), b.zeilen().end(), gleich);

@@ -146,7 +146,16 @@ Uebungsvorgabe liesVorgabe(const Json& objekt) {
     return vorgabe;
 }
 
-void liesAufgabe(Aufgabenblatt& blatt, const Json& objekt, std::size_t nummer,
+std::string liesRechenweg(const Json& wert, const std::string& aufgabe) {
+    if (!wert.is_string()) throw Dateifehler{aufgabe + ": Der Rechenweg ist kein Text"};
+    const auto& text = wert.get_ref<const std::string&>();
+    if (einheiten(text) > GroessteWeglaenge)
+        throw Dateifehler{aufgabe + ": Der Rechenweg ist länger als " +
+                          std::to_string(GroessteWeglaenge) + " Zeichen"};
+    return text;
+}
+
+void liesAufgabe(Aufgabenblatt& blatt, const Json& objekt, std::size_t nummer, std::int64_t format,
                  MeinParserXY_Math::TermEngine& engine) {
     const std::string aufgabe = "Aufgabe " + std::to_string(nummer);
     if (!objekt.is_object()) throw Dateifehler{aufgabe + " ist kein Eintrag mit Feldern"};
@@ -171,11 +180,17 @@ void liesAufgabe(Aufgabenblatt& blatt, const Json& objekt, std::size_t nummer,
     if (antwort.felder.size() > Rechenweg::antwortfelder(*panel).size())
         throw Dateifehler{aufgabe + ": mehr Antworten als Antwortfelder"};
 
+    std::string rechenweg;
+    if (const Json* weg = eintrag(objekt, "rechenweg"); weg && format >= 2)
+        rechenweg = liesRechenweg(*weg, aufgabe);
+
     blatt.fuegeHinzu(std::move(gelesen));
     blatt.setzeAntwort(blatt.zeilen().size() - 1, std::move(antwort));
+    blatt.setzeRechenweg(blatt.zeilen().size() - 1, std::move(rechenweg));
 }
 
-Aufgabenblatt liesInhalt(const Json& wurzel, MeinParserXY_Math::TermEngine& engine) {
+Aufgabenblatt liesInhalt(const Json& wurzel, std::int64_t format,
+                         MeinParserXY_Math::TermEngine& engine) {
     Aufgabenblatt blatt;
     if (const Json* vorgabe = eintrag(wurzel, "vorgabe"); vorgabe && !vorgabe->is_null())
         blatt.setzeVorgabe(liesVorgabe(*vorgabe));
@@ -185,7 +200,7 @@ Aufgabenblatt liesInhalt(const Json& wurzel, MeinParserXY_Math::TermEngine& engi
         throw Dateifehler{"Das Blatt hat mehr als " + std::to_string(GroessteZeilenzahl) +
                           " Aufgaben"};
     for (std::size_t i = 0; i < aufgaben->size(); ++i)
-        liesAufgabe(blatt, (*aufgaben)[i], i + 1, engine);
+        liesAufgabe(blatt, (*aufgaben)[i], i + 1, format, engine);
     markiereOhneErgebnis(blatt, engine);
     return blatt;
 }
@@ -300,9 +315,11 @@ std::string alsJson(const Aufgabenblatt& blatt) {
         Json felder = Json::array();
         for (const std::string& feld : zeile.aufgabe.felder)
             felder.push_back(Rechenweg::anzeigetext(feld));
-        aufgaben.push_back({{"panel", panelname(zeile.aufgabe.panel)},
-                            {"felder", std::move(felder)},
-                            {"antwort", zeile.antwort.felder}});
+        Json aufgabe = {{"panel", panelname(zeile.aufgabe.panel)},
+                        {"felder", std::move(felder)},
+                        {"antwort", zeile.antwort.felder}};
+        if (!zeile.rechenweg.empty()) aufgabe["rechenweg"] = zeile.rechenweg;
+        aufgaben.push_back(std::move(aufgabe));
     }
     wurzel["aufgaben"] = std::move(aufgaben);
     return wurzel.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
@@ -335,7 +352,7 @@ Leseergebnis liesBlatt(std::string_view text, const std::string& dateiname,
                                   std::to_string(*format) + ", dieses Programm liest bis Format " +
                                   std::to_string(Dateiformat) + ")."};
     try {
-        return {liesInhalt(*wurzel, engine), {}};
+        return {liesInhalt(*wurzel, *format, engine), {}};
     } catch (const Dateifehler& fehler) {
         return {std::nullopt, name + " lässt sich nicht öffnen: " + fehler.meldung + "."};
     } catch (const Json::exception&) {

@@ -12,20 +12,25 @@
 namespace Blatt {
 
 // A sheet kept in a ".quotano" file: JSON in UTF-8,
-//   {"art": "Quotano-Aufgabenblatt", "format": 1,
+//   {"art": "Quotano-Aufgabenblatt", "format": 2,
 //    "vorgabe": {"blattnummer": 4711, "arten": ["Kuerzen", "Addieren"],
 //                "stufe": 2, "anzahl": 10},          (generated sheets only)
 //    "aufgaben": [{"panel": "Addieren", "felder": ["1", "6", "1", "3"],
-//                  "antwort": ["", "1", "2"]}, …]}
+//                  "antwort": ["", "1", "2"],
+//                  "rechenweg": "1/6 + 1/3\n= 1/6 + 2/6\n= 1/2"}, …]}
 // Field texts are written as the user sees them (anzeigetext) and read as
-// the panels read typed text; verdicts are not kept.
+// the panels read typed text; verdicts are not kept. "rechenweg" holds the
+// pupil's own lines as typed and is written only for a task that has any
+// (format 2 on); a file of format 1 has none and opens as it always did.
 constexpr std::string_view Dateiendung = ".quotano";
-constexpr int Dateiformat = 1;
+constexpr int Dateiformat = 2;
 // Larger files are refused before they are parsed; the window can refuse
 // them by their size before reading them.
 constexpr std::size_t GroessteDateigroesse = 8 * 1024 * 1024;
-// Characters of one field, as a line edit holds them.
+// Characters of one field, as a line edit holds them, and of a task's
+// lines, in UTF-16 units.
 constexpr std::size_t GroessteFeldlaenge = 32767;
+constexpr std::size_t GroessteWeglaenge = 32767;
 
 std::string alsJson(const Aufgabenblatt& blatt);
 

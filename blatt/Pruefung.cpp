@@ -1,8 +1,11 @@
 #include "blatt/Pruefung.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "rechenweg/loesung/Loeser.h"
+#include "rechenweg/zeilenpruefung/Wegende.h"
+#include "rechenweg/zeilenpruefung/Zeilenpruefung.h"
 
 namespace Blatt {
 
@@ -12,15 +15,32 @@ bool istBeantwortet(const Rechenweg::Antwort& antwort) {
     });
 }
 
+bool hatRechenweg(const Aufgabenzeile& zeile) {
+    return zeile.rechenweg.find_first_not_of(" \t\r\n") != std::string::npos;
+}
+
 void pruefeAlle(Aufgabenblatt& blatt, MeinParserXY_Math::TermEngine& engine) {
     for (std::size_t i = 0; i < blatt.zeilen().size(); ++i) {
         const Aufgabenzeile& zeile = blatt.zeilen()[i];
         const Rechenweg::Loesung loesung = Rechenweg::loese(zeile.aufgabe, engine);
-        if (loesung.hatErgebnis && !istBeantwortet(zeile.antwort)) {
-            blatt.setzeBewertung(i, std::nullopt);
+        const bool beantwortet = istBeantwortet(zeile.antwort);
+        if (!hatRechenweg(zeile)) {
+            blatt.setzeWegurteil(i, nullptr);
+            if (loesung.hatErgebnis && !beantwortet)
+                blatt.setzeBewertung(i, std::nullopt);
+            else
+                blatt.setzeBewertung(i, Rechenweg::bewerte(loesung, zeile.antwort, engine));
             continue;
         }
-        blatt.setzeBewertung(i, Rechenweg::bewerte(loesung, zeile.antwort, engine));
+        auto weg = std::make_shared<const Rechenweg::Wegurteil>(
+            Rechenweg::pruefeRechenweg(loesung, zeile.rechenweg, zeile.antwort, engine));
+        if (!loesung.hatErgebnis)
+            blatt.setzeBewertung(i, Rechenweg::bewerte(loesung, zeile.antwort, engine));
+        else if (beantwortet || weg->fertig)
+            blatt.setzeBewertung(i, weg->ergebnis);
+        else
+            blatt.setzeBewertung(i, std::nullopt);
+        blatt.setzeWegurteil(i, std::move(weg));
     }
 }
 
@@ -31,6 +51,15 @@ void markiereOhneErgebnis(Aufgabenblatt& blatt, MeinParserXY_Math::TermEngine& e
         if (!loesung.hatErgebnis)
             blatt.setzeBewertung(i, Rechenweg::bewerte(loesung, zeile.antwort, engine));
     }
+}
+
+Rechenweg::Antwort gewerteteAntwort(const Aufgabenzeile& zeile, const Rechenweg::Loesung& loesung) {
+    if (istBeantwortet(zeile.antwort) || !zeile.wegurteil) return zeile.antwort;
+    const std::vector<Rechenweg::Schulteil>& teile = zeile.wegurteil->teile;
+    const auto letzter = std::find_if(teile.rbegin(), teile.rend(),
+                                      [](const Rechenweg::Schulteil& teil) { return teil.wert; });
+    if (letzter == teile.rend()) return zeile.antwort;
+    return Rechenweg::antwortAus(*letzter, loesung).value_or(zeile.antwort);
 }
 
 }  // namespace Blatt

@@ -15,7 +15,12 @@ Zusammenfassung fasseZusammen(const Aufgabenblatt& blatt) {
     for (const Aufgabenzeile& zeile : blatt.zeilen()) {
         ++z.aufgaben;
         if (!zeile.bewertung) {
-            ++(istBeantwortet(zeile.antwort) ? z.ungeprueft : z.ohneAntwort);
+            if (zeile.wegurteil)
+                ++z.nichtFertig;
+            else if (istBeantwortet(zeile.antwort) || hatRechenweg(zeile))
+                ++z.ungeprueft;
+            else
+                ++z.ohneAntwort;
             continue;
         }
         switch (zeile.bewertung->urteil) {
@@ -81,6 +86,7 @@ std::string zusammenfassungstext(const Zusammenfassung& z) {
     teil(text, z.nichtPruefbar, "nicht prüfbar");
     teil(text, z.eingabefehler, "nicht lesbar");
     teil(text, z.ohneAntwort, "ohne Antwort");
+    teil(text, z.nichtFertig, "nicht fertig");
     teil(text, z.ungeprueft, "noch nicht geprüft");
     if (z.fehler.empty()) return text;
     const auto anzahl = static_cast<std::size_t>(z.haeufigste);

@@ -16,7 +16,8 @@ struct Zusammenfassung {
     int nichtPruefbar = 0;  // the task has no result
     int eingabefehler = 0;  // the answer could not be read
     int ohneAntwort = 0;
-    int ungeprueft = 0;  // answered since the last check
+    int nichtFertig = 0;  // the pupil's path stops before the result, no answer given
+    int ungeprueft = 0;   // answered, or lines changed, since the last check
     // The mistakes the wrong answers show, most frequent first, equally
     // frequent ones in the order they first appear on the sheet; without a
     // wrong answer, what keeps the almost right ones from being finished.

@@ -67,7 +67,13 @@ std::string fehltZahlVor(std::string_view zeichen) {
 
 std::string zweiZeichen(std::string_view erstes, std::string_view zweites) {
     return zitat(erstes) + " und " + zitat(zweites) +
-           " stehen direkt hintereinander: dazwischen fehlt eine Zahl, oder setz eine Klammer.";
+           " stehen direkt hintereinander: dazwischen fehlt eine Zahl.";
+}
+
+std::string zweiMinus(std::string_view erstes, std::string_view zweites) {
+    return zitat(erstes) + " und " + zitat(zweites) +
+           " stehen direkt hintereinander: setz das zweite Minus mit seiner Zahl in eine "
+           "Klammer, zum Beispiel −(−3).";
 }
 
 std::string fehltRechenzeichen(std::string_view links, std::string_view rechts) {

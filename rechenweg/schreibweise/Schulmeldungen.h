@@ -12,6 +12,7 @@ std::string fehltNenner(std::string_view bruchanfang);  // "3/"
 std::string fehltZahlNach(std::string_view zeichen);    // "+" at the end
 std::string fehltZahlVor(std::string_view zeichen);     // "·" at the start
 std::string zweiZeichen(std::string_view erstes, std::string_view zweites);
+std::string zweiMinus(std::string_view erstes, std::string_view zweites);  // "− −3"
 std::string fehltRechenzeichen(std::string_view links, std::string_view rechts);
 std::string leereKlammer();
 std::string offeneKlammer();

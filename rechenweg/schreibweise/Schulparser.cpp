@@ -141,7 +141,7 @@ private:
         const Zeichenstueck& minus = stueck();
         ++pos_;
         if (ist(Zeichenart::Minus))
-            return fehler(zweiZeichen(minus.text, stueck().text), stueck().anfang);
+            return fehler(zweiMinus(minus.text, stueck().text), stueck().anfang);
         const bool gemischt = gemischtVoraus();
         const std::int32_t operand = gemischt ? gemischteZahl() : faktor();
         if (operand >= 0 && gemischt && knoten(operand).a != 0) {

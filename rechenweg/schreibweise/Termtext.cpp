@@ -1,5 +1,7 @@
 #include "rechenweg/schreibweise/Termtext.h"
 
+#include <vector>
+
 #include "rechenweg/loesung/Zahltext.h"
 
 namespace Rechenweg {
@@ -21,8 +23,13 @@ class Uebersetzer {
 public:
     explicit Uebersetzer(const Schulterm& term) : term_(term) {}
 
+    // Node by node in their order, so each operand is ready before its
+    // operation takes it over; a long term goes without deep recursion.
     std::optional<std::string> text(std::string& fehler) {
-        Stueck s = stueck(term_.wurzel);
+        stuecke_.reserve(term_.knoten.size());
+        for (std::size_t i = 0; i < term_.knoten.size(); ++i)
+            stuecke_.push_back(stueck(static_cast<std::int32_t>(i)));
+        Stueck s = std::move(stuecke_[static_cast<std::size_t>(term_.wurzel)]);
         if (zuGross_) {
             fehler = "Die Zahl " + zahlAlsText(*zuGross_) +
                      " ist für eine Aufgabe zu groß: erlaubt sind ganze Zahlen " + Zahlenbereich +
@@ -42,6 +49,8 @@ private:
         return zahlAlsText(wert);
     }
 
+    Stueck fertig(std::int32_t i) { return std::move(stuecke_[static_cast<std::size_t>(i)]); }
+
     bool istZahl(std::int32_t i) const { return knoten(i).art == Schulknotenart::Zahl; }
 
     Stueck stueck(std::int32_t i) {
@@ -57,9 +66,9 @@ private:
                 return {k.a < 0 ? "-" + summe : summe};
             }
             case Schulknotenart::Klammer:
-                return {geklammert(stueck(k.links))};
+                return {geklammert(fertig(k.links))};
             case Schulknotenart::Gegenzahl: {
-                const Stueck innen = stueck(k.links);
+                const Stueck innen = fertig(k.links);
                 const bool bleibt =
                     istZahl(k.links) || knoten(k.links).art == Schulknotenart::Klammer ||
                     (knoten(k.links).art == Schulknotenart::Gemischt && knoten(k.links).a >= 0);
@@ -74,8 +83,8 @@ private:
     }
 
     Stueck strich(const Schulknoten& k) {
-        const Stueck l = stueck(k.links);
-        const Stueck r = stueck(k.rechts);
+        const Stueck l = fertig(k.links);
+        const Stueck r = fertig(k.rechts);
         const std::string rechts = r.bindung == Bindung::Strich ? geklammert(r) : r.text;
         return {l.text + (k.art == Schulknotenart::Summe ? "+" : "-") + rechts, Bindung::Strich};
     }
@@ -85,8 +94,8 @@ private:
     // fraction ("3:4/5" is 3/(4/5)), so a quotient with ":" is bracketed
     // before "/", and after ":" stands a fraction, a number or a bracket.
     Stueck punkt(const Schulknoten& k) {
-        const Stueck l = stueck(k.links);
-        const Stueck r = stueck(k.rechts);
+        const Stueck l = fertig(k.links);
+        const Stueck r = fertig(k.rechts);
         const Schulknotenart rechtsArt = knoten(k.rechts).art;
         std::string links = l.bindung == Bindung::Strich ? geklammert(l) : l.text;
         std::string zeichen;
@@ -112,6 +121,7 @@ private:
     }
 
     const Schulterm& term_;
+    std::vector<Stueck> stuecke_;
     std::optional<Gross> zuGross_;
 };
 

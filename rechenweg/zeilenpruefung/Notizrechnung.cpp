@@ -42,13 +42,17 @@ std::optional<Wert> gliedwert(const Rechenglied& glied, bool strich) {
 std::optional<std::vector<Teilschritt>> zahlZuZahl(const Zahlform& vorher,
                                                    const Zahlform& nachher) {
     std::vector<Teilschritt> schritte;
-    if (vorher.minusInnen && !nachher.minusInnen) schritte.push_back({Notizart::Vorzeichen});
+    // Two minus signs inside give plus; one goes in front.
+    if (vorher.minusInnen && !nachher.minusInnen)
+        schritte.push_back({vorher.negativ ? Notizart::Vorzeichen : Notizart::Vorzeichenregel});
     if (gemischt(vorher) && !gemischt(nachher)) schritte.push_back({Notizart::InBruch});
     if (!gemischt(vorher) && gemischt(nachher)) schritte.push_back({Notizart::InGemischt});
     const Gross a = vorher.zaehler;
     const Gross b = vorher.nenner;
     const Gross c = nachher.zaehler;
     const Gross d = nachher.nenner;
+    if (vorher.art == Schulknotenart::Bruch && nachher.art == Schulknotenart::Zahl && b == 1)
+        schritte.push_back({Notizart::GanzeZahl});
     if (a == c && b == d) return schritte;
     Gross produkt = 0;
     if (d % b == 0 && d / b > 1 && !__builtin_mul_overflow(a, d / b, &produkt) && produkt == c)
@@ -68,14 +72,15 @@ std::optional<std::vector<Teilschritt>> aufGleichenNenner(const std::vector<Zahl
     std::vector<Gross> nennerVorher;
     std::vector<Teilschritt> schritte;
     for (std::size_t k = 0; k < nachher.size(); ++k) {
-        if (nachher[k].nenner != nenner) return std::nullopt;
+        if (nachher[k].nenner != nenner || nachher[k].nenner % vorher[k].nenner != 0)
+            return std::nullopt;
         vorherGleich = vorherGleich && vorher[k].nenner == vorher.front().nenner;
         nennerVorher.push_back(vorher[k].nenner);
         if (gemischt(vorher[k]) && !gemischt(nachher[k])) schritte.push_back({Notizart::InBruch});
         if (vorher[k].minusInnen && !nachher[k].minusInnen)
             schritte.push_back({Notizart::Vorzeichen});
     }
-    if (vorherGleich) return std::nullopt;
+    if (vorherGleich || nenner == 1) return std::nullopt;
     const std::optional<Gross> kgv = kgvDerNenner(nennerVorher);
     schritte.push_back(
         {kgv && *kgv == nenner ? Notizart::Hauptnenner : Notizart::GemeinsamerNenner, nenner});

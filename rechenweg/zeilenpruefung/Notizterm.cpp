@@ -13,43 +13,50 @@ std::int32_t ohneKlammer(const Schulterm& term, std::int32_t i) {
     return i;
 }
 
-std::optional<Wert> knotenwert(const Schulterm& term, std::int32_t i) {
-    const Schulknoten& k = knotenVon(term, i);
-    switch (k.art) {
-        case Schulknotenart::Zahl:
-            return Wert{k.a, 1};
-        case Schulknotenart::Bruch:
-            return wertVon(k.a, k.b);
-        case Schulknotenart::Gemischt: {
-            const Gross betrag = k.a < 0 ? -k.a : k.a;
-            const std::optional<Wert> bruch = wertVon(k.b, k.c);
-            if (!bruch) return std::nullopt;
-            const std::optional<Wert> summe = plus(Wert{betrag, 1}, *bruch);
-            if (!summe) return std::nullopt;
-            return k.a < 0 ? negativ(*summe) : summe;
+std::vector<std::optional<Wert>> knotenwerte(const Schulterm& term) {
+    // Operands stand before their operation, so one pass in order suffices.
+    std::vector<std::optional<Wert>> werte(term.knoten.size());
+    const auto wert = [&](std::int32_t i) -> std::optional<Wert> {
+        if (i < 0 || static_cast<std::size_t>(i) >= werte.size()) return std::nullopt;
+        return werte[static_cast<std::size_t>(i)];
+    };
+    for (std::size_t i = 0; i < term.knoten.size(); ++i) {
+        const Schulknoten& k = term.knoten[i];
+        std::optional<Wert>& w = werte[i];
+        switch (k.art) {
+            case Schulknotenart::Zahl:
+                w = Wert{k.a, 1};
+                break;
+            case Schulknotenart::Bruch:
+                w = wertVon(k.a, k.b);
+                break;
+            case Schulknotenart::Gemischt: {
+                const std::optional<Wert> bruch = wertVon(k.b, k.c);
+                const std::optional<Wert> betrag =
+                    bruch ? plus(Wert{k.a < 0 ? -k.a : k.a, 1}, *bruch) : std::nullopt;
+                w = betrag && k.a < 0 ? negativ(*betrag) : betrag;
+                break;
+            }
+            case Schulknotenart::Klammer:
+                w = wert(k.links);
+                break;
+            case Schulknotenart::Gegenzahl: {
+                const std::optional<Wert> innen = wert(k.links);
+                w = innen ? negativ(*innen) : std::nullopt;
+                break;
+            }
+            default: {
+                const std::optional<Wert> l = wert(k.links);
+                const std::optional<Wert> r = wert(k.rechts);
+                if (!l || !r) break;
+                w = k.art == Schulknotenart::Summe       ? plus(*l, *r)
+                    : k.art == Schulknotenart::Differenz ? minus(*l, *r)
+                    : k.art == Schulknotenart::Produkt   ? mal(*l, *r)
+                                                         : durch(*l, *r);
+            }
         }
-        case Schulknotenart::Klammer:
-            return knotenwert(term, k.links);
-        case Schulknotenart::Gegenzahl: {
-            const std::optional<Wert> w = knotenwert(term, k.links);
-            return w ? negativ(*w) : std::nullopt;
-        }
-        default:
-            break;
     }
-    const std::optional<Wert> l = knotenwert(term, k.links);
-    const std::optional<Wert> r = l ? knotenwert(term, k.rechts) : std::nullopt;
-    if (!r) return std::nullopt;
-    switch (k.art) {
-        case Schulknotenart::Summe:
-            return plus(*l, *r);
-        case Schulknotenart::Differenz:
-            return minus(*l, *r);
-        case Schulknotenart::Produkt:
-            return mal(*l, *r);
-        default:
-            return durch(*l, *r);
-    }
+    return werte;
 }
 
 std::optional<Zahlform> zahlform(const Schulterm& term, std::int32_t i) {

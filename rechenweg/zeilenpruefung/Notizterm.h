@@ -16,7 +16,8 @@ const Schulknoten& knotenVon(const Schulterm& term, std::int32_t i);
 
 std::int32_t ohneKlammer(const Schulterm& term, std::int32_t i);
 
-std::optional<Wert> knotenwert(const Schulterm& term, std::int32_t i);
+// The exact value of every node, by its index; nothing where it has none.
+std::vector<std::optional<Wert>> knotenwerte(const Schulterm& term);
 
 // One written number: a whole number, a fraction, a mixed number, or a
 // whole number over a whole number with a bar between brackets, "(−3)/4";

@@ -13,6 +13,8 @@ std::string allein(const Teilschritt& s) {
     switch (s.art) {
         case Notizart::InBruch:
             return "in einen Bruch umgewandelt";
+        case Notizart::GanzeZahl:
+            return "als ganze Zahl geschrieben";
         case Notizart::Vorzeichen:
             return "Vorzeichen nach vorn gezogen";
         case Notizart::Vorzeichenregel:
@@ -63,9 +65,6 @@ std::string allein(const Teilschritt& s) {
 
 std::string verb(Notizart art) {
     switch (art) {
-        case Notizart::Vorzeichen:
-        case Notizart::Vorzeichenregel:
-            return "Vorzeichen zusammengefasst";
         case Notizart::PunktVorStrich:
             return "Punkt vor Strich gerechnet";
         case Notizart::Kehrwert:
@@ -90,12 +89,19 @@ std::string verb(Notizart art) {
 }  // namespace
 
 std::string notizAus(std::vector<Teilschritt> schritte) {
-    std::ranges::stable_sort(schritte, {}, &Teilschritt::art);
+    std::stable_sort(schritte.begin(), schritte.end(),
+                     [](const Teilschritt& a, const Teilschritt& b) { return a.art < b.art; });
     const auto gleich = [](const Teilschritt& a, const Teilschritt& b) {
         return a.art == b.art && a.zahl == b.zahl;
     };
-    const auto doppelt = std::ranges::unique(schritte, gleich);
-    schritte.erase(doppelt.begin(), doppelt.end());
+    schritte.erase(std::unique(schritte.begin(), schritte.end(), gleich), schritte.end());
+    const auto hat = [&](Notizart art) {
+        return std::any_of(schritte.begin(), schritte.end(),
+                           [art](const Teilschritt& s) { return s.art == art; });
+    };
+    // Signs moved and signs taken together are one sign step.
+    if (hat(Notizart::Vorzeichenregel))
+        std::erase_if(schritte, [](const Teilschritt& s) { return s.art == Notizart::Vorzeichen; });
     if (schritte.empty()) return {};
     if (schritte.size() == 1) return allein(schritte.front());
     std::vector<std::string> verben;
@@ -111,7 +117,8 @@ std::string notizAus(std::vector<Teilschritt> schritte) {
             v = allein({Notizart::MitKehrwert, 0});
             while (multipliziert(i + 1)) ++i;
         }
-        if (std::ranges::find(verben, v) == verben.end()) verben.push_back(std::move(v));
+        if (std::find(verben.begin(), verben.end(), v) == verben.end())
+            verben.push_back(std::move(v));
     }
     std::string text = verben.front();
     for (std::size_t i = 1; i < verben.size(); ++i)

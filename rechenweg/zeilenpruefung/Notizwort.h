@@ -12,6 +12,7 @@ enum class Notizart {
     InBruch,               // "in einen Bruch umgewandelt"
     Vorzeichen,            // "Vorzeichen nach vorn gezogen"
     Vorzeichenregel,       // a + (−b) → a − b: "Vorzeichen zusammengefasst"
+    GanzeZahl,             // 4/1 → 4: "als ganze Zahl geschrieben"
     Klammer,               // "Klammer ausgerechnet"
     PunktVorStrich,        // "Punkt vor Strich"
     Kehrwert,              // "Kehrwert des zweiten Bruchs"

@@ -16,7 +16,8 @@ enum class Umfeld { Oben, InStrichrechnung, Sonst };
 
 class Stellenvergleich {
 public:
-    Stellenvergleich(const Schulterm& vorher, const Schulterm& nachher) : v_(vorher), n_(nachher) {}
+    Stellenvergleich(const Schulterm& vorher, const Schulterm& nachher)
+        : v_(vorher), n_(nachher), werteV_(knotenwerte(vorher)), werteN_(knotenwerte(nachher)) {}
 
     std::string notiz() {
         if (v_.wurzel < 0 || n_.wurzel < 0) return {};
@@ -52,9 +53,16 @@ private:
         return form ? std::optional<Zahlform>(form->ergebnis) : std::nullopt;
     }
 
+    std::optional<Wert> wertVorher(std::int32_t i) const {
+        return werteV_[static_cast<std::size_t>(i)];
+    }
+    std::optional<Wert> wertNachher(std::int32_t j) const {
+        return werteN_[static_cast<std::size_t>(j)];
+    }
+
     bool gleichwertig(std::int32_t i, std::int32_t j) const {
-        const std::optional<Wert> a = knotenwert(v_, i);
-        const std::optional<Wert> b = knotenwert(n_, j);
+        const std::optional<Wert> a = wertVorher(i);
+        const std::optional<Wert> b = wertNachher(j);
         return a && b && *a == *b;
     }
 
@@ -67,7 +75,9 @@ private:
         const Schulknoten& a = vk(i);
         const Schulknoten& b = nk(j);
         if (a.art == Schulknotenart::Klammer) {
-            if (umfeld != Umfeld::Oben && zahlform(n_, j) && !zahlform(v_, i))
+            const Schulknotenart innen = vk(ohneKlammer(v_, i)).art;
+            if (umfeld != Umfeld::Oben && zahlform(n_, j) &&
+                (istStrichrechnung(innen) || istPunktrechnung(innen)))
                 return merke(Notizart::Klammer);
             if (b.art == Schulknotenart::Klammer)
                 return vergleiche(a.links, b.links, Umfeld::Sonst);
@@ -86,10 +96,6 @@ private:
             if (za->art == Schulknotenart::Gemischt && istBruchstrich(j))
                 return merke(Notizart::InBruch);
         }
-        if (ohneVorzeichenform(v_, i) == ohneVorzeichenform(n_, j)) {
-            const bool umgestellt = !istStrichrechnung(a.art) && !istStrichrechnung(b.art);
-            return merke(umgestellt ? Notizart::Vorzeichen : Notizart::Vorzeichenregel);
-        }
         if (a.art == b.art && a.links >= 0) {
             if (a.rechts < 0) return vergleiche(a.links, b.links, Umfeld::Sonst);
             if (istStrichrechnung(a.art) && gleicherNenner(i, j)) return;
@@ -100,6 +106,10 @@ private:
                 vergleiche(a.rechts, b.rechts, innen);
                 return;
             }
+        }
+        if (ohneVorzeichenform(v_, i) == ohneVorzeichenform(n_, j)) {
+            const bool umgestellt = !istStrichrechnung(a.art) && !istStrichrechnung(b.art);
+            return merke(umgestellt ? Notizart::Vorzeichen : Notizart::Vorzeichenregel);
         }
         if (verkuerzteKette(i, j)) return;
         if (a.art == Schulknotenart::Geteilt && b.art == Schulknotenart::Produkt)
@@ -190,9 +200,9 @@ private:
     void kehrwertGenommen(std::int32_t i, std::int32_t j) {
         const Schulknoten& a = vk(i);
         const Schulknoten& b = nk(j);
-        const std::optional<Wert> divisor = knotenwert(v_, a.rechts);
+        const std::optional<Wert> divisor = wertVorher(a.rechts);
         const std::optional<Wert> kehr = divisor ? kehrwert(*divisor) : std::nullopt;
-        const std::optional<Wert> faktor = knotenwert(n_, b.rechts);
+        const std::optional<Wert> faktor = wertNachher(b.rechts);
         merke(Notizart::Kehrwert);
         if (kehr && faktor && *kehr == *faktor) {
             const std::optional<Zahlform> d = zahlform(v_, a.rechts);
@@ -235,7 +245,7 @@ private:
                   : oben == Schulknotenart::Differenz ? Notizart::ZaehlerSubtrahiert
                   : oben == Schulknotenart::Produkt   ? Notizart::BruecheMultipliziert
                                                       : Notizart::Ausgerechnet);
-            const std::optional<Wert> nenner = knotenwert(v_, a.rechts);
+            const std::optional<Wert> nenner = wertVorher(a.rechts);
             if (nenner && (nenner->z < 0 ? -nenner->z : nenner->z) > ergebnis.nenner)
                 merke(Notizart::Gekuerzt);
             return;
@@ -245,6 +255,8 @@ private:
 
     const Schulterm& v_;
     const Schulterm& n_;
+    std::vector<std::optional<Wert>> werteV_;
+    std::vector<std::optional<Wert>> werteN_;
     std::vector<Teilschritt> schritte_;
     bool passt_ = true;
 };

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "blatt/Aufgabenblatt.h"
+#include "rechenweg/zeilenpruefung/Zeilenpruefung.h"
 
 namespace {
 
@@ -82,6 +84,37 @@ TEST(AufgabenblattTest, StandZaehltNurWasDieDateiBehaelt) {
     stand = blatt.stand();
     blatt.setzeVorgabe(Uebungsvorgabe{7, {Panel::Term}, 2, 5});
     EXPECT_GT(blatt.stand(), stand);
+}
+
+// The pupil's lines are kept like the answer: a change raises stand() and
+// drops both verdicts, the same lines again change nothing.
+TEST(AufgabenblattTest, EigeneZeilenZaehlenWieDieAntwort) {
+    Aufgabenblatt blatt = nummeriert(2);
+    const auto geprueft = [&blatt] {
+        blatt.setzeBewertung(0, Rechenweg::Bewertung{});
+        blatt.setzeWegurteil(0, std::make_shared<const Rechenweg::Wegurteil>());
+    };
+    auto stand = blatt.stand();
+    blatt.setzeRechenweg(0, "1/2 = 1/2");
+    EXPECT_GT(blatt.stand(), stand);
+    EXPECT_EQ(blatt.zeilen()[0].rechenweg, "1/2 = 1/2");
+
+    geprueft();
+    stand = blatt.stand();
+    blatt.setzeRechenweg(0, "1/2 = 1/2");
+    EXPECT_EQ(blatt.stand(), stand);
+    EXPECT_TRUE(blatt.zeilen()[0].bewertung && blatt.zeilen()[0].wegurteil);
+
+    blatt.setzeRechenweg(0, "1/2\n= 1/2");
+    EXPECT_GT(blatt.stand(), stand);
+    EXPECT_FALSE(blatt.zeilen()[0].bewertung);
+    EXPECT_FALSE(blatt.zeilen()[0].wegurteil) << "changed lines keep an old verdict of the path";
+
+    geprueft();
+    blatt.setzeAntwort(0, {{"", "1", "2"}});
+    EXPECT_FALSE(blatt.zeilen()[0].wegurteil)
+        << "a changed answer keeps an old verdict of the path";
+    EXPECT_EQ(blatt.zeilen()[1].rechenweg, "") << "another row";
 }
 
 TEST(AufgabenblattTest, EinVollesBlattNimmtKeineAufgabeMehr) {

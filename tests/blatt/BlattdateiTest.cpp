@@ -21,9 +21,10 @@ class BlattdateiTest : public ::testing::Test {
 protected:
     Leseergebnis lies(const std::string& text) { return liesBlatt(text, "Blatt.quotano", engine_); }
 
-    // The text of a file of format 1 with the given tasks.
-    static std::string datei(const std::string& aufgaben) {
-        return R"({"art": "Quotano-Aufgabenblatt", "format": 1, "aufgaben": [)" + aufgaben + "]}";
+    // The text of a file of the format with the given tasks.
+    static std::string datei(const std::string& aufgaben, int format = 1) {
+        return R"({"art": "Quotano-Aufgabenblatt", "format": )" + std::to_string(format) +
+               R"(, "aufgaben": [)" + aufgaben + "]}";
     }
 
     MeinParserXY_Math::TermEngine engine_;
@@ -88,6 +89,66 @@ TEST_F(BlattdateiTest, EinErzeugtesBlattKommtMitBlattnummerZurueck) {
     EXPECT_EQ(wieder.blatt->vorgabe()->schwerpunkte, schwerpunkte) << "what the sheet practises";
 }
 
+// The pupil's lines come back exactly as typed: "−" (U+2212), line ends,
+// blank lines and lines that do not read; a row without lines has no
+// "rechenweg" in the file.
+TEST_F(BlattdateiTest, DieEigenenZeilenKommenWieGetipptZurueck) {
+    const std::vector<std::string> wege = {
+        "1/2 + 1/3\n= 3/6 + 2/6\n= 5/6",
+        "\xE2\x88\x92"
+        "1/2 \xE2\x88\x92 1/3 = \xE2\x88\x92"
+        "5/6\n\n",
+        "3/4 : 1/8\n= 3/\n  = 6 \xC2\xB7 1\r\n",
+        "",
+    };
+    Aufgabenblatt blatt;
+    for (const std::string& weg : wege) {
+        blatt.fuegeHinzu({Panel::Addieren, {"1", "2", "1", "3"}});
+        blatt.setzeRechenweg(blatt.zeilen().size() - 1, weg);
+    }
+    const std::string text = alsJson(blatt);
+    EXPECT_NE(text.find(R"("format": 2)"), std::string::npos);
+    EXPECT_NE(text.find("\"rechenweg\": \"1/2 + 1/3\\n= 3/6 + 2/6\\n= 5/6\""), std::string::npos)
+        << text;
+    EXPECT_EQ(nlohmann::json::parse(text)["aufgaben"][3].count("rechenweg"), 0u);
+    const Leseergebnis gelesen = lies(text);
+    ASSERT_TRUE(gelesen.blatt) << gelesen.meldung;
+    ASSERT_EQ(gelesen.blatt->zeilen().size(), wege.size());
+    for (std::size_t i = 0; i < wege.size(); ++i)
+        EXPECT_EQ(gelesen.blatt->zeilen()[i].rechenweg, wege[i]);
+    EXPECT_TRUE(gleicherInhalt(*gelesen.blatt, blatt));
+    EXPECT_EQ(alsJson(*gelesen.blatt), text);
+
+    Aufgabenblatt anders = *gelesen.blatt;
+    anders.setzeRechenweg(0, wege[0] + "\n");
+    EXPECT_FALSE(gleicherInhalt(anders, blatt)) << "a changed line is a change of the file";
+}
+
+// A file of format 1 opens as it always did, without lines, even where a
+// key of that name stands in it; in format 2 the lines are checked.
+TEST_F(BlattdateiTest, RechenwegNurAbFormatZwei) {
+    const std::string aufgabe =
+        R"({"panel": "Kuerzen", "felder": ["2", "4"], "antwort": ["", "1", "2"], "rechenweg": )";
+    const Leseergebnis alt = lies(datei(aufgabe + R"("2/4 = 1/2"})"));
+    ASSERT_TRUE(alt.blatt) << alt.meldung;
+    EXPECT_EQ(alt.blatt->zeilen()[0].rechenweg, "");
+    EXPECT_EQ(alt.blatt->zeilen()[0].antwort.felder, (std::vector<std::string>{"", "1", "2"}));
+    EXPECT_TRUE(lies(datei(aufgabe + "7}")).blatt) << "format 1 does not know the key";
+
+    const Leseergebnis neu = lies(datei(aufgabe + R"("2/4 = 1/2"})", 2));
+    ASSERT_TRUE(neu.blatt) << neu.meldung;
+    EXPECT_EQ(neu.blatt->zeilen()[0].rechenweg, "2/4 = 1/2");
+
+    const std::string oeffnen = "„Blatt.quotano“ lässt sich nicht öffnen: Aufgabe 1: ";
+    EXPECT_EQ(lies(datei(aufgabe + R"(["2/4"]})", 2)).meldung,
+              oeffnen + "Der Rechenweg ist kein Text.");
+    const std::string lang(GroessteWeglaenge - 1, '1');
+    EXPECT_TRUE(lies(datei(aufgabe + "\"" + lang + "\\u2212\"}", 2)).blatt);
+    EXPECT_EQ(lies(datei(aufgabe + "\"" + lang + "\\ud83d\\ude00\"}", 2)).meldung,
+              oeffnen + "Der Rechenweg ist länger als 32767 Zeichen.")
+        << "counted in UTF-16 units, as the field counts";
+}
+
 // Typed text is read as the panels read it: "ä" is a character the engine
 // rejects, so its field does not read.
 TEST_F(BlattdateiTest, FeldtexteWerdenWieGetippterTextGelesen) {
@@ -123,7 +184,7 @@ TEST_F(BlattdateiTest, FehlerhafteDateienWerdenMitGrundAbgelehnt) {
          keine + "die Formatangabe fehlt oder ist ungültig)."},
         {R"({"art": "Quotano-Aufgabenblatt", "format": 3, "aufgaben": [{"neu": true}]})",
          "„Blatt.quotano“ wurde mit einer neueren Version von Quotano gespeichert (Format 3, "
-         "dieses Programm liest bis Format 1)."},
+         "dieses Programm liest bis Format 2)."},
         {R"({"art": "Quotano-Aufgabenblatt", "format": 1})",
          oeffnen + "Die Liste der Aufgaben fehlt."},
         {datei(gut + R"(, {"panel": "Addieren", "felder": ["1", "2", "1", "1/0"]})"),

@@ -7,6 +7,7 @@
 #include "blatt/Pruefung.h"
 #include "blatt/Zusammenfassung.h"
 #include "rechenweg/loesung/Loeser.h"
+#include "rechenweg/zeilenpruefung/Zeilenpruefung.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ using Rechenweg::Urteil;
 struct Zeile {
     Rechenweg::Aufgabe aufgabe;
     std::vector<std::string> antwort;
+    std::string rechenweg = {};
 };
 
 const Rechenweg::Aufgabe Halb_Drittel{Panel::Addieren, {"1", "2", "1", "3"}};
@@ -36,6 +38,7 @@ protected:
         for (const Zeile& zeile : zeilen) {
             blatt.fuegeHinzu(zeile.aufgabe);
             blatt.setzeAntwort(blatt.zeilen().size() - 1, {zeile.antwort});
+            blatt.setzeRechenweg(blatt.zeilen().size() - 1, zeile.rechenweg);
         }
         pruefeAlle(blatt, engine_);
         return blatt;
@@ -118,6 +121,73 @@ TEST_F(PruefungTest, ZusammenfassungZaehltEineNachDemPruefenGeaenderteAntwortNic
     Aufgabenblatt blatt = geprueft({Richtig, Einzeln});
     blatt.setzeAntwort(1, {{"", "5", "6"}});
     EXPECT_EQ(zusammenfassungstext(fasseZusammen(blatt)), "1 von 2 richtig, 1 noch nicht geprüft");
+}
+
+// A row with lines is judged by its lines together with its answer, as the
+// Rechenweg window judges them; its verdict is that of its end.
+TEST_F(PruefungTest, ZeilenMitRechenwegWerdenMitIhrerAntwortGeprueft) {
+    const std::vector<std::string> leer = {"", "", ""};
+    struct Fall {
+        Zeile zeile;
+        std::optional<Urteil> urteil;       // of the row
+        std::vector<std::string> gewertet;  // the answer the verdict judged
+    };
+    const std::vector<Fall> faelle = {
+        {{Halb_Drittel, leer, "1/2 + 1/3\n= 3/6 + 2/6\n= 5/6"}, Urteil::Richtig, {"", "5", "6"}},
+        // Folgefehler on one line, the last part taken as the answer.
+        {{Halb_Drittel, leer, "1/2 + 1/3 = 3/6 + 2/6 = 5/12"}, Urteil::Falsch, {"", "5", "12"}},
+        {{Halb_Drittel, leer,
+          "\xE2\x88\x92(\xE2\x88\x92"
+          "1/2) + 1/3\n= 3/6 + 2/6\n= 5/6\n"},
+         Urteil::Richtig,
+         {"", "5", "6"}},
+        // The answer fields count over the last part.
+        {{Halb_Drittel, {"", "5", "6"}, "1/2 + 1/3\n= 2/5"}, Urteil::Richtig, {"", "5", "6"}},
+        // Stops before the result: no verdict, "nicht fertig".
+        {{Halb_Drittel, leer, "1/2 + 1/3\n= 3/6 + 2/6"}, std::nullopt, leer},
+        {{Sechstel_Drittel, leer, "1/6 + 1/3 = 1/6 + 2/6 = 3/6"},
+         Urteil::FastRichtig,
+         {"", "3", "6"}},
+        {{Ohne_Ergebnis, leer, "3/0"}, Urteil::NichtPruefbar, leer},
+    };
+    std::vector<Zeile> zeilen;
+    for (const Fall& fall : faelle) zeilen.push_back(fall.zeile);
+    const Aufgabenblatt blatt = geprueft(zeilen);
+    for (std::size_t i = 0; i < faelle.size(); ++i) {
+        SCOPED_TRACE(faelle[i].zeile.rechenweg);
+        const Aufgabenzeile& zeile = blatt.zeilen()[i];
+        const Rechenweg::Loesung loesung = Rechenweg::loese(zeile.aufgabe, engine_);
+        const Rechenweg::Wegurteil einzeln =
+            Rechenweg::pruefeRechenweg(loesung, zeile.rechenweg, zeile.antwort, engine_);
+        ASSERT_TRUE(zeile.wegurteil);
+        EXPECT_EQ(zeile.wegurteil->zusammenfassung, einzeln.zusammenfassung);
+        EXPECT_EQ(zeile.wegurteil->urteile.size(), einzeln.urteile.size());
+        ASSERT_EQ(zeile.bewertung.has_value(), faelle[i].urteil.has_value());
+        if (zeile.bewertung) {
+            EXPECT_EQ(zeile.bewertung->urteil, *faelle[i].urteil);
+        }
+        EXPECT_EQ(gewerteteAntwort(zeile, loesung).felder, faelle[i].gewertet);
+    }
+    EXPECT_EQ(blatt.zeilen()[1].wegurteil->urteile[2].marke, Rechenweg::Marke::Falsch);
+    EXPECT_EQ(zusammenfassungstext(fasseZusammen(blatt)),
+              "3 von 7 richtig, 1 fast richtig, 1 falsch, 1 nicht prüfbar, 1 nicht fertig "
+              "\xE2\x80\x94 häufigster Fehler: Nenner verrechnet");
+}
+
+// Lines of blanks are no path; lines changed since the check are counted as
+// answers not yet checked, and lose the verdict of the path.
+TEST_F(PruefungTest, LeereUndGeaenderteZeilen) {
+    Aufgabenblatt blatt = geprueft(
+        {{Halb_Drittel, {"", "", ""}, " \n\t\n"}, {Halb_Drittel, {"", "", ""}, "1/2 + 1/3 = 5/6"}});
+    EXPECT_FALSE(blatt.zeilen()[0].wegurteil);
+    EXPECT_FALSE(blatt.zeilen()[0].bewertung);
+    ASSERT_TRUE(blatt.zeilen()[1].wegurteil);
+    blatt.setzeRechenweg(1, "1/2 + 1/3 = 2/5");
+    EXPECT_EQ(zusammenfassungstext(fasseZusammen(blatt)),
+              "0 von 2 richtig, 1 ohne Antwort, 1 noch nicht geprüft");
+    blatt.setzeRechenweg(1, "");
+    pruefeAlle(blatt, engine_);
+    EXPECT_FALSE(blatt.zeilen()[1].wegurteil) << "a path deleted since keeps its old verdict";
 }
 
 TEST(ZusammenfassungstextTest, NenntHoechstensDreiGleichHaeufigeFehler) {

@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the reader of ".quotano" files as the text of a
 // file. Reading must never crash or throw; a file that is refused gets a
-// message; a sheet that reads states this program's format, is checked, and
-// what it writes reads again to the same sheet and the same text.
+// message; a sheet that reads states a format this program reads, is
+// checked (its rows' own lines too), and what it writes reads again to the
+// same sheet, lines included, and the same text.
 
 #include <cstddef>
 #include <cstdint>
@@ -25,9 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     FUZZ_REQUIRE(gelesen.meldung.empty());
-    FUZZ_REQUIRE(format == Blatt::Dateiformat);
+    FUZZ_REQUIRE(format && *format >= 1 && *format <= Blatt::Dateiformat);
     Blatt::Aufgabenblatt& blatt = *gelesen.blatt;
     Blatt::pruefeAlle(blatt, engine);
+    for (const Blatt::Aufgabenzeile& zeile : blatt.zeilen())
+        FUZZ_REQUIRE(zeile.wegurteil.has_value() == Blatt::hatRechenweg(zeile));
     const Blatt::Zusammenfassung zusammenfassung = Blatt::fasseZusammen(blatt);
     FUZZ_REQUIRE(zusammenfassung.aufgaben == static_cast<int>(blatt.zeilen().size()));
     FUZZ_REQUIRE(!Blatt::zusammenfassungstext(zusammenfassung).empty());

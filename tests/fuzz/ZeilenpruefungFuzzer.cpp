@@ -5,7 +5,9 @@
 // input stays fast.
 //
 // Every part gets one mark; a part marked right has the value of the last
-// part with a value before it, a part marked wrong another one or none;
+// part with a value before it, a part marked wrong another one or none,
+// also by a value computed apart from the reader; the task part has the
+// value the panel computes;
 // the teacher's line is never empty, and the corrected text and the spoken
 // path are made without a crash.
 
@@ -19,6 +21,8 @@
 #include "rechenweg/zeilenpruefung/Wegtext.h"
 #include "rechenweg/zeilenpruefung/Zeilenpruefung.h"
 #include "tests/fuzz/FuzzCheck.h"
+#include "tests/fuzz/Teilwert.h"
+#include "tests/rechenweg/loesung/Panelwert.h"
 
 namespace {
 
@@ -27,6 +31,31 @@ using namespace Rechenweg;
 
 constexpr std::size_t FieldLimit = 32;
 constexpr std::size_t PathLimit = 4096;
+
+// The value of the task as the panel computes it, where its result fields
+// are a numerator and a denominator.
+std::optional<Fuzzhilfe::Bruchwert> aufgabenwert(const Aufgabe& aufgabe, mp::TermEngine& engine) {
+    if (aufgabe.panel == Panel::BruchZuGemischt) return std::nullopt;
+    const Pruefhilfe::Panelwert wert = Pruefhilfe::panelwert(aufgabe, engine);
+    if (!wert.ok || wert.werte.size() != 2) return std::nullopt;
+    return Fuzzhilfe::detail::normiert(wert.werte[0], wert.werte[1]);
+}
+
+// Each mark held against values computed apart from the reader and the check.
+void checkValues(const Wegurteil& w, const std::optional<Fuzzhilfe::Bruchwert>& aufgabe) {
+    std::optional<Fuzzhilfe::Bruchwert> vorher;
+    for (std::size_t i = 0; i < w.teile.size(); ++i) {
+        const std::optional<Fuzzhilfe::Bruchwert> wert = Fuzzhilfe::teilwert(w.teile[i]);
+        const Marke marke = w.urteile[i].marke;
+        if (wert && w.teile[i].wert)
+            FUZZ_REQUIRE(w.teile[i].wert->z == wert->z && w.teile[i].wert->n == wert->n);
+        if (wert && vorher && (marke == Marke::Richtig || marke == Marke::Weitergerechnet))
+            FUZZ_REQUIRE(*wert == *vorher);
+        if (wert && vorher && marke == Marke::Falsch) FUZZ_REQUIRE(*wert != *vorher);
+        if (wert && aufgabe && marke == Marke::Aufgabe) FUZZ_REQUIRE(*wert == *aufgabe);
+        if (marke != Marke::Unlesbar && w.teile[i].wert) vorher = wert;
+    }
+}
 
 void checkMarks(const Wegurteil& w) {
     FUZZ_REQUIRE(w.urteile.size() == w.teile.size());
@@ -64,6 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Loesung loesung = loese(aufgabe, engine);
     const Wegurteil w = pruefeRechenweg(loesung, weg, {}, engine);
     checkMarks(w);
+    checkValues(w, aufgabenwert(aufgabe, engine));
     FUZZ_REQUIRE(!w.zusammenfassung.empty());
     FUZZ_REQUIRE(!wegAlsText(w).empty());
     for (const Sprechweise weise : {Sprechweise::Schule, Sprechweise::Durch})

@@ -10,6 +10,7 @@
 #include "blatt/Feldpruefung.h"
 #include "rechenweg/loesung/Eingabefehlertext.h"
 #include "rechenweg/loesung/Felder.h"
+#include "rechenweg/schreibweise/Termtext.h"
 #include "ui/blatt/Aufgabenart.h"
 #include "ui/gemeinsam/Bruchstrich.h"
 #include "ui/gemeinsam/Eingabezeile.h"
@@ -172,14 +173,40 @@ std::vector<QWidget*> Aufgabeneingabe::tabfolge() const {
     return folge;
 }
 
+// The term as the book writes it: blanks, mixed numbers, "−" and ":". A
+// term with letters (x, y, abs) and an empty field are read as the panel
+// reads them.
+std::optional<QString> Aufgabeneingabe::schulterm() const {
+    if (panel() != Panel::Term || felder_.size() != 1) return std::nullopt;
+    const QString text = felder_.front()->text();
+    if (text.trimmed().isEmpty()) return std::nullopt;
+    for (const QChar c : text)
+        if (c.isLetter()) return std::nullopt;
+    return text;
+}
+
 void Aufgabeneingabe::uebernimm() {
     Rechenweg::Aufgabe aufgabe{panel(), {}};
-    for (const Eingabezeile* feld : felder_) aufgabe.felder.push_back(engineText(feld->text()));
     std::optional<std::string> fehler;
-    if (const auto eingabe = Rechenweg::ersterEingabefehler(aufgabe))
-        fehler = Rechenweg::eingabefehlerText(*eingabe);
-    else
-        fehler = Blatt::ablehnung(aufgabe, engine_);
+    if (const std::optional<QString> term = schulterm()) {
+        const Rechenweg::Termtext termtext =
+            Rechenweg::termtextAusSchreibweise(term->toStdString());
+        if (termtext.text)
+            aufgabe.felder.push_back(*termtext.text);
+        else
+            fehler = termtext.fehler;
+    } else {
+        for (const Eingabezeile* feld : felder_) {
+            const QString text = panel() == Panel::Term ? feld->text() : feld->text().trimmed();
+            aufgabe.felder.push_back(engineText(text));
+        }
+    }
+    if (!fehler) {
+        if (const auto eingabe = Rechenweg::ersterEingabefehler(aufgabe))
+            fehler = Rechenweg::eingabefehlerText(*eingabe);
+        else
+            fehler = Blatt::ablehnung(aufgabe, engine_);
+    }
     if (fehler) {
         fehler_->setText(QStringLiteral("⚠ ") + QString::fromStdString(*fehler));
         fehler_->show();

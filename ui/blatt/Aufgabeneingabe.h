@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGroupBox>
+#include <optional>
 #include <vector>
 
 #include "engine/ByteCode.h"
@@ -14,7 +15,9 @@ class QPushButton;
 
 // "Aufgabe eintippen": the kind of task chosen from a list, its fields laid
 // out as the task is written (fractions stacked), read as its panel reads
-// them. "Aufs Blatt" or Enter in a field puts the task onto the sheet; a
+// them; the term is typed as the book writes it ("1 1/2 + 3/4") and stored
+// in the text the panel reads back, the other fields may have blanks
+// around their text. "Aufs Blatt" or Enter in a field puts the task onto the sheet; a
 // field that does not read, or a task without a result, is named below,
 // and nothing is put on. The message's place stays free while there is
 // none, so that the fields do not move when it comes or goes.
@@ -43,6 +46,7 @@ private:
     Eingabezeile* neuesFeld(const QString& name, int breite);
     QWidget* bruch(int zaehler, int nenner);
     void uebernimm();
+    std::optional<QString> schulterm() const;
     Rechenweg::Panel panel() const;
 
     MeinParserXY_Math::TermEngine& engine_;

@@ -10,6 +10,7 @@
 #include "blatt/Pruefung.h"
 #include "blatt/Zusammenfassung.h"
 #include "rechenweg/loesung/Loeser.h"
+#include "rechenweg/zeilenpruefung/Zeilenpruefung.h"
 #include "ui/blatt/Aufgabeneingabe.h"
 #include "ui/blatt/Blattablage.h"
 #include "ui/gemeinsam/Fensterstellung.h"
@@ -63,6 +64,10 @@ void BlattFenster::verbinde() {
     connect(ui_->bEntfernen, &QPushButton::clicked, this, &BlattFenster::entferneGewaehlte);
     connect(ui_->aRechenweg, &QAction::triggered, this, &BlattFenster::rechenwegVerlangt);
     connect(ui_->bRechenweg, &QPushButton::clicked, this, &BlattFenster::rechenwegVerlangt);
+    connect(ui_->aMeinRechenweg, &QAction::triggered, this,
+            [this] { oeffneMeinenRechenweg(ui_->liste->gewaehlt()); });
+    connect(ui_->liste, &Zeilenliste::meinRechenwegVerlangt, this,
+            &BlattFenster::oeffneMeinenRechenweg);
     connect(ui_->aEintippen, &QAction::triggered, eingabe_, &Aufgabeneingabe::beginne);
     connect(ui_->aSchliessen, &QAction::triggered, this, &QWidget::close);
 
@@ -150,25 +155,56 @@ void BlattFenster::antwortGeaendert(int index) {
     if (index == ui_->liste->gewaehlt()) meldeGewaehlteZeile();
 }
 
-// A row keeps its verdict until its answer changes, so only the rows
-// without one were answered since the last check.
+void BlattFenster::setzeRechenweg(int nummer, const QString& rechenweg) {
+    const int index = nummer - 1;
+    if (index < 0 || index >= ui_->liste->anzahl()) return;
+    const auto i = static_cast<std::size_t>(index);
+    std::string text = rechenweg.toStdString();
+    if (text == blatt_.zeilen()[i].rechenweg) return;
+    blatt_.setzeRechenweg(i, std::move(text));
+    ui_->liste->setzeRechenweg(index, blatt_.zeilen()[i].rechenweg);
+    ui_->liste->vergissBewertung(index);
+    blattGeaendert();
+    aktualisiereZusammenfassung();
+}
+
+void BlattFenster::oeffneMeinenRechenweg(int index) {
+    if (index < 0 || index >= ui_->liste->anzahl()) return;
+    if (index != ui_->liste->gewaehlt()) ui_->liste->waehle(index);
+    emit meinRechenwegVerlangt();
+}
+
+// A row keeps its verdicts until its answer or its lines change, so only the
+// rows without one were answered since the last check.
 void BlattFenster::pruefeAlle() {
     std::vector<bool> hatteUrteil;
-    for (const Blatt::Aufgabenzeile& zeile : blatt_.zeilen())
+    std::vector<bool> hatteWegurteil;
+    for (const Blatt::Aufgabenzeile& zeile : blatt_.zeilen()) {
         hatteUrteil.push_back(zeile.bewertung.has_value());
+        hatteWegurteil.push_back(zeile.wegurteil != nullptr);
+    }
     Blatt::pruefeAlle(blatt_, engine_);
     geprueft_ = true;
     ui_->liste->zeigeBewertungen(blatt_);
     aktualisiereZusammenfassung();
     meldeGewaehlteZeile();
+    meldeGepruefte(hatteUrteil, hatteWegurteil);
+}
+
+// The answer recorded for a row with lines and empty fields is the one its
+// last part gives.
+void BlattFenster::meldeGepruefte(const std::vector<bool>& hatteUrteil,
+                                  const std::vector<bool>& hatteWegurteil) {
     const int stufe = blatt_.vorgabe() ? blatt_.vorgabe()->stufe : 0;
     for (std::size_t i = 0; i < blatt_.zeilen().size(); ++i) {
         const Blatt::Aufgabenzeile& zeile = blatt_.zeilen()[i];
+        if (!hatteWegurteil[i] && zeile.wegurteil) emit wegGeprueft(zeile.aufgabe, *zeile.wegurteil);
         if (hatteUrteil[i] || !zeile.bewertung) continue;
         const Rechenweg::Urteil urteil = zeile.bewertung->urteil;
         if (urteil == Rechenweg::Urteil::Richtig || urteil == Rechenweg::Urteil::FastRichtig ||
             urteil == Rechenweg::Urteil::Falsch)
-            emit antwortGeprueft(zeile.aufgabe, zeile.antwort, *zeile.bewertung, stufe);
+            emit antwortGeprueft(zeile.aufgabe, Blatt::gewerteteAntwort(zeile, loesungen_[i]),
+                                 *zeile.bewertung, stufe);
     }
 }
 
@@ -202,8 +238,9 @@ void BlattFenster::meldeGewaehlteZeile() {
     const int index = ui_->liste->gewaehlt();
     if (index < 0) return;
     const auto i = static_cast<std::size_t>(index);
-    emit zeileGewaehlt(index + 1, loesungen_[i], blatt_.zeilen()[i].antwort,
-                       blatt_.zeilen()[i].bewertung);
+    const Blatt::Aufgabenzeile& zeile = blatt_.zeilen()[i];
+    emit zeileGewaehlt(index + 1, loesungen_[i], zeile.antwort, zeile.bewertung,
+                       QString::fromStdString(zeile.rechenweg));
 }
 
 void BlattFenster::blattGeaendert() {
@@ -238,6 +275,7 @@ void BlattFenster::aktualisiereKnoepfe() {
     ui_->aEntfernen->setEnabled(gewaehlt >= 0);
     ui_->bRechenweg->setEnabled(gewaehlt >= 0);
     ui_->aRechenweg->setEnabled(gewaehlt >= 0);
+    ui_->aMeinRechenweg->setEnabled(gewaehlt >= 0);
     ui_->bAllePruefen->setEnabled(hatZeilen);
     ui_->aAllePruefen->setEnabled(hatZeilen);
     ui_->aArbeitsblattPdf->setEnabled(hatZeilen);

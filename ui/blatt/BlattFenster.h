@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QString>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -12,6 +13,10 @@
 
 class Aufgabeneingabe;
 class Blattablage;
+
+namespace Rechenweg {
+struct Wegurteil;
+}
 
 namespace Ui {
 class BlattFenster;
@@ -58,14 +63,25 @@ public:
     // Puts the choice of who practises beside "Alle prüfen".
     void zeigePersonwahl(QWidget* wahl);
 
+    // The pupil changed the lines of the row (1-based number) in the
+    // Rechenweg window's "Mein Rechenweg": the sheet keeps them, and they
+    // count as a change of the sheet.
+    void setzeRechenweg(int nummer, const QString& rechenweg);
+
 signals:
     // The selected row (1-based number) with its solution, the pupil's
-    // answer and its verdict, whenever one of them changes.
+    // answer, its verdict and the pupil's own lines, whenever the row, its
+    // answer or its verdict changes (not for lines that came from the
+    // Rechenweg window).
     void zeileGewaehlt(int nummer, const Rechenweg::Loesung& loesung,
                        const Rechenweg::Antwort& antwort,
-                       const std::optional<Rechenweg::Bewertung>& bewertung);
+                       const std::optional<Rechenweg::Bewertung>& bewertung,
+                       const QString& rechenweg);
     // "Rechenweg" (F2): the Rechenweg window is to show the selected row.
     void rechenwegVerlangt();
+    // "Mein Rechenweg" (Alt+M, or the row's button): the Rechenweg window is
+    // to show the selected row with the keyboard in its "Mein Rechenweg".
+    void meinRechenwegVerlangt();
     // No row is selected any longer (the sheet was replaced, or its last
     // row removed).
     void keineZeileGewaehlt();
@@ -74,6 +90,8 @@ signals:
     // generated sheet, else 0.
     void antwortGeprueft(const Rechenweg::Aufgabe& aufgabe, const Rechenweg::Antwort& antwort,
                          const Rechenweg::Bewertung& bewertung, int stufe);
+    // "Alle prüfen" checked a row's own lines, changed since the last check.
+    void wegGeprueft(const Rechenweg::Aufgabe& aufgabe, const Rechenweg::Wegurteil& urteil);
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
@@ -90,6 +108,9 @@ private:
     void zeigeBlatt();
     void antwortGeaendert(int index);
     void pruefeAlle();
+    void meldeGepruefte(const std::vector<bool>& hatteUrteil,
+                        const std::vector<bool>& hatteWegurteil);
+    void oeffneMeinenRechenweg(int index);
     void verschiebeGewaehlte(int schritt);
     void entferneGewaehlte();
     void blattGeaendert();

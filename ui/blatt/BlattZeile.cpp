@@ -4,9 +4,12 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include "blatt/Anweisung.h"
 #include "blatt/Feldpruefung.h"
+#include "blatt/Wegmarke.h"
 #include "rechenweg/loesung/Aufgabenschritt.h"
 #include "rechenweg/loesung/Klartext.h"
 #include "ui/blatt/Formelzeile.h"
@@ -57,6 +60,25 @@ QString ganzerText(const Rechenweg::Bewertung& bewertung) {
     }
 }
 
+// The lines with anything but blanks on them.
+int beschriebeneZeilen(const std::string& text) {
+    int anzahl = 0;
+    bool beschrieben = false;
+    for (const char zeichen : text) {
+        if (zeichen == '\n') {
+            anzahl += beschrieben ? 1 : 0;
+            beschrieben = false;
+        } else if (zeichen != ' ' && zeichen != '\t' && zeichen != '\r') {
+            beschrieben = true;
+        }
+    }
+    return anzahl + (beschrieben ? 1 : 0);
+}
+
+QString zeilenzahl(int zeilen) {
+    return zeilen == 1 ? QStringLiteral("1 Zeile") : QStringLiteral("%1 Zeilen").arg(zeilen);
+}
+
 }  // namespace
 
 BlattZeile::BlattZeile(const Rechenweg::Loesung& loesung, QWidget* parent)
@@ -65,6 +87,8 @@ BlattZeile::BlattZeile(const Rechenweg::Loesung& loesung, QWidget* parent)
       anweisung_(new QLabel(QString::fromStdString(Blatt::anweisung(loesung)), this)),
       aufgabe_(new Formelzeile(this)),
       urteil_(new QLabel(this)),
+      meinRechenweg_(new QPushButton(this)),
+      wegmarke_(new QLabel(this)),
       aufgabentext_(
           QString::fromStdString(Rechenweg::zeileAlsText(Rechenweg::aufgabenzeile(loesung)))) {
     if (!loesung.hatErgebnis) {
@@ -96,6 +120,21 @@ BlattZeile::BlattZeile(const Rechenweg::Loesung& loesung, QWidget* parent)
         urteil_->fontMetrics().horizontalAdvance(QStringLiteral("≈ Eingabe prüfen")) +
         2 * urteil_->margin() + 2 * urteil_->frameWidth());
     urteil_->setAutoFillBackground(true);
+    wegmarke_->setObjectName(QStringLiteral("lWegmarke"));
+    wegmarke_->setTextFormat(Qt::PlainText);
+    wegmarke_->setMargin(4);
+    wegmarke_->setBackgroundRole(QPalette::Window);
+    wegmarke_->setForegroundRole(QPalette::WindowText);
+    wegmarke_->hide();
+
+    meinRechenweg_->setObjectName(QStringLiteral("bMeinRechenweg"));
+    meinRechenweg_->setToolTip(
+        QStringLiteral("Öffnet „Mein Rechenweg“ für diese Aufgabe im Rechenweg (Alt+M)"));
+    meinRechenweg_->installEventFilter(this);
+    connect(meinRechenweg_, &QPushButton::clicked, this, [this] {
+        emit gewaehlt();
+        emit meinRechenwegVerlangt();
+    });
 
     // As the worksheet writes it: the number and the instruction, the task
     // below the instruction.
@@ -107,8 +146,15 @@ BlattZeile::BlattZeile(const Rechenweg::Loesung& loesung, QWidget* parent)
     anordnung->addWidget(aufgabe_, 1, 1);
     anordnung->addWidget(gleich, 1, 2);
     anordnung->addWidget(felder_, 1, 3);
+    anordnung->addWidget(meinRechenweg_, 1, 4, Qt::AlignLeft | Qt::AlignVCenter);
     anordnung->setColumnStretch(4, 1);
-    anordnung->addWidget(urteil_, 0, 5, 2, 1);
+    anordnung->setColumnMinimumWidth(4, meinRechenweg_->sizeHint().width() + 24);
+    auto* urteile = new QVBoxLayout;
+    urteile->setSpacing(2);
+    urteile->addWidget(urteil_, 1);
+    urteile->addWidget(wegmarke_);
+    anordnung->addLayout(urteile, 0, 5, 2, 1);
+    setzeRechenweg({});
     setzeBewertung(std::nullopt);
     setzeGewaehlt(false);
 }
@@ -143,6 +189,38 @@ void BlattZeile::benenne() {
     aufgabe_->setAccessibleName(vorgelesen);
     felder_->benenne(aufgabe + QStringLiteral(", dein Ergebnis: "));
     urteil_->setAccessibleName(aufgabe + QStringLiteral(": ") + urteilsworte_);
+    meinRechenweg_->setAccessibleName(
+        aufgabe + QStringLiteral(": Mein Rechenweg, ") +
+        (wegzeilen_ == 0 ? QStringLiteral("noch leer") : zeilenzahl(wegzeilen_)));
+    wegmarke_->setAccessibleName(aufgabe + QStringLiteral(", Rechenweg: ") + wegworte_);
+}
+
+void BlattZeile::setzeRechenweg(const std::string& rechenweg) {
+    wegzeilen_ = beschriebeneZeilen(rechenweg);
+    meinRechenweg_->setText(wegzeilen_ == 0 ? QStringLiteral("Mein Rechenweg")
+                                            : QStringLiteral("Mein Rechenweg (%1)")
+                                                  .arg(zeilenzahl(wegzeilen_)));
+    benenne();
+}
+
+void BlattZeile::setzeWegurteil(const Rechenweg::Wegurteil* urteil) {
+    if (urteil == nullptr) {
+        wegworte_.clear();
+        wegmarke_->hide();
+        wegmarke_->setToolTip(QString());
+        wegmarke_->setAccessibleDescription(QString());
+        benenne();
+        return;
+    }
+    const Blatt::Wegmarke marke = Blatt::wegmarke(*urteil);
+    wegworte_ = QString::fromStdString(marke.worte);
+    faerbeNachUrteil(*wegmarke_, marke.farbe);
+    wegmarke_->setText(QString::fromStdString(marke.zeichen) + ' ' + wegworte_);
+    const QString zusammenfassung = QString::fromStdString(urteil->zusammenfassung);
+    wegmarke_->setToolTip(zusammenfassung);
+    wegmarke_->setAccessibleDescription(gesprochen(zusammenfassung, Rechenweg::Sprechweise::Schule));
+    wegmarke_->show();
+    benenne();
 }
 
 void BlattZeile::setzeAntwort(const Rechenweg::Antwort& antwort) { felder_->setzeAntwort(antwort); }

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "rechenweg/bewertung/Bewertung.h"
@@ -10,13 +11,20 @@
 class Antwortfelder;
 class Formelzeile;
 class QLabel;
+class QPushButton;
 class Zahlenfeld;
+
+namespace Rechenweg {
+struct Wegurteil;
+}
 
 // One row of the sheet: its number with the instruction the worksheet gives
 // ("Kürze:"), below it the task as written in the exercise book, "=", the
-// pupil's answer fields stacked as a (mixed) fraction, and the verdict as a
-// sign with its first words ("✓ Richtig"); the whole verdict is its tooltip
-// and, for screen readers, its description.
+// pupil's answer fields stacked as a (mixed) fraction, the button "Mein
+// Rechenweg" that says how many lines the pupil wrote, and the verdict as a
+// sign with its first words ("✓ Richtig"), under it the mark of the checked
+// lines ("✗ Zeile 2 falsch"); the whole verdict and the teacher's line under
+// the path are their tooltips and, for screen readers, their descriptions.
 class BlattZeile : public QFrame {
     Q_OBJECT
 public:
@@ -35,6 +43,11 @@ public:
     // Checked without an answer.
     void zeigeOhneAntwort();
 
+    // The pupil's own lines, for the button's words.
+    void setzeRechenweg(const std::string& rechenweg);
+    // The mark of the checked lines; none hides it.
+    void setzeWegurteil(const Rechenweg::Wegurteil* urteil);
+
     // The selected row stands out in the palette's highlight colour.
     void setzeGewaehlt(bool gewaehlt);
 
@@ -43,6 +56,8 @@ public:
     // it is optional.
     Zahlenfeld* ersteEingabe() const;
     QLabel& urteil() const { return *urteil_; }
+    QLabel& wegmarke() const { return *wegmarke_; }
+    QPushButton& meinRechenweg() const { return *meinRechenweg_; }
 
 signals:
     // The pupil changed a field.
@@ -51,6 +66,8 @@ signals:
     void gewaehlt();
     // Enter in one of the fields.
     void weiter();
+    // A click on "Mein Rechenweg".
+    void meinRechenwegVerlangt();
 
 protected:
     void mousePressEvent(QMouseEvent* ereignis) override;
@@ -66,8 +83,12 @@ private:
     Formelzeile* aufgabe_;
     Antwortfelder* felder_ = nullptr;
     QLabel* urteil_;
+    QPushButton* meinRechenweg_;
+    QLabel* wegmarke_;
     QString aufgabentext_;
     QString urteilsworte_;  // "Richtig", "nicht geprüft", …
+    QString wegworte_;      // "Zeile 2 falsch"; empty while unchecked
+    int wegzeilen_ = 0;     // the lines with something on them
     // "Nicht prüfbar" with why, for a task without a result.
     std::optional<Rechenweg::Bewertung> ohneErgebnis_;
 };

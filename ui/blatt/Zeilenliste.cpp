@@ -1,6 +1,7 @@
 #include "ui/blatt/Zeilenliste.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -42,7 +43,9 @@ void Zeilenliste::zeige(const Blatt::Aufgabenblatt& blatt,
     for (std::size_t i = 0; i < blatt.zeilen().size(); ++i) {
         auto* zeile = new BlattZeile(loesungen.at(i), blatt_);
         zeile->setzeAntwort(blatt.zeilen()[i].antwort);
+        zeile->setzeRechenweg(blatt.zeilen()[i].rechenweg);
         zeile->setzeBewertung(blatt.zeilen()[i].bewertung);
+        zeile->setzeWegurteil(blatt.zeilen()[i].wegurteil.get());
         nimmAuf(zeile, static_cast<int>(i));
     }
     nummeriere();
@@ -55,6 +58,7 @@ void Zeilenliste::haengeAn(const Blatt::Aufgabenzeile& aufgabenzeile,
                            const Rechenweg::Loesung& loesung) {
     auto* zeile = new BlattZeile(loesung, blatt_);
     zeile->setzeAntwort(aufgabenzeile.antwort);
+    zeile->setzeRechenweg(aufgabenzeile.rechenweg);
     nimmAuf(zeile, anzahl());
     nummeriere();
     markiere(anzahl() - 1);
@@ -71,6 +75,8 @@ void Zeilenliste::nimmAuf(BlattZeile* zeile, int index) {
     connect(zeile, &BlattZeile::gewaehlt, this, [this, zeile] { markiere(indexVon(zeile)); });
     connect(zeile, &BlattZeile::antwortGeaendert, this,
             [this, zeile] { emit antwortGeaendert(indexVon(zeile)); });
+    connect(zeile, &BlattZeile::meinRechenwegVerlangt, this,
+            [this, zeile] { emit meinRechenwegVerlangt(indexVon(zeile)); });
     connect(zeile, &BlattZeile::weiter, this, [this, zeile] {
         const int naechste = indexVon(zeile) + 1;
         if (naechste < anzahl()) {
@@ -118,6 +124,7 @@ void Zeilenliste::zeigeBewertungen(const Blatt::Aufgabenblatt& blatt) {
         } else {
             zeilen_[i]->setzeBewertung(zeile.bewertung);
         }
+        zeilen_[i]->setzeWegurteil(zeile.wegurteil.get());
     }
 }
 
@@ -145,14 +152,23 @@ void Zeilenliste::nummeriere() {
 
 std::vector<QWidget*> Zeilenliste::felder() const {
     std::vector<QWidget*> alle;
-    for (const BlattZeile* zeile : zeilen_)
+    for (const BlattZeile* zeile : zeilen_) {
         alle.insert(alle.end(), zeile->felder().begin(), zeile->felder().end());
+        alle.push_back(&zeile->meinRechenweg());
+    }
     return alle;
 }
 
 Rechenweg::Antwort Zeilenliste::antwort(int index) const { return zeile(index).antwort(); }
 
-void Zeilenliste::vergissBewertung(int index) { zeile(index).setzeBewertung(std::nullopt); }
+void Zeilenliste::vergissBewertung(int index) {
+    zeile(index).setzeBewertung(std::nullopt);
+    zeile(index).setzeWegurteil(nullptr);
+}
+
+void Zeilenliste::setzeRechenweg(int index, const std::string& rechenweg) {
+    zeile(index).setzeRechenweg(rechenweg);
+}
 
 int Zeilenliste::hoeheFuer(int zeilen) const {
     Rechenweg::Loesung probe;

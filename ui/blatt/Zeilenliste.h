@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QScrollArea>
+#include <string>
 #include <vector>
 
 #include "blatt/Aufgabenblatt.h"
@@ -30,12 +31,15 @@ public:
     // row without an answer says so.
     void zeigeBewertungen(const Blatt::Aufgabenblatt& blatt);
 
-    // The answer fields of all rows, row by row, for the window's Tab order.
+    // The answer fields and the button "Mein Rechenweg" of all rows, row by
+    // row, for the window's Tab order.
     std::vector<QWidget*> felder() const;
     // What the pupil typed in the row's fields.
     Rechenweg::Antwort antwort(int index) const;
-    // The row shows no verdict of its own any longer.
+    // The row shows no verdict of its own, and no mark of its lines, any longer.
     void vergissBewertung(int index);
+    // The pupil's own lines of the row changed.
+    void setzeRechenweg(int index, const std::string& rechenweg);
     // The height of the list with room for `zeilen` checked rows and the
     // scroll bar below them.
     int hoeheFuer(int zeilen) const;
@@ -54,6 +58,8 @@ signals:
     // Another row (-1: none) is selected.
     void gewaehltGeaendert(int index);
     void antwortGeaendert(int index);
+    // "Mein Rechenweg" of the row was clicked.
+    void meinRechenwegVerlangt(int index);
     // Enter in the last row.
     void amEnde();
 

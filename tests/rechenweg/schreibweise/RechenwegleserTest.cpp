@@ -72,10 +72,10 @@ TEST(Rechenweg, meldungenMitZeileUndStelle) {
         {"(: 3)", 0, "Zeile 1, Stelle 2: Vor „:“ fehlt eine Zahl."},
         {"1 + · 2", 0,
          "Zeile 1, Stelle 5: „+“ und „·“ stehen direkt hintereinander: dazwischen fehlt eine "
-         "Zahl, oder setz eine Klammer."},
+         "Zahl."},
         {"− −3", 0,
-         "Zeile 1, Stelle 3: „−“ und „−“ stehen direkt hintereinander: dazwischen fehlt eine "
-         "Zahl, oder setz eine Klammer."},
+         "Zeile 1, Stelle 3: „−“ und „−“ stehen direkt hintereinander: setz das zweite Minus mit "
+         "seiner Zahl in eine Klammer, zum Beispiel −(−3)."},
         {"(1 + 2", 0, "Zeile 1, Stelle 1: Die Klammer „(“ wird nicht wieder geschlossen."},
         {"2 · (", 0, "Zeile 1, Stelle 5: Die Klammer „(“ wird nicht wieder geschlossen."},
         {"1 + 2)", 0,

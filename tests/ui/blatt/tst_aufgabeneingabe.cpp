@@ -15,7 +15,8 @@ constexpr int Term = 8;
 }  // namespace
 
 // "Aufgabe eintippen" says a field that does not compile in the pupil's
-// words and puts nothing onto the sheet; a term with ":" goes on.
+// words and puts nothing onto the sheet; a term with ":" goes on. A term
+// with letters is read as the panel reads it.
 class TstAufgabeneingabe : public QObject {
     Q_OBJECT
 private slots:
@@ -25,12 +26,12 @@ private slots:
         QTest::addColumn<int>("art");
         QTest::addColumn<QStringList>("felder");
         QTest::addColumn<QString>("meldung");
-        QTest::newRow("Leerzeichen im Term") << Term << QStringList{"1 +2"}
-                                             << QStringLiteral(
-                                                    "⚠ An Position 2 steht ein Leerzeichen – "
-                                                    "schreib den Term ohne Leerzeichen: 1+2");
-        QTest::newRow("gemischte Zahl im Term")
-            << Term << QStringList{"2+1 1/2"}
+        QTest::newRow("Leerzeichen im Term mit x") << Term << QStringList{"x +2"}
+                                                   << QStringLiteral(
+                                                          "⚠ An Position 2 steht ein Leerzeichen – "
+                                                          "schreib den Term ohne Leerzeichen: x+2");
+        QTest::newRow("gemischte Zahl im Term mit x")
+            << Term << QStringList{"x+1 1/2"}
             << QStringLiteral(
                    "⚠ Eine gemischte Zahl schreibst du im Term als Bruch (3/2) oder in "
                    "Klammern (1+1/2)");

@@ -52,8 +52,8 @@ Blatt::Aufgabenblatt kuerzen(const char* zaehler, const char* nenner) {
 }
 
 // What a newer Quotano might write: more than this program knows.
-const QByteArray NeueresFormat = R"({"art": "Quotano-Aufgabenblatt", "format": 2,
-  "aufgaben": [{"panel": "Kuerzen", "felder": ["6", "8"], "notiz": "nur Format 2 kennt das"}],
+const QByteArray NeueresFormat = R"({"art": "Quotano-Aufgabenblatt", "format": 3,
+  "aufgaben": [{"panel": "Kuerzen", "felder": ["6", "8"], "notiz": "nur Format 3 kennt das"}],
   "lehrkraft": {"name": "Frau Berg"}})";
 
 // Puts the text in place of the file as another program saves: a new file
@@ -249,7 +249,7 @@ void TestBlattdateien::geaenderteDateiVorDemSpeichern() {
     if (frage.contains(QStringLiteral("nicht überschrieben")))
         QCOMPARE(gezeigt.meldung.info,
                  QStringLiteral("Die Datei wurde mit einer neueren Version von Quotano "
-                                "gespeichert (Format 2, dieses Programm schreibt Format 1). Beim "
+                                "gespeichert (Format 3, dieses Programm schreibt Format 2). Beim "
                                 "Überschreiben ginge verloren, was nur die neuere Version "
                                 "kennt."));
     Blatt::Aufgabenblatt getippt = kuerzen("6", "8");

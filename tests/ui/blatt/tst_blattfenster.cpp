@@ -127,7 +127,8 @@ private slots:
     }
 
     // Tab and Shift+Tab go through every answer field row by row, whatever
-    // the number of fields of a row, also after a row was moved.
+    // the number of fields of a row, each row's "Mein Rechenweg" after its
+    // fields, also after a row was moved.
     void tabfolge() {
         MitBlatt f;
         QVERIFY(f.oeffneBlatt());
@@ -138,10 +139,12 @@ private slots:
         taste(Qt::Key_Up, Qt::AltModifier);
         QCOMPARE(f.zeile(1).felder().size(), std::size_t(1));
         std::vector<QWidget*> folge;
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 3; ++i) {
             for (Zahlenfeld* feld : f.zeile(i).felder()) folge.push_back(feld);
+            folge.push_back(&f.zeile(i).meinRechenweg());
+        }
         QCOMPARE(folge.size(),
-                 std::size_t(7));  // ganze Zahl, Zähler, Nenner; the expand panel's Zähler
+                 std::size_t(10));  // ganze Zahl, Zähler, Nenner; the expand panel's Zähler
         klicke(folge.front());
         for (std::size_t i = 1; i < folge.size(); ++i) {
             taste(Qt::Key_Tab);
@@ -152,7 +155,7 @@ private slots:
             QCOMPARE(fokus(), folge[i - 1]);
         }
         // Enter in the last row leads on to "Alle prüfen".
-        klicke(folge.back());
+        klicke(folge[folge.size() - 2]);
         taste(Qt::Key_Return);
         QCOMPARE(fokus()->objectName(), QStringLiteral("bAllePruefen"));
     }
