@@ -92,6 +92,10 @@ RechenwegFenster::RechenwegFenster(QWidget* hauptfenster, MeinParserXY_Math::Ter
                 emit antwortGeprueft(aufgabe, antwort, bewertung, 0);
             });
     connect(pruefung_, &Antwortpruefung::wegGeprueft, this, &RechenwegFenster::wegGeprueft);
+    connect(this, &RechenwegFenster::wegGeprueft, teilen_,
+            [this](const Rechenweg::Aufgabe&, const Rechenweg::Wegurteil& weg) {
+                teilen_->zeigeWeg(weg);
+            });
     connect(&meinWeg(), &MeinRechenwegFeld::bearbeitet, this, [this](const QString& weg) {
         if (zeile_ > 0) emit zeilenwegGeaendert(zeile_, weg);
     });
