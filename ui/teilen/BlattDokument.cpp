@@ -139,7 +139,7 @@ QString urteilsatzHtml(const Rechenweg::Bewertung& bewertung) {
 
 QString urteilHtml(const Aufgabenzeile& zeile, const Loesung& loesung) {
     // The teacher's line under the pupil's lines says what is missing.
-    if (!zeile.bewertung && zeile.wegurteil) return {};
+    if (!zeile.bewertung && zeile.wegurteil) return QStringLiteral("<b>–</b> noch nicht fertig");
     if (!zeile.bewertung) {
         if (!loesung.hatErgebnis)
             return QStringLiteral("<b>–</b> ") +

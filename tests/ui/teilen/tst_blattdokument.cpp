@@ -310,7 +310,8 @@ void TestBlattDokument::eigeneZeilenUnterDerZeile() {
         QVERIFY2(weg.contains(marke), qPrintable(marke + QStringLiteral(" in ") + weg));
 
     const QString zweite = abschnitt(text, QStringLiteral("2. Addiere:"), QStringLiteral("3. "));
-    QVERIFY2(!zweite.contains(QStringLiteral("nicht beantwortet")), qPrintable(zweite));
+    QVERIFY2(zweite.contains(QStringLiteral("– noch nicht fertig Mein Rechenweg:")),
+             qPrintable(zweite));
     QVERIFY2(zweite.contains(QStringLiteral("✗ falsch: Zähler nicht erweitert")),
              qPrintable(zweite));
     QVERIFY2(zweite.contains(QStringLiteral("Du bist noch nicht fertig: 2/6 + 2/6 kannst du noch "
