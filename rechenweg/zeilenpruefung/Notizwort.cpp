@@ -95,12 +95,11 @@ std::string notizAus(std::vector<Teilschritt> schritte) {
         return a.art == b.art && a.zahl == b.zahl;
     };
     schritte.erase(std::unique(schritte.begin(), schritte.end(), gleich), schritte.end());
-    const auto hat = [&](Notizart art) {
-        return std::any_of(schritte.begin(), schritte.end(),
-                           [art](const Teilschritt& s) { return s.art == art; });
-    };
     // Signs moved and signs taken together are one sign step.
-    if (hat(Notizart::Vorzeichenregel))
+    const auto vorzeichenregel = [](const Teilschritt& s) {
+        return s.art == Notizart::Vorzeichenregel;
+    };
+    if (std::any_of(schritte.begin(), schritte.end(), vorzeichenregel))
         std::erase_if(schritte, [](const Teilschritt& s) { return s.art == Notizart::Vorzeichen; });
     if (schritte.empty()) return {};
     if (schritte.size() == 1) return allein(schritte.front());

@@ -184,15 +184,43 @@ std::optional<Vergleich> alsAufgabe(const Schulteil& vorher, const Schulterm& na
     return v;
 }
 
-// The judgement names the result's reciprocal or sign, or a miscounted
-// part, only where no mistake of the step itself explains the value.
+// The result's reciprocal or sign, or a miscounted part: named only where
+// no mistake of the step itself explains the value.
+bool allgemein(Fehlerart art) {
+    return art == Fehlerart::Vorzeichenfehler || art == Fehlerart::Kehrwert ||
+           art == Fehlerart::ZaehlerVerrechnet || art == Fehlerart::NennerVerrechnet;
+}
+
 Fehlerart wahl(const std::vector<Fehlerart>& fehler) {
-    const auto allgemein = [](Fehlerart art) {
-        return art == Fehlerart::Vorzeichenfehler || art == Fehlerart::Kehrwert ||
-               art == Fehlerart::ZaehlerVerrechnet || art == Fehlerart::NennerVerrechnet;
-    };
     const auto besonders = std::find_if_not(fehler.begin(), fehler.end(), allgemein);
     return besonders != fehler.end() ? *besonders : fehler.front();
+}
+
+// Of two numbers under the same operation, the one that changed while the
+// other stayed, each as a part of its own: 1/3 and 1/6 in
+// 1/2 + 1/3 = 3/6 + 1/6, where only the second fraction was expanded wrongly.
+std::optional<std::pair<Schulteil, Schulteil>> geaenderterOperand(const Schulteil& vorher,
+                                                                  const Schulteil& nachher) {
+    const Schulterm& a = *vorher.term;
+    const Schulterm& b = *nachher.term;
+    const auto zweiA = alsZweierrechnung(a);
+    const auto zweiB = alsZweierrechnung(b);
+    if (!zweiA || !zweiB || zweiA->art != zweiB->art) return std::nullopt;
+    const Schulknoten& ka = knoten(a, ohneKlammer(a, a.wurzel));
+    const Schulknoten& kb = knoten(b, ohneKlammer(b, b.wurzel));
+    const bool linksGleich = knotenwert(a, ka.links) == knotenwert(b, kb.links);
+    const bool rechtsGleich = knotenwert(a, ka.rechts) == knotenwert(b, kb.rechts);
+    if (linksGleich == rechtsGleich) return std::nullopt;
+    const auto teil = [](const Schulterm& term, std::int32_t index) {
+        Schulteil einzeln;
+        einzeln.term = teilbaum(term, index);
+        einzeln.wert = knotenwert(term, index);
+        return einzeln;
+    };
+    Schulteil alt = teil(a, linksGleich ? ka.rechts : ka.links);
+    Schulteil neu = teil(b, linksGleich ? kb.rechts : kb.links);
+    if (!alt.wert || !neu.wert) return std::nullopt;
+    return std::pair{std::move(alt), std::move(neu)};
 }
 
 }  // namespace
@@ -214,7 +242,6 @@ Schrittfehler benenneSchrittfehler(const Schulteil& vorher, const Schulteil& nac
 
     const auto v = alsAufgabe(vorher, *nachher.term, richtig, schueler);
     if (v) {
-        ergebnis.panel = v->panel;
         ergebnis.richtigWaere = v->richtigText;
         if (v->panel == Panel::Erweitern)
             ergebnis.richtigerBruch = {v->ergebnis[0], v->ergebnis[1]};
@@ -224,6 +251,14 @@ Schrittfehler benenneSchrittfehler(const Schulteil& vorher, const Schulteil& nac
         fehler.push_back(*eigen);
     } else if (v) {
         fehler = fehlerbilder(*v, engine);
+    }
+    if (fehler.empty() || allgemein(wahl(fehler))) {
+        if (const auto operand = geaenderterOperand(vorher, nachher)) {
+            Schrittfehler einzeln = benenneSchrittfehler(operand->first, operand->second, engine);
+            einzeln.richtigerBruch = ergebnis.richtigerBruch;
+            einzeln.schuelerBruch = ergebnis.schuelerBruch;
+            return einzeln;
+        }
     }
     if (fehler.empty()) {
         ergebnis.notiz = "richtig wäre " + ergebnis.richtigWaere;

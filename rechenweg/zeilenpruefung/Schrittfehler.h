@@ -5,14 +5,16 @@
 
 #include "engine/ByteCode.h"
 #include "rechenweg/bewertung/Fehlerart.h"
-#include "rechenweg/loesung/Aufgabe.h"
 #include "rechenweg/loesung/Element.h"
 #include "rechenweg/loesung/Wert.h"
 #include "rechenweg/schreibweise/Schulterm.h"
 
 namespace Rechenweg {
 
-// The mistake of one step from a part to the next one of another value.
+// The mistake of one step from a part to the next one of another value,
+// the part before taken as the task of a panel: two numbers with an
+// operation (of which, where only one changed, that one alone), one number
+// to reduce, expand or convert, or a term.
 struct Schrittfehler {
     std::optional<Fehlerart> fehler;
     // "Nenner addiert: der Nenner bleibt", or "richtig wäre 5/6" where no
@@ -22,9 +24,6 @@ struct Schrittfehler {
     // "Zähler und Nenner einzeln gerechnet: 1/2 + 1/3 ist nicht 2/5. Bring …".
     std::string erklaerung;
     std::string richtigWaere;  // "5/6"; with the pupil's denominator where there is one: "15/20"
-    // The step taken as a task: two fractions with an operation, one
-    // fraction to reduce, expand or convert, or a term.
-    Panel panel = Panel::Term;
     // Both values as fractions with the sign in front, the pupil's as written.
     Bruch richtigerBruch;
     Bruch schuelerBruch;

@@ -1,5 +1,6 @@
 #include "rechenweg/zeilenpruefung/Schrittstelle.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "rechenweg/bewertung/Abzweig.h"
@@ -24,7 +25,7 @@ std::vector<Schrittart> arten(const Schulterm& vorher, const Schulterm& nachher)
             case Art::Summe:
             case Art::Differenz:
                 if (danach && danach->links.n == danach->rechts.n)
-                    return {A::Hauptnenner, A::Erweitern};
+                    return {A::Erweitern, A::Hauptnenner};
                 return {A::Zusammenfassen, A::Kuerzen};
             case Art::Geteilt:
                 return {A::Kehrwert, A::Multiplizieren};
@@ -60,8 +61,12 @@ int schrittstelle(const Loesung& loesung, const Schulterm& vorher, const Schulte
         if (index >= 0) return index;
     }
     const std::vector<Schrittart> gesucht = arten(vorher, nachher);
-    const int index = ersterNach(loesung.schritte, gesucht, nach);
-    return index >= 0 ? index : ersterNach(loesung.schritte, gesucht, -1);
+    if (const int index = ersterNach(loesung.schritte, gesucht, nach); index >= 0) return index;
+    if (const int index = ersterNach(loesung.schritte, gesucht, -1); index >= 0) return index;
+    // The solution went another way: its next step, else its last.
+    const int anzahl = static_cast<int>(loesung.schritte.size());
+    if (anzahl == 0 || loesung.schritte.back().art == Schrittart::Fehler) return -1;
+    return std::min(nach + 1, anzahl - 1);
 }
 
 int aufgabenstelle(const Loesung& loesung) {

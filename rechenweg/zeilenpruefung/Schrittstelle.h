@@ -13,7 +13,8 @@ namespace Rechenweg {
 // a named mistake the step where the judgement says that mistake leaves
 // the right way, else the step that does what the pupil did (reducing,
 // the common denominator, the reciprocal, …), the first after the step of
-// the part before (nach). -1 when the solution has none.
+// the part before (nach); where the solution went another way, its next
+// step. -1 when the solution has none or fails.
 int schrittstelle(const Loesung& loesung, const Schulterm& vorher, const Schulterm& nachher,
                   std::optional<Fehlerart> fehler, int nach);
 

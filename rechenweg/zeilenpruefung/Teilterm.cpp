@@ -131,6 +131,37 @@ std::optional<Bruch> alsZahl(const Schulterm& term, std::int32_t index) {
     return zahl;
 }
 
+Schulterm teilbaum(const Schulterm& term, std::int32_t knoten) {
+    std::vector<std::int32_t> neu(term.knoten.size(), -1);
+    std::vector<std::int32_t> offen{knoten};
+    while (!offen.empty()) {
+        const std::int32_t i = offen.back();
+        offen.pop_back();
+        if (!knotenAn(term, i) || neu[static_cast<std::size_t>(i)] >= 0) continue;
+        neu[static_cast<std::size_t>(i)] = 0;
+        offen.push_back(term.knoten[static_cast<std::size_t>(i)].links);
+        offen.push_back(term.knoten[static_cast<std::size_t>(i)].rechts);
+    }
+    // In the order of the whole term, so operands still stand first.
+    Schulterm teil;
+    for (std::size_t i = 0; i < neu.size(); ++i) {
+        if (neu[i] < 0) continue;
+        neu[i] = static_cast<std::int32_t>(teil.knoten.size());
+        teil.knoten.push_back(term.knoten[i]);
+    }
+    const auto umgesetzt = [&neu](std::int32_t i) {
+        return i < 0 || static_cast<std::size_t>(i) >= neu.size()
+                   ? -1
+                   : neu[static_cast<std::size_t>(i)];
+    };
+    for (Schulknoten& k : teil.knoten) {
+        k.links = umgesetzt(k.links);
+        k.rechts = umgesetzt(k.rechts);
+    }
+    teil.wurzel = umgesetzt(knoten);
+    return teil;
+}
+
 std::optional<Schulknotenart> zahlart(const Schulterm& term, std::int32_t index) {
     if (!alsZahl(term, index)) return std::nullopt;
     const Schulknoten* k = knotenAn(term, index);

@@ -28,6 +28,9 @@ std::optional<Wert> wertMitErsatz(const Schulterm& term, std::int32_t ersetzt, W
 // −6/8, 2 1/2 becomes 5/2). Nothing for anything else.
 std::optional<Bruch> alsZahl(const Schulterm& term, std::int32_t knoten);
 
+// The subterm of one node as a term of its own.
+Schulterm teilbaum(const Schulterm& term, std::int32_t knoten);
+
 // The kind of the number alsZahl reads, its brackets and minus taken off.
 std::optional<Schulknotenart> zahlart(const Schulterm& term, std::int32_t knoten);
 

@@ -102,6 +102,13 @@ TEST_F(WegTest, FirstPartAndUnreadableParts) {
          {},
          false,
          "Du bist noch nicht fertig: Schreib die Aufgabe und deine Rechnung auf."},
+        // A task without a result: the path is read, the verdict says why.
+        {Panel::Kuerzen,
+         {"6", "0"},
+         "6/0 = 0",
+         {{U, "Zeile 1…"}, {A, ""}},
+         true,
+         "Nicht prüfbar: Die Aufgabe hat kein Ergebnis.…"},
     });
 }
 
@@ -115,8 +122,7 @@ TEST_F(WegTest, WrongStepNamesItsMistakeValuesAndTheSolutionsStep) {
                            : loesung_.schritte.at(static_cast<std::size_t>(schritt)).art;
     };
     EXPECT_EQ(art(w.urteile[0].schritt), Schrittart::Aufgabe);
-    EXPECT_TRUE(art(w.urteile[1].schritt) == Schrittart::Hauptnenner ||
-                art(w.urteile[1].schritt) == Schrittart::Erweitern);
+    EXPECT_EQ(art(w.urteile[1].schritt), Schrittart::Erweitern);
     const Teilurteil& falsch = w.urteile[2];
     EXPECT_EQ(art(falsch.schritt), Schrittart::Zusammenfassen);
     EXPECT_EQ(falsch.fehler, Fehlerart::NennerAddiert);
@@ -130,6 +136,15 @@ TEST_F(WegTest, WrongStepNamesItsMistakeValuesAndTheSolutionsStep) {
               "Nenner addiert: 3/6 + 2/6 ist nicht 5/12. Bei gleichen Nennern bleibt der Nenner "
               "stehen: 5/6.");
     EXPECT_EQ(w.ergebnis.urteil, Urteil::Falsch);
+
+    // Where the solution went another way (it reduced crosswise), the
+    // pupil's reduction at the end points at the solution's next step.
+    const Wegurteil kreuz =
+        pruefe(Panel::Dividieren, {"3", "4", "1", "8"}, "3/4 : 1/8 = 3/4 · 8/1 = 24/4 = 6");
+    ASSERT_EQ(kreuz.urteile.size(), 4u);
+    EXPECT_EQ(art(kreuz.urteile[1].schritt), Schrittart::Kehrwert);
+    EXPECT_EQ(art(kreuz.urteile[2].schritt), Schrittart::Multiplizieren);
+    EXPECT_EQ(kreuz.urteile[3].schritt, kreuz.urteile[2].schritt);
 }
 
 TEST_F(WegTest, WrongExpansionIsDrawnWithThePupilsDenominator) {

@@ -65,6 +65,25 @@ TEST_F(WegTest, SumsAndDifferences) {
          true,
          "Zeile 1 falsch (Zähler nicht erweitert), ab da richtig weitergerechnet; das Ergebnis ist "
          "deshalb falsch."},
+        // One numerator of two not expanded.
+        {P,
+         halbUndDrittel,
+         "1/2 + 1/3 = 3/6 + 1/6 = 4/6 = 2/3",
+         {{A, ""},
+          {F, "Zähler nicht erweitert: den Zähler mit erweitern"},
+          {W, "richtig weitergerechnet, Zähler addiert"},
+          {W, "richtig weitergerechnet, gekürzt durch 2"}},
+         true,
+         "Zeile 1 falsch (Zähler nicht erweitert), ab da richtig weitergerechnet; das Ergebnis ist "
+         "deshalb falsch."},
+        // One fraction of two expanded wrongly: that fraction's mistake.
+        {P,
+         halbUndDrittel,
+         "1/2 + 1/3 = 3/6 + 3/6",
+         {{A, ""}, {F, "Zähler verrechnet: richtig wäre 2/6"}},
+         false,
+         "Zeile 1 falsch (Zähler verrechnet). Du bist noch nicht fertig: 3/6 + 3/6 kannst du noch "
+         "zusammenfassen."},
         // Two wrong steps, each named on its own.
         {P,
          halbUndDrittel,
