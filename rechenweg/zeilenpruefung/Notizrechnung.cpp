@@ -26,8 +26,10 @@ bool gemischt(const Zahlform& z) { return z.art == Schulknotenart::Gemischt; }
 void umwandlungen(const std::vector<Zahlform>& vorher, const Zahlform& ergebnis,
                   std::vector<Teilschritt>& schritte) {
     bool einGemischter = false;
-    for (const Zahlform& z : vorher) einGemischter = einGemischter || gemischt(z);
-    if (einGemischter && !gemischt(ergebnis)) schritte.push_back({Notizart::InBruch});
+    for (const Zahlform& z : vorher) {
+        einGemischter = einGemischter || gemischt(z);
+        if (gemischt(z) && !gemischt(ergebnis)) schritte.push_back({Notizart::InBruch});
+    }
     if (!einGemischter && gemischt(ergebnis)) schritte.push_back({Notizart::InGemischt});
 }
 
@@ -45,6 +47,8 @@ std::optional<std::vector<Teilschritt>> zahlZuZahl(const Zahlform& vorher,
     // Two minus signs inside give plus; one goes in front.
     if (vorher.minusInnen && !nachher.minusInnen)
         schritte.push_back({vorher.negativ ? Notizart::Vorzeichen : Notizart::Vorzeichenregel});
+    else if (vorher.minusZeichen >= nachher.minusZeichen + 2 && vorher.zaehler != 0)
+        schritte.push_back({Notizart::Vorzeichenregel});
     if (gemischt(vorher) && !gemischt(nachher)) schritte.push_back({Notizart::InBruch});
     if (!gemischt(vorher) && gemischt(nachher)) schritte.push_back({Notizart::InGemischt});
     const Gross a = vorher.zaehler;

@@ -73,13 +73,17 @@ std::optional<Zahlform> zahlform(const Schulterm& term, std::int32_t i) {
             if (k.c == 0 || __builtin_mul_overflow(ganz, k.c, &zaehler) ||
                 __builtin_add_overflow(zaehler, k.b, &zaehler))
                 return std::nullopt;
-            return Zahlform{Schulknotenart::Gemischt, zaehler, k.c, k.a < 0};
+            return Zahlform{Schulknotenart::Gemischt, zaehler, k.c, k.a < 0, false,
+                            k.a < 0 ? 1 : 0};
         }
         case Schulknotenart::Klammer:
             return zahlform(term, k.links);
         case Schulknotenart::Gegenzahl: {
             std::optional<Zahlform> z = zahlform(term, k.links);
-            if (z) z->negativ = !z->negativ;
+            if (z) {
+                z->negativ = !z->negativ;
+                ++z->minusZeichen;
+            }
             return z;
         }
         case Schulknotenart::Bruchstrich: {
@@ -88,8 +92,12 @@ std::optional<Zahlform> zahlform(const Schulterm& term, std::int32_t i) {
             if (!oben || !unten || oben->art != Schulknotenart::Zahl ||
                 unten->art != Schulknotenart::Zahl || unten->zaehler == 0)
                 return std::nullopt;
-            return Zahlform{Schulknotenart::Bruch, oben->zaehler, unten->zaehler,
-                            oben->negativ != unten->negativ, oben->negativ || unten->negativ};
+            return Zahlform{Schulknotenart::Bruch,
+                            oben->zaehler,
+                            unten->zaehler,
+                            oben->negativ != unten->negativ,
+                            oben->negativ || unten->negativ,
+                            oben->minusZeichen + unten->minusZeichen};
         }
         default:
             return std::nullopt;
@@ -110,7 +118,7 @@ std::optional<Rechnung> malOderDurch(const Schulterm& term, std::int32_t i) {
     const std::optional<Zahlform> zahl = zahlform(term, k.links);
     const std::optional<Zahlform> mit = zahlform(term, k.rechts);
     if (!zahl || !mit || zahl->art != Schulknotenart::Zahl || mit->art != Schulknotenart::Zahl ||
-        mit->negativ || mit->zaehler < 2)
+        mit->negativ || mit->zaehler < 1)
         return std::nullopt;
     return Rechnung{*zahl, mit->zaehler, k.art == Schulknotenart::Geteilt};
 }

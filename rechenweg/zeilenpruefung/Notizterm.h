@@ -28,6 +28,7 @@ struct Zahlform {
     Gross nenner = 1;   // as written, without its sign
     bool negativ = false;
     bool minusInnen = false;  // a minus on the numerator or denominator, not in front
+    int minusZeichen = 0;     // how many minus signs are written, −(−3) has two
 };
 std::optional<Zahlform> zahlform(const Schulterm& term, std::int32_t i);
 

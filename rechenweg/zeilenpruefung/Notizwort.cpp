@@ -12,7 +12,7 @@ std::string allein(const Teilschritt& s) {
     const std::string zahl = zahlAlsText(s.zahl);
     switch (s.art) {
         case Notizart::InBruch:
-            return "in einen Bruch umgewandelt";
+            return s.zahl > 1 ? "in Brüche umgewandelt" : "in einen Bruch umgewandelt";
         case Notizart::GanzeZahl:
             return "als ganze Zahl geschrieben";
         case Notizart::Vorzeichen:
@@ -28,7 +28,7 @@ std::string allein(const Teilschritt& s) {
         case Notizart::Kreuzgekuerzt:
             return "über Kreuz gekürzt";
         case Notizart::Erweitert:
-            return s.zahl > 1 ? "erweitert mit " + zahl : "erweitert";
+            return s.zahl > 0 ? "erweitert mit " + zahl : "erweitert";
         case Notizart::Hauptnenner:
             return "auf den Hauptnenner " + zahl + " gebracht";
         case Notizart::GemeinsamerNenner:
@@ -56,15 +56,15 @@ std::string allein(const Teilschritt& s) {
         case Notizart::Ausgerechnet:
             return "ausgerechnet";
         case Notizart::Gekuerzt:
-            return s.zahl > 1 ? "gekürzt durch " + zahl : "gekürzt";
+            return s.zahl > 0 ? "gekürzt durch " + zahl : "gekürzt";
         case Notizart::InGemischt:
             return "in eine gemischte Zahl umgewandelt";
     }
     return {};
 }
 
-std::string verb(Notizart art) {
-    switch (art) {
+std::string verb(const Teilschritt& s) {
+    switch (s.art) {
         case Notizart::PunktVorStrich:
             return "Punkt vor Strich gerechnet";
         case Notizart::Kehrwert:
@@ -81,8 +81,10 @@ std::string verb(Notizart art) {
             return "multipliziert";
         case Notizart::Gekuerzt:
             return "gekürzt";
+        case Notizart::InBruch:
+            return allein(s);
         default:
-            return allein({art, 0});
+            return allein({s.art, 0});
     }
 }
 
@@ -94,7 +96,12 @@ std::string notizAus(std::vector<Teilschritt> schritte) {
     const auto gleich = [](const Teilschritt& a, const Teilschritt& b) {
         return a.art == b.art && a.zahl == b.zahl;
     };
+    const auto umgewandelt =
+        std::count_if(schritte.begin(), schritte.end(),
+                      [](const Teilschritt& s) { return s.art == Notizart::InBruch; });
     schritte.erase(std::unique(schritte.begin(), schritte.end(), gleich), schritte.end());
+    for (Teilschritt& s : schritte)
+        if (s.art == Notizart::InBruch) s.zahl = umgewandelt;
     // Signs moved and signs taken together are one sign step.
     const auto vorzeichenregel = [](const Teilschritt& s) {
         return s.art == Notizart::Vorzeichenregel;
@@ -105,7 +112,7 @@ std::string notizAus(std::vector<Teilschritt> schritte) {
     if (schritte.size() == 1) return allein(schritte.front());
     std::vector<std::string> verben;
     for (std::size_t i = 0; i < schritte.size(); ++i) {
-        std::string v = verb(schritte[i].art);
+        std::string v = verb(schritte[i]);
         // "mit dem Kehrwert" and the multiplication after it are one verb.
         const auto multipliziert = [&](std::size_t k) {
             return k < schritte.size() && (schritte[k].art == Notizart::BruecheMultipliziert ||

@@ -37,7 +37,7 @@ enum class Notizart {
 
 struct Teilschritt {
     Notizart art = Notizart::Ausgerechnet;
-    Gross zahl = 0;  // the number the note names, 0 for none
+    Gross zahl = 0;  // the number the note names, 0 for none; InBruch: how many
 };
 
 // The note for the operations of one step: one on its own in full

@@ -100,8 +100,10 @@ private:
             if (a.rechts < 0) return vergleiche(a.links, b.links, Umfeld::Sonst);
             if (istStrichrechnung(a.art) && gleicherNenner(i, j)) return;
             if (gleichwertig(a.links, b.links) && gleichwertig(a.rechts, b.rechts)) {
-                const Umfeld innen =
-                    istStrichrechnung(a.art) ? Umfeld::InStrichrechnung : Umfeld::Sonst;
+                // A product within a product of a sum is still Punkt vor Strich.
+                const bool strich = istStrichrechnung(a.art) ||
+                                    (istPunktrechnung(a.art) && umfeld == Umfeld::InStrichrechnung);
+                const Umfeld innen = strich ? Umfeld::InStrichrechnung : Umfeld::Sonst;
                 vergleiche(a.links, b.links, innen);
                 vergleiche(a.rechts, b.rechts, innen);
                 return;

@@ -8,6 +8,7 @@
 
 #include "rechenweg/loesung/Klartext.h"
 #include "rechenweg/loesung/Loeser.h"
+#include "rechenweg/zeilenpruefung/Notizterm.h"
 #include "rechenweg/zeilenpruefung/Zeilenpruefung.h"
 #include "tests/rechenweg/loesung/Panelwert.h"
 #include "tests/rechenweg/zeilenpruefung/Schultext.h"
@@ -89,9 +90,17 @@ const char* markenname(Marke m) {
     return "?";
 }
 
+// The part is written as the one before, up to blanks and the spelling of signs.
+bool wieVorher(const Schulteil& vorher, const Schulteil& teil) {
+    return vorher.term && teil.term &&
+           Randnotiz::gleichGeschrieben(*vorher.term, vorher.term->wurzel, *teil.term,
+                                        teil.term->wurzel);
+}
+
 // Whether the check takes the typed path as right in every part and at its end;
 // a task without a result has no path to type and counts as right.
 bool pruefeEigenenWeg(const Aufgabe& aufgabe, Zufall& zufall, mp::TermEngine& engine) {
+    const bool mitNotiz = aufgabe.panel != Panel::Term;
     const Loesung loesung = loese(aufgabe, engine);
     if (!Pruefhilfe::panelwert(aufgabe, engine).ok) return true;
     const std::optional<std::string> weg = Pruefhilfe::eigenerWeg(loesung, zufall.wahl());
@@ -106,6 +115,12 @@ bool pruefeEigenenWeg(const Aufgabe& aufgabe, Zufall& zufall, mp::TermEngine& en
         EXPECT_EQ(markenname(urteil.urteile[i].marke), std::string(markenname(erwartet)))
             << "Teil " << i + 1 << ": " << urteil.teile[i].text << " — " << urteil.urteile[i].notiz;
         richtig = urteil.urteile[i].marke == erwartet;
+        // Every step of a panel's worked solution has its school words (a
+        // term's step may leave out only a bracket or the minus of 0).
+        if (i > 0 && mitNotiz && !wieVorher(urteil.teile[i - 1], urteil.teile[i])) {
+            EXPECT_NE(urteil.urteile[i].notiz, "")
+                << urteil.teile[i - 1].text << " = " << urteil.teile[i].text;
+        }
     }
     EXPECT_TRUE(urteil.fertig) << urteil.zusammenfassung;
     EXPECT_EQ(urteil.ergebnis.urteil, Urteil::Richtig) << urteil.ergebnis.text;

@@ -51,6 +51,8 @@ std::optional<std::string> element(const Element& e, const Schreibwahl& wahl) {
     if (const auto* b = std::get_if<Bruch>(&e.inhalt))
         return zahl(b->z, wahl) + "/" + zahl(b->n, wahl);
     if (const auto* g = std::get_if<GemischteZahl>(&e.inhalt)) {
+        // Without a whole number it is typed as the fraction, the form in
+        // which the check of the first part takes the task "0 7/300".
         const std::string bruch = zahl(g->z, wahl) + "/" + zahl(g->n, wahl);
         return g->ganz == 0 ? bruch : zahl(g->ganz, wahl) + " " + bruch;
     }
@@ -118,8 +120,14 @@ std::optional<std::string> eigenerWeg(const Loesung& loesung, const Schreibwahl&
         letzterTeil = zeileAlsText(Zeile(letztesGleich.base(), zeile.end()));
         const std::optional<std::string> text = schultext(zeile, wahl);
         if (!text) return false;
-        if (!weg.empty()) weg += "\n";
-        weg += text->starts_with(" = ") ? text->substr(1) : *text;
+        // A line that goes on with "=" may as well stand at the end of the line before.
+        const bool weiter = text->starts_with(" = ");
+        if (weg.empty())
+            weg = weiter ? text->substr(1) : *text;
+        else if (weiter && wahl(3) == 0)
+            weg += *text;
+        else
+            weg += "\n" + (weiter ? text->substr(1) : *text);
         return true;
     };
     for (const Schritt& schritt : loesung.schritte) {

@@ -21,7 +21,8 @@ std::optional<std::string> schultext(const Rechenweg::Zeile& zeile, const Schrei
 // then each step that rewrites the term (the side calculations of a common
 // divisor, a multiple, an expansion number or an operand's sign left out),
 // and its result where the last step does not show it; a line that starts
-// with the part the line before ended with begins with "=" instead.
+// with the part the line before ended with begins with "=" instead, and
+// such a line is now and then written on at the end of the line before.
 // Nothing when a row of the path cannot be typed.
 std::optional<std::string> eigenerWeg(const Rechenweg::Loesung& loesung, const Schreibwahl& wahl);
 
