@@ -198,7 +198,8 @@ void BlattFenster::meldeGepruefte(const std::vector<bool>& hatteUrteil,
     const int stufe = blatt_.vorgabe() ? blatt_.vorgabe()->stufe : 0;
     for (std::size_t i = 0; i < blatt_.zeilen().size(); ++i) {
         const Blatt::Aufgabenzeile& zeile = blatt_.zeilen()[i];
-        if (!hatteWegurteil[i] && zeile.wegurteil) emit wegGeprueft(zeile.aufgabe, *zeile.wegurteil);
+        if (!hatteWegurteil[i] && zeile.wegurteil)
+            emit wegGeprueft(zeile.aufgabe, *zeile.wegurteil);
         if (hatteUrteil[i] || !zeile.bewertung) continue;
         const Rechenweg::Urteil urteil = zeile.bewertung->urteil;
         if (urteil == Rechenweg::Urteil::Richtig || urteil == Rechenweg::Urteil::FastRichtig ||

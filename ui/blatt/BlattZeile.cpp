@@ -197,9 +197,9 @@ void BlattZeile::benenne() {
 
 void BlattZeile::setzeRechenweg(const std::string& rechenweg) {
     wegzeilen_ = beschriebeneZeilen(rechenweg);
-    meinRechenweg_->setText(wegzeilen_ == 0 ? QStringLiteral("Mein Rechenweg")
-                                            : QStringLiteral("Mein Rechenweg (%1)")
-                                                  .arg(zeilenzahl(wegzeilen_)));
+    meinRechenweg_->setText(
+        wegzeilen_ == 0 ? QStringLiteral("Mein Rechenweg")
+                        : QStringLiteral("Mein Rechenweg (%1)").arg(zeilenzahl(wegzeilen_)));
     benenne();
 }
 
@@ -218,7 +218,8 @@ void BlattZeile::setzeWegurteil(const Rechenweg::Wegurteil* urteil) {
     wegmarke_->setText(QString::fromStdString(marke.zeichen) + ' ' + wegworte_);
     const QString zusammenfassung = QString::fromStdString(urteil->zusammenfassung);
     wegmarke_->setToolTip(zusammenfassung);
-    wegmarke_->setAccessibleDescription(gesprochen(zusammenfassung, Rechenweg::Sprechweise::Schule));
+    wegmarke_->setAccessibleDescription(
+        gesprochen(zusammenfassung, Rechenweg::Sprechweise::Schule));
     wegmarke_->show();
     benenne();
 }

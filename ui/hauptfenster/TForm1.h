@@ -123,7 +123,8 @@ private:
                         const Rechenweg::Bewertung& bewertung, int stufe);
     void zeigeBlattzeile(int nummer, const Rechenweg::Loesung& loesung,
                          const Rechenweg::Antwort& antwort,
-                         const std::optional<Rechenweg::Bewertung>& bewertung);
+                         const std::optional<Rechenweg::Bewertung>& bewertung,
+                         const QString& rechenweg);
 
     void bNachRechtsClick();
     void bNachLinksClick();

@@ -1,6 +1,6 @@
 // The "Aufgabenblatt" window: opened from the menu, fed with the task of the
 // panel the Rechenweg follows, and followed by the Rechenweg window while a
-// row of the sheet is selected.
+// row of the sheet is selected, whose "Mein Rechenweg" holds the row's lines.
 #include <QCloseEvent>
 #include <QTimer>
 
@@ -31,6 +31,11 @@ BlattFenster& TForm1::blattFenster() {
             rechenwegFenster().oeffne();
             blatt_->meldeGewaehlteZeile();
         });
+        connect(blatt_, &BlattFenster::meinRechenwegVerlangt, this, [this] {
+            rechenwegFenster().oeffne();
+            blatt_->meldeGewaehlteZeile();
+            rechenweg_->oeffneMeinenRechenweg();
+        });
     }
     return *blatt_;
 }
@@ -51,8 +56,13 @@ void TForm1::oeffneBlattNachAbsturz() {
 
 void TForm1::zeigeBlattzeile(int nummer, const Rechenweg::Loesung& loesung,
                              const Rechenweg::Antwort& antwort,
-                             const std::optional<Rechenweg::Bewertung>& bewertung) {
-    if (rechenwegOffen()) rechenweg_->zeigeZeile(nummer, loesung, antwort, bewertung);
+                             const std::optional<Rechenweg::Bewertung>& bewertung,
+                             const QString& rechenweg) {
+    if (!rechenwegOffen()) return;
+    // The lines typed there for the row go back to the sheet.
+    connect(rechenweg_, &RechenwegFenster::zeilenwegGeaendert, blatt_,
+            &BlattFenster::setzeRechenweg, Qt::UniqueConnection);
+    rechenweg_->zeigeZeile(nummer, loesung, antwort, bewertung, rechenweg);
 }
 
 void TForm1::closeEvent(QCloseEvent* ereignis) {
