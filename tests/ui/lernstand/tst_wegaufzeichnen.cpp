@@ -2,7 +2,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
@@ -17,7 +16,7 @@
 
 // The named mistakes of a checked path are recorded with their lines: with
 // the answer the path gives, or on their own for a path that stops early.
-// The Rechenweg window's "Kopieren" passes the checked lines on.
+// The Rechenweg window's Ctrl+C ("Kopieren") passes the checked lines on.
 
 namespace {
 
@@ -85,13 +84,14 @@ private slots:
         QTest::keyClick(feld, Qt::Key_Return, Qt::ControlModifier);
         QApplication::processEvents();
         QCOMPARE(gespeichert(), QStringList{folgefehler});
-        // "Kopieren" passes the checked lines on with their marks.
-        klicke(f.rechenweg().findChild<QPushButton*>(QStringLiteral("bKopieren")));
+        // Ctrl+C, as "Kopieren", passes the checked lines on with their marks.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
         QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("= 2/5   ✗ falsch: ") +
                                                            Einzeln));
 
         f.rechenweg().meinWeg().setzeText({});
-        klicke(feld);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), feld);
         tippeZeilen(feld, QStringLiteral("1/2 + 1/3\n= 2/6 + 2/6"));
         QTest::keyClick(feld, Qt::Key_Return, Qt::ControlModifier);
         QTRY_COMPARE(gespeichert(),
