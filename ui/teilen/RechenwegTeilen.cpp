@@ -68,6 +68,8 @@ void RechenwegTeilen::zeigeWeg(const Rechenweg::Wegurteil& weg) {
     weg_ = std::make_shared<const Rechenweg::Wegurteil>(weg);
 }
 
+void RechenwegTeilen::vergissWeg() { weg_.reset(); }
+
 void RechenwegTeilen::kopiere() { kopiereRechenweg(loesung_, weg_.get()); }
 
 // A text field claims Ctrl+C for itself even when nothing in it is

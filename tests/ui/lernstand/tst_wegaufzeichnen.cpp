@@ -89,9 +89,16 @@ private slots:
         QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("= 2/5   ✗ falsch: ") +
                                                            Einzeln));
 
-        f.rechenweg().meinWeg().setzeText({});
+        // Lines changed after the check lose their marks, in the copy too.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(), feld);
+        QTest::keyClick(feld, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(feld, Qt::Key_Backspace);
+        QTest::keyClick(feld, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(!QApplication::clipboard()->text().contains(QStringLiteral("Mein Rechenweg")));
+        QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("Die Brüche")));
+
+        f.rechenweg().meinWeg().setzeText({});
         tippeZeilen(feld, QStringLiteral("1/2 + 1/3\n= 2/6 + 2/6"));
         QTest::keyClick(feld, Qt::Key_Return, Qt::ControlModifier);
         QTRY_COMPARE(gespeichert(),
