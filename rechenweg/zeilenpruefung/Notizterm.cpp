@@ -158,12 +158,18 @@ std::optional<Erweiterungsform> erweiterungsform(const Schulterm& term, std::int
 }
 
 bool gleichGeschrieben(const Schulterm& a, std::int32_t i, const Schulterm& b, std::int32_t j) {
-    const Schulknoten& x = knotenVon(a, i);
-    const Schulknoten& y = knotenVon(b, j);
-    if (x.art != y.art || x.a != y.a || x.b != y.b || x.c != y.c) return false;
-    if ((x.links < 0) != (y.links < 0) || (x.rechts < 0) != (y.rechts < 0)) return false;
-    return (x.links < 0 || gleichGeschrieben(a, x.links, b, y.links)) &&
-           (x.rechts < 0 || gleichGeschrieben(a, x.rechts, b, y.rechts));
+    std::vector<std::pair<std::int32_t, std::int32_t>> offen{{i, j}};
+    while (!offen.empty()) {
+        const auto [p, q] = offen.back();
+        offen.pop_back();
+        const Schulknoten& x = knotenVon(a, p);
+        const Schulknoten& y = knotenVon(b, q);
+        if (x.art != y.art || x.a != y.a || x.b != y.b || x.c != y.c) return false;
+        if ((x.links < 0) != (y.links < 0) || (x.rechts < 0) != (y.rechts < 0)) return false;
+        if (x.links >= 0) offen.emplace_back(x.links, y.links);
+        if (x.rechts >= 0) offen.emplace_back(x.rechts, y.rechts);
+    }
+    return true;
 }
 
 bool istStrichrechnung(Schulknotenart art) {
@@ -175,20 +181,6 @@ bool istPunktrechnung(Schulknotenart art) {
 }
 
 namespace {
-
-void sammle(const Schulterm& term, std::int32_t i, bool gegen, bool strich,
-            std::vector<Glied>& glieder) {
-    const Schulknoten& k = knotenVon(term, i);
-    if (strich ? istStrichrechnung(k.art) : istPunktrechnung(k.art)) {
-        sammle(term, k.links, gegen, strich, glieder);
-        const bool umgekehrt =
-            k.art == Schulknotenart::Differenz || k.art == Schulknotenart::Geteilt;
-        // The tree leans left: a right operand is never a chain of this level.
-        sammle(term, k.rechts, umgekehrt, strich, glieder);
-        return;
-    }
-    glieder.push_back({i, gegen});
-}
 
 struct Vorzeichenform {
     bool negativ = false;
@@ -230,12 +222,24 @@ Vorzeichenform form(const Schulterm& term, std::int32_t i) {
             return {false, text + "]"};
         }
         default: {
-            const Vorzeichenform l = form(term, k.links);
-            const Vorzeichenform r = form(term, k.rechts);
-            const char* zeichen = k.art == Schulknotenart::Produkt   ? "*"
-                                  : k.art == Schulknotenart::Geteilt ? ":"
-                                                                     : "/";
-            return {l.negativ != r.negativ, "(" + l.text + zeichen + r.text + ")"};
+            // Down the left operands in a loop, "2 · 3 · 4 · …" leans left.
+            std::vector<std::int32_t> rechts;
+            std::int32_t links = i;
+            while (istPunktrechnung(knotenVon(term, links).art) ||
+                   knotenVon(term, links).art == Schulknotenart::Bruchstrich) {
+                rechts.push_back(links);
+                links = knotenVon(term, links).links;
+            }
+            Vorzeichenform l = form(term, links);
+            for (auto r = rechts.rbegin(); r != rechts.rend(); ++r) {
+                const Schulknoten& op = knotenVon(term, *r);
+                const Vorzeichenform f = form(term, op.rechts);
+                const char* zeichen = op.art == Schulknotenart::Produkt   ? "*"
+                                      : op.art == Schulknotenart::Geteilt ? ":"
+                                                                          : "/";
+                l = {l.negativ != f.negativ, "(" + l.text + zeichen + f.text + ")"};
+            }
+            return l;
         }
     }
 }
@@ -243,10 +247,20 @@ Vorzeichenform form(const Schulterm& term, std::int32_t i) {
 }  // namespace
 
 std::vector<Glied> kette(const Schulterm& term, std::int32_t i) {
-    std::vector<Glied> glieder;
-    const Schulknotenart art = knotenVon(term, i).art;
-    if (!istStrichrechnung(art) && !istPunktrechnung(art)) return {{i, false}};
-    sammle(term, i, false, istStrichrechnung(art), glieder);
+    const bool strich = istStrichrechnung(knotenVon(term, i).art);
+    const auto glied = [strich](Schulknotenart art) {
+        return strich ? istStrichrechnung(art) : istPunktrechnung(art);
+    };
+    // The tree leans left: a right operand is never a chain of this level.
+    std::vector<Glied> rechts;
+    while (glied(knotenVon(term, i).art)) {
+        const Schulknoten& k = knotenVon(term, i);
+        rechts.push_back(
+            {k.rechts, k.art == Schulknotenart::Differenz || k.art == Schulknotenart::Geteilt});
+        i = k.links;
+    }
+    std::vector<Glied> glieder{{i, false}};
+    glieder.insert(glieder.end(), rechts.rbegin(), rechts.rend());
     return glieder;
 }
 

@@ -10,6 +10,10 @@ namespace {
 
 using namespace Randnotiz;
 
+// The comparison goes as deep as a chain of operations is long; a longer
+// part, far beyond a line of an exercise book, gets no note.
+constexpr std::size_t MeisteKnoten = 2000;
+
 // Where a node stands in the part before: at its top, as an operand of
 // "+"/"−" (so that a product there is Punkt vor Strich), or elsewhere.
 enum class Umfeld { Oben, InStrichrechnung, Sonst };
@@ -66,49 +70,72 @@ private:
         return a && b && *a == *b;
     }
 
+    // Walks down the left operands in a loop (a long chain leans left), the
+    // right ones by recursion.
     void vergleiche(std::int32_t i, std::int32_t j, Umfeld umfeld) {
-        if (gleichGeschrieben(v_, i, n_, j)) return;
-        if (!gleichwertig(i, j)) {
-            passt_ = false;
-            return;
-        }
-        const Schulknoten& a = vk(i);
-        const Schulknoten& b = nk(j);
-        if (a.art == Schulknotenart::Klammer) {
-            const Schulknotenart innen = vk(ohneKlammer(v_, i)).art;
-            if (umfeld != Umfeld::Oben && zahlform(n_, j) &&
-                (istStrichrechnung(innen) || istPunktrechnung(innen)))
-                return merke(Notizart::Klammer);
-            if (b.art == Schulknotenart::Klammer)
-                return vergleiche(a.links, b.links, Umfeld::Sonst);
-            return vergleiche(a.links, j, Umfeld::Sonst);
-        }
-        if (b.art == Schulknotenart::Klammer) return vergleiche(i, b.links, umfeld);
-        const std::optional<Zahlform> za = zahlform(v_, i);
-        const std::optional<Zahlform> zb = zahlform(n_, j);
-        if (za && zb) return merke(zahlZuZahl(*za, *zb));
-        if (za) {
-            if (const std::optional<Erweiterungsform> form = erweiterungsform(n_, j)) {
-                if (form->bruch.zaehler == za->zaehler && form->bruch.nenner == za->nenner)
-                    return merke(form->geteilt ? Notizart::Gekuerzt : Notizart::Erweitert,
-                                 form->zahl);
-            }
-            if (za->art == Schulknotenart::Gemischt && istBruchstrich(j))
-                return merke(Notizart::InBruch);
-        }
-        if (a.art == b.art && a.links >= 0) {
-            if (a.rechts < 0) return vergleiche(a.links, b.links, Umfeld::Sonst);
-            if (istStrichrechnung(a.art) && gleicherNenner(i, j)) return;
-            if (gleichwertig(a.links, b.links) && gleichwertig(a.rechts, b.rechts)) {
-                // A product within a product of a sum is still Punkt vor Strich.
-                const bool strich = istStrichrechnung(a.art) ||
-                                    (istPunktrechnung(a.art) && umfeld == Umfeld::InStrichrechnung);
-                const Umfeld innen = strich ? Umfeld::InStrichrechnung : Umfeld::Sonst;
-                vergleiche(a.links, b.links, innen);
-                vergleiche(a.rechts, b.rechts, innen);
+        for (;;) {
+            if (gleichGeschrieben(v_, i, n_, j)) return;
+            if (!gleichwertig(i, j)) {
+                passt_ = false;
                 return;
             }
+            const Schulknoten& a = vk(i);
+            const Schulknoten& b = nk(j);
+            if (a.art == Schulknotenart::Klammer) {
+                const Schulknotenart innen = vk(ohneKlammer(v_, i)).art;
+                if (umfeld != Umfeld::Oben && zahlform(n_, j) &&
+                    (istStrichrechnung(innen) || istPunktrechnung(innen)))
+                    return merke(Notizart::Klammer);
+                i = a.links;
+                if (b.art == Schulknotenart::Klammer) j = b.links;
+                umfeld = Umfeld::Sonst;
+                continue;
+            }
+            if (b.art == Schulknotenart::Klammer) {
+                j = b.links;
+                continue;
+            }
+            const std::optional<Zahlform> za = zahlform(v_, i);
+            const std::optional<Zahlform> zb = zahlform(n_, j);
+            if (za && zb) return merke(zahlZuZahl(*za, *zb));
+            if (za) {
+                if (const std::optional<Erweiterungsform> form = erweiterungsform(n_, j)) {
+                    if (form->bruch.zaehler == za->zaehler && form->bruch.nenner == za->nenner)
+                        return merke(form->geteilt ? Notizart::Gekuerzt : Notizart::Erweitert,
+                                     form->zahl);
+                }
+                if (za->art == Schulknotenart::Gemischt && istBruchstrich(j))
+                    return merke(Notizart::InBruch);
+            }
+            if (a.art == b.art && a.links >= 0) {
+                if (a.rechts < 0) {
+                    i = a.links;
+                    j = b.links;
+                    umfeld = Umfeld::Sonst;
+                    continue;
+                }
+                if (istStrichrechnung(a.art) && gleicherNenner(i, j)) return;
+                if (gleichwertig(a.links, b.links) && gleichwertig(a.rechts, b.rechts)) {
+                    // A product within a product of a sum is still Punkt vor Strich.
+                    const bool strich =
+                        istStrichrechnung(a.art) ||
+                        (istPunktrechnung(a.art) && umfeld == Umfeld::InStrichrechnung);
+                    umfeld = strich ? Umfeld::InStrichrechnung : Umfeld::Sonst;
+                    vergleiche(a.rechts, b.rechts, umfeld);
+                    i = a.links;
+                    j = b.links;
+                    continue;
+                }
+            }
+            return vergleicheUngleich(i, j, umfeld, zb);
         }
+    }
+
+    // Two nodes of equal value whose operations or operands differ in value.
+    void vergleicheUngleich(std::int32_t i, std::int32_t j, Umfeld umfeld,
+                            const std::optional<Zahlform>& zb) {
+        const Schulknoten& a = vk(i);
+        const Schulknoten& b = nk(j);
         if (ohneVorzeichenform(v_, i) == ohneVorzeichenform(n_, j)) {
             const bool umgestellt = !istStrichrechnung(a.art) && !istStrichrechnung(b.art);
             return merke(umgestellt ? Notizart::Vorzeichen : Notizart::Vorzeichenregel);
@@ -266,6 +293,7 @@ private:
 }  // namespace
 
 std::string schrittnotiz(const Schulterm& vorher, const Schulterm& nachher) {
+    if (vorher.knoten.size() > MeisteKnoten || nachher.knoten.size() > MeisteKnoten) return {};
     return Stellenvergleich(vorher, nachher).notiz();
 }
 

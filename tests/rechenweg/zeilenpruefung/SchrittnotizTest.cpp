@@ -112,3 +112,39 @@ INSTANTIATE_TEST_SUITE_P(NichtsZuNennen, Schrittnotiz,
                                          Schritt{"6/8", "9/12", ""}, Schritt{"3/4", "5/6", ""}));
 
 }  // namespace
+
+namespace {
+
+// A pasted line of thousands of operations is compared without running out
+// of stack; from its length on it gets no note.
+TEST(SchrittnotizGrenze, LangeTeileOhneAbsturz) {
+    struct Lang {
+        const char* vorher;
+        const char* nachher;
+        const char* glied;  // repeated after both
+        const char* notiz;  // for a part of about 2000 nodes
+    };
+    const Lang faelle[] = {{"1/2 + 1/3", "5/6", " + 1", "erweitert und addiert"},
+                           {"−(2", "(−2", " · 1", "Vorzeichen nach vorn gezogen"}};
+    for (const Lang& fall : faelle) {
+        for (const int anzahl : {990, 50000}) {
+            std::string vorher = fall.vorher;
+            std::string nachher = fall.nachher;
+            for (int i = 0; i < anzahl; ++i) {
+                vorher += fall.glied;
+                nachher += fall.glied;
+            }
+            if (vorher.starts_with("−(")) {
+                vorher += ")";
+                nachher += ")";
+            }
+            const Schulteil a = leseSchulterm(vorher);
+            const Schulteil b = leseSchulterm(nachher);
+            ASSERT_TRUE(a.term && b.term) << a.fehler << b.fehler;
+            EXPECT_EQ(schrittnotiz(*a.term, *b.term), anzahl < 1000 ? fall.notiz : "")
+                << fall.vorher << fall.glied << " … = " << fall.nachher << fall.glied << " …";
+        }
+    }
+}
+
+}  // namespace
