@@ -2,8 +2,10 @@
 # Installs what is missing, builds the benchmarks (build-bench/) and runs
 # them: worst-case reduction against the trial-division search, compile and
 # evaluation of the largest terms, the picture data of a step, the judgement
-# of a pupil's answer, reading a worked path in school notation and checking it line by line, the sheet (generated, checked, saved and opened), one
-# keystroke on the real window and the worksheet PDF (offscreen), recording
+# of a pupil's answer, reading a worked path in school notation and checking
+# it line by line, the sheet (generated, checked, saved and opened), one
+# keystroke on the real window and in its field "Mein Rechenweg" and the
+# worksheet PDF (offscreen), recording
 # an answer in the Lernstand file, "Alle prüfen" with the window "Lernstand"
 # open over 100 000 answers; then the start of the program against an
 # empty Qt window on an X display of its own (xvfb-run), its window watched
@@ -27,6 +29,7 @@ build-bench/bench/quotano_schreibweise_bench || status=1
 build-bench/bench/quotano_wegpruefung_bench || status=1
 build-bench/bench/quotano_blatt_bench || status=1
 QT_QPA_PLATFORM=offscreen build-bench/bench/quotano_window_bench || status=1
+QT_QPA_PLATFORM=offscreen build-bench/bench/quotano_mein_rechenweg_bench || status=1
 QT_QPA_PLATFORM=offscreen build-bench/bench/quotano_arbeitsblatt_bench || status=1
 QT_QPA_PLATFORM=offscreen build-bench/bench/quotano_lernspeicher_bench || status=1
 QT_QPA_PLATFORM=offscreen build-bench/bench/quotano_alle_pruefen_bench || status=1

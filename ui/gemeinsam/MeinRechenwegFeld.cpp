@@ -83,7 +83,7 @@ void MeinRechenwegFeld::zeigeUrteil(const Rechenweg::Wegurteil& urteil) {
     }
     zeilenteil_->setVisible(!wegzeilen_.empty());
     zusammenfassung_->setText(QString::fromStdString(urteil.zusammenfassung));
-    zusammenfassung_->setVisible(!urteil.zusammenfassung.empty());
+    zusammenfassung_->setVisible(!ohneZusammenfassung_ && !urteil.zusammenfassung.empty());
     benenne();
     emit urteilGeaendert();
 }
@@ -102,6 +102,11 @@ void MeinRechenwegFeld::vergissUrteil() {
 void MeinRechenwegFeld::setzeSprechweise(Rechenweg::Sprechweise weise) {
     sprechweise_ = weise;
     benenne();
+}
+
+void MeinRechenwegFeld::setzeOhneZusammenfassung(bool ohne) {
+    ohneZusammenfassung_ = ohne;
+    zusammenfassung_->setVisible(!ohne && urteil_ && !urteil_->zusammenfassung.empty());
 }
 
 void MeinRechenwegFeld::benenne() {

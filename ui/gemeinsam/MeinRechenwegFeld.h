@@ -52,6 +52,8 @@ public:
     QLabel& zusammenfassung() { return *zusammenfassung_; }
 
     void setzeSprechweise(Rechenweg::Sprechweise weise);
+    // Without the teacher's line, for a window whose verdict shows it.
+    void setzeOhneZusammenfassung(bool ohne);
 
     // The Tab stops in order: the field, then the checked parts.
     std::vector<QWidget*> tabfolge() const;
@@ -78,5 +80,6 @@ private:
     std::unique_ptr<Rechenweg::Wegurteil> urteil_;
     Rechenweg::Sprechweise sprechweise_ = Rechenweg::Sprechweise::Schule;
     bool setzt_ = false;
+    bool ohneZusammenfassung_ = false;
     int sichtbareZeilen_ = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextLayout>
+#include <QTextOption>
 #include <algorithm>
 #include <cmath>
 #include <variant>
@@ -78,6 +80,25 @@ std::vector<Rechenweg::Zeile> zerlege(const Rechenweg::Zeile& zeile) {
         stuecke.back().push_back(e);
     }
     return stuecke;
+}
+
+// The mark's text broken at words, and anywhere in a word wider than the
+// width; the size it takes.
+QSizeF umbrochen(QTextLayout& satz, qreal breite) {
+    QTextOption art;
+    art.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    satz.setTextOption(art);
+    satz.beginLayout();
+    qreal y = 0;
+    qreal breitest = 0;
+    for (QTextLine zeile = satz.createLine(); zeile.isValid(); zeile = satz.createLine()) {
+        zeile.setLineWidth(breite);
+        zeile.setPosition(QPointF(0, y));
+        y += zeile.height();
+        breitest = std::max(breitest, zeile.naturalTextWidth());
+    }
+    satz.endLayout();
+    return {breitest, y};
 }
 
 }  // namespace
@@ -157,14 +178,13 @@ Wegzeile::Plan Wegzeile::plane(int breite) const {
     const QFontMetricsF metrik(markenSchrift_);
     const qreal markenbreite = metrik.horizontalAdvance(markenText_) + 2 * Innen;
     const qreal markenhoehe = metrik.height() + 2 * Innen;
-    plan.markeDaneben = rechts + Abstand + markenbreite <= Rand + verfuegbar;
+    plan.markeDaneben = zeilen.size() == 1 && rechts + Abstand + markenbreite <= Rand + verfuegbar;
     if (plan.markeDaneben) {
         const qreal oben = std::max(letzteOben, achse - markenhoehe / 2);
         plan.marke = QRectF(rechts + Abstand, oben, markenbreite, markenhoehe);
     } else {
-        const qreal textbreite = std::max<qreal>(1, verfuegbar - Einzug - 2 * Innen);
-        const QRectF text = metrik.boundingRect(QRectF(0, 0, textbreite, 1e6),
-                                                Qt::TextWordWrap | Qt::AlignLeft, markenText_);
+        QTextLayout satz(markenText_, markenSchrift_);
+        const QSizeF text = umbrochen(satz, std::max<qreal>(1, verfuegbar - Einzug - 2 * Innen));
         plan.marke = QRectF(Rand + Einzug, y + Zeilenabstand, text.width() + 2 * Innen,
                             text.height() + 2 * Innen);
     }
@@ -207,9 +227,11 @@ void Wegzeile::paintEvent(QPaintEvent*) {
     maler.setBrush(aussehen.grund);
     maler.drawRoundedRect(plan.marke, 4, 4);
     maler.setPen(aussehen.schrift);
-    maler.setFont(markenSchrift_);
-    maler.drawText(plan.marke.adjusted(Innen, Innen, -Innen, -Innen),
-                   Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter, markenText_);
+    QTextLayout satz(markenText_, markenSchrift_);
+    // A little more room than measured, so that rounding breaks no line.
+    const QSizeF text = umbrochen(satz, plan.marke.width() - 2 * Innen + 1);
+    satz.draw(&maler,
+              plan.marke.topLeft() + QPointF(Innen, (plan.marke.height() - text.height()) / 2));
     if (hasFocus()) {
         maler.setBrush(Qt::NoBrush);
         maler.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DotLine));

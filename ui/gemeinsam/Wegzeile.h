@@ -13,8 +13,9 @@
 // (from the second part on after "="), and beside it, or below it where the
 // width does not suffice, its mark as a sign and words with the note
 // ("✗ falsch: Nenner addiert: der Nenner bleibt") on the verdict's colours.
-// A part too wide for the width breaks before its operators. What it says
-// is its accessible name, set by its owner.
+// A part too wide for the width breaks before its operators, its mark then
+// below it; a number in the mark too long for the width breaks anywhere.
+// What it says is its accessible name, set by its owner.
 namespace Rechenweg {
 // Declared only: the picture data has a Rechenweg::Marke of its own, so the
 // path's marks stay out of headers that windows with pictures include.

@@ -35,7 +35,8 @@ Antwortpruefung::Antwortpruefung(MeinParserXY_Math::TermEngine& engine)
       zeile_(new QHBoxLayout),
       pruefen_(new QPushButton(QStringLiteral("Prüfen"), this)),
       urteilsteil_(new QWidget(this)),
-      meinWeg_(new MeinRechenwegFeld(this)),
+      wegteil_(new QWidget(this)),
+      meinWeg_(new MeinRechenwegFeld(wegteil_)),
       urteil_(new QLabel(urteilsteil_)),
       erstNachPruefen_(
           new QCheckBox(QStringLiteral("Rechenweg erst nach dem Prüfen zeigen"), urteilsteil_)) {
@@ -100,6 +101,12 @@ Antwortpruefung::Antwortpruefung(MeinParserXY_Math::TermEngine& engine)
     unten->setContentsMargins(8, 4, 8, 4);
     unten->addWidget(urteil_);
     unten->addWidget(erstNachPruefen_);
+    wegteil_->setObjectName(QStringLiteral("Wegteil"));
+    auto* weg = new QVBoxLayout(wegteil_);
+    weg->setContentsMargins(8, 4, 8, 4);
+    weg->addWidget(meinWeg_);
+    // The verdict above shows the teacher's line.
+    meinWeg_->setzeOhneZusammenfassung(true);
     baueFelder();
 }
 

@@ -24,7 +24,7 @@ class QPushButton;
 // "Dein Ergebnis:" at the top of the Rechenweg window: the fields of the
 // pupil's own result, stacked as a (mixed) fraction, and the button
 // "Prüfen"; the verdict and the option live in urteilsteil(), the group
-// "Mein Rechenweg" in meinWeg(), which the window places below. Enter in a field or on the
+// "Mein Rechenweg" in wegteil(), which the window places below. Enter in a field or on the
 // button, or Ctrl+Enter in the lines, checks the lines and the answer
 // together (the last part counts as the answer while the fields are empty),
 // and the verdict sums the lines up; the keyboard
@@ -63,6 +63,7 @@ public:
     // The verdict and the option, and the pupil's lines, for the window to
     // place under the answer.
     QWidget& urteilsteil() { return *urteilsteil_; }
+    QWidget& wegteil() { return *wegteil_; }
     MeinRechenwegFeld& meinWeg() { return *meinWeg_; }
 
     // Places the widget at the right end of the answer's row, after
@@ -120,6 +121,7 @@ private:
     QWidget* rechts_ = nullptr;
     QPushButton* pruefen_;
     QWidget* urteilsteil_;
+    QWidget* wegteil_;
     MeinRechenwegFeld* meinWeg_;
     QLabel* urteil_;
     QCheckBox* erstNachPruefen_;

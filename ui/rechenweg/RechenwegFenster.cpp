@@ -54,7 +54,7 @@ RechenwegFenster::RechenwegFenster(QWidget* hauptfenster, MeinParserXY_Math::Ter
     ansicht_->setObjectName(QStringLiteral("RechenwegAnsicht"));
     // The answer stays on top and the buttons at the bottom; the verdict,
     // the pupil's lines and the steps between them scroll together.
-    rolle_ = new RechenwegRolle(pruefung_->urteilsteil(), meinWeg(), *ansicht_, this);
+    rolle_ = new RechenwegRolle(pruefung_->urteilsteil(), pruefung_->wegteil(), *ansicht_, this);
     connect(pruefung_, &Antwortpruefung::urteilGeaendert, rolle_, &RechenwegRolle::ordne);
     verbindePruefung();
     auto* anordnung = new QVBoxLayout(this);
@@ -364,8 +364,9 @@ QSize RechenwegFenster::mindestgroesse() {
             {Rechenweg::Schrittart::Aufgabe, {Rechenweg::bruch(z, n)}, "Den Bruch kürzen"});
     RechenwegAnsicht dreiSchritte;
     dreiSchritte.zeige(probe);
-    const int hoehe = ansicht_->y() - meinWeg().height() + dreiSchritte.zeilenRechteck(2).bottom() +
-                      1 + dreiSchritte.zeilenRechteck(0).top() + 2 * rolle_->frameWidth();
+    const int hoehe = ansicht_->y() - pruefung_->wegteil().height() +
+                      dreiSchritte.zeilenRechteck(2).bottom() + 1 +
+                      dreiSchritte.zeilenRechteck(0).top() + 2 * rolle_->frameWidth();
     return Fensterstellung::mindestgroesse(*this, {{rolle_, hoehe}});
 }
 

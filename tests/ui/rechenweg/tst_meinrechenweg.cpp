@@ -83,6 +83,7 @@ private slots:
     void geprueft_data();
     void geprueft();
     void antwortfelderZaehlenVorDemLetztenTeil();
+    void falscherSchrittHervorgehobenMitVergleich_data();
     void falscherSchrittHervorgehobenMitVergleich();
     void tippenUndAndereAufgabeLoeschenMarken();
     void altMOeffnetDasFensterUndTabFolgt();
@@ -154,7 +155,8 @@ void TstMeinRechenweg::geprueft() {
         QVERIFY2(gesagt[i].startsWith(marken[i]) || gesagt[i].contains(marken[i]),
                  qPrintable(gesagt[i]));
     const Rechenweg::Wegurteil soll = f.erwartet(weg);
-    QCOMPARE(f.gruppe().zusammenfassung().text(), QString::fromStdString(soll.zusammenfassung));
+    // The teacher's line stands in the verdict, not twice.
+    QVERIFY(!f.gruppe().zusammenfassung().isVisible());
     QVERIFY2(f.urteil()->text().startsWith(urteil), qPrintable(f.urteil()->text()));
     QVERIFY(f.urteil()->text().contains(QString::fromStdString(soll.zusammenfassung)));
     QCOMPARE(QApplication::focusWidget(), f.urteil());
@@ -185,12 +187,19 @@ void TstMeinRechenweg::antwortfelderZaehlenVorDemLetztenTeil() {
              (std::vector<std::string>{"", "2", "5"}));
 }
 
+void TstMeinRechenweg::falscherSchrittHervorgehobenMitVergleich_data() {
+    QTest::addColumn<QString>("weg");
+    QTest::newRow("Folgefehler") << "1/2 + 1/3\n= 2/5\n= 4/10";
+    // The end is right, so the answer's verdict names no step of its own.
+    QTest::newRow("zweimal falsch, Ergebnis richtig") << "1/2 + 1/3\n= 2/5\n= 5/6";
+}
+
 // The first wrong part's own step is marked in the steps, and the picture
 // shows the pupil's value against the right one.
 void TstMeinRechenweg::falscherSchrittHervorgehobenMitVergleich() {
+    QFETCH(QString, weg);
     MeinWeg f;
     f.beginne();
-    const QString weg = "1/2 + 1/3\n= 2/5\n= 4/10";
     tippeZeilen(f.feld(), weg);
     QTest::keyClick(f.feld(), Qt::Key_Return, Qt::ControlModifier);
     const Rechenweg::Teilurteil soll = f.erwartet(weg).urteile.at(1);
@@ -263,7 +272,8 @@ void TstMeinRechenweg::altMOeffnetDasFensterUndTabFolgt() {
 void TstMeinRechenweg::breitesterWertUngeschnitten() {
     MeinWeg f;
     f.beginne();
-    const QString breit = QStringLiteral("−2147483648/2147483647 · (−2147483648/2147483647)");
+    const QString breit = QStringLiteral(
+        "−2147483648/2147483647 · (−2147483648/2147483647) + 2147483647/−2147483648 − 1");
     tippeZeilen(f.feld(), "1/2 + 1/3\n= " + breit + "\n= " + breit + " + 1");
     QTest::keyClick(f.feld(), Qt::Key_Return, Qt::ControlModifier);
     f.rechenweg().resize(f.rechenweg().minimumSize());
@@ -275,7 +285,7 @@ void TstMeinRechenweg::breitesterWertUngeschnitten() {
         QVERIFY2(ort.left() >= 0 && ort.right() < rolle->viewport()->width(),
                  qPrintable(name(zeile)));
         const QRectF innen = QRectF(zeile->rect());
-        QVERIFY(innen.contains(zeile->formelRechteck()));
+        QVERIFY2(innen.contains(zeile->formelRechteck()), qPrintable(name(zeile)));
         QVERIFY2(innen.contains(zeile->markenRechteck()), qPrintable(zeile->markenText()));
         QVERIFY(!zeile->formelRechteck().intersects(zeile->markenRechteck()));
     }
