@@ -146,14 +146,14 @@ BlattZeile::BlattZeile(const Rechenweg::Loesung& loesung, QWidget* parent)
     anordnung->addWidget(aufgabe_, 1, 1);
     anordnung->addWidget(gleich, 1, 2);
     anordnung->addWidget(felder_, 1, 3);
-    anordnung->addWidget(meinRechenweg_, 1, 4, Qt::AlignLeft | Qt::AlignVCenter);
     anordnung->setColumnStretch(4, 1);
-    anordnung->setColumnMinimumWidth(4, meinRechenweg_->sizeHint().width() + 24);
+    // The button over the verdict, so that the row grows no wider.
+    anordnung->addWidget(meinRechenweg_, 0, 5, Qt::AlignRight | Qt::AlignTop);
     auto* urteile = new QVBoxLayout;
     urteile->setSpacing(2);
     urteile->addWidget(urteil_, 1);
     urteile->addWidget(wegmarke_);
-    anordnung->addLayout(urteile, 0, 5, 2, 1);
+    anordnung->addLayout(urteile, 1, 5);
     setzeRechenweg({});
     setzeBewertung(std::nullopt);
     setzeGewaehlt(false);
@@ -248,10 +248,10 @@ void BlattZeile::setzeBewertung(const std::optional<Rechenweg::Bewertung>& eigen
     benenne();
 }
 
-void BlattZeile::zeigeOhneAntwort() {
+void BlattZeile::zeigeOhneAntwort(bool nichtFertig) {
     setzeBewertung(std::nullopt);
     if (ohneErgebnis_) return;
-    urteilsworte_ = QStringLiteral("ohne Antwort");
+    urteilsworte_ = nichtFertig ? QStringLiteral("nicht fertig") : QStringLiteral("ohne Antwort");
     urteil_->setText(QStringLiteral("– ") + urteilsworte_);
     benenne();
 }

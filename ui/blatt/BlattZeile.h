@@ -40,8 +40,9 @@ public:
     // A row whose task has no result shows "Nicht prüfbar" with why also
     // without a verdict of its own.
     void setzeBewertung(const std::optional<Rechenweg::Bewertung>& bewertung);
-    // Checked without an answer.
-    void zeigeOhneAntwort();
+    // Checked without an answer: "– ohne Antwort", or "– nicht fertig" for
+    // lines that stop before the result.
+    void zeigeOhneAntwort(bool nichtFertig = false);
 
     // The pupil's own lines, for the button's words.
     void setzeRechenweg(const std::string& rechenweg);

@@ -120,7 +120,7 @@ void Zeilenliste::zeigeBewertungen(const Blatt::Aufgabenblatt& blatt) {
     for (std::size_t i = 0; i < zeilen_.size() && i < blatt.zeilen().size(); ++i) {
         const Blatt::Aufgabenzeile& zeile = blatt.zeilen()[i];
         if (!zeile.bewertung && !Blatt::istBeantwortet(zeile.antwort)) {
-            zeilen_[i]->zeigeOhneAntwort();
+            zeilen_[i]->zeigeOhneAntwort(zeile.wegurteil != nullptr);
         } else {
             zeilen_[i]->setzeBewertung(zeile.bewertung);
         }

@@ -179,6 +179,9 @@ void TestBlattRechenweg::gespeichertUndWiedergeoeffnet() {
     QVERIFY(f.oeffneMeinenRechenweg(1));
     tippeZeilen(Folgefehler);
     f.zurueckZumBlatt();
+    QVERIFY(f.oeffneMeinenRechenweg(0));
+    tippeZeilen(QStringLiteral("6/8"));
+    f.zurueckZumBlatt();
     const QString pfad = f.speichere(QStringLiteral("Hausaufgabe"));
     QTRY_VERIFY(!f.blatt().isWindowModified());
     f.zurueckZumBlatt();
@@ -186,6 +189,7 @@ void TestBlattRechenweg::gespeichertUndWiedergeoeffnet() {
     const Blatt::Leseergebnis gelesen =
         Blatt::liesBlatt(inhaltVon(pfad).toStdString(), "Hausaufgabe.quotano", f.engine);
     QVERIFY2(gelesen.blatt.has_value(), gelesen.meldung.c_str());
+    QCOMPARE(gelesen.blatt->zeilen()[0].rechenweg, std::string("6/8"));
     QCOMPARE(gelesen.blatt->zeilen()[1].rechenweg, Folgefehler.toStdString());
 
     // Another sheet, then the file again.
@@ -193,7 +197,7 @@ void TestBlattRechenweg::gespeichertUndWiedergeoeffnet() {
     QTRY_COMPARE(f.liste().anzahl(), 0);
     f.oeffneZuletzt();
     QTRY_COMPARE(f.liste().anzahl(), 2);
-    QCOMPARE(f.zeile(0).meinRechenweg().text(), QStringLiteral("Mein Rechenweg"));
+    QCOMPARE(f.zeile(0).meinRechenweg().text(), QStringLiteral("Mein Rechenweg (1 Zeile)"));
     QCOMPARE(f.zeile(1).meinRechenweg().text(), QStringLiteral("Mein Rechenweg (4 Zeilen)"));
     QVERIFY(!f.blatt().isWindowModified());
     QVERIFY(f.oeffneMeinenRechenweg(1));
@@ -202,7 +206,12 @@ void TestBlattRechenweg::gespeichertUndWiedergeoeffnet() {
     f.zurueckZumBlatt();
     taste(Qt::Key_Return, Qt::ControlModifier);
     QCOMPARE(name(f.zeile(1).wegmarke()), QStringLiteral("Aufgabe 2, Rechenweg: Zeile 3 falsch"));
-    QVERIFY(f.zeile(0).wegmarke().isHidden());
+    // The task copied down alone is a path not yet finished.
+    QCOMPARE(name(f.zeile(0).wegmarke()),
+             QStringLiteral("Aufgabe 1, Rechenweg: Rechenweg nicht fertig"));
+    QCOMPARE(name(f.zeile(0).urteil()), QStringLiteral("Aufgabe 1: nicht fertig"));
+    QVERIFY2(f.zusammenfassung().contains(QStringLiteral("1 nicht fertig")),
+             qPrintable(f.zusammenfassung()));
     QCOMPARE(f.dialoge.rest(), QString());
 }
 
