@@ -6,6 +6,8 @@
 #include <tuple>
 #include <utility>
 
+#include "lernstand/Fehlerbilder.h"
+
 namespace Lernstand {
 
 namespace {
@@ -53,14 +55,14 @@ Auswertung werteAus(std::span<const Eintrag> eintraege, std::string_view profil,
     for (const Eintrag* zeiger : eigene) {
         const Eintrag& eintrag = *zeiger;
         if (eintrag.zeit > jetzt) break;
-        for (const std::string& bild : eintrag.fehlerbilder) {
+        jedesFehlerbild(eintrag, [&](const std::string& bild) {
             auto [stelle, neu] = fehler.try_emplace(bild);
             if (neu) {
                 stelle->second.fehlerbild = bild;
                 stelle->second.wochen.assign(static_cast<std::size_t>(std::max(wochen, 1)), 0);
             }
             zaehleFehler(stelle->second, eintrag, jetzt, woche, haelften);
-        }
+        });
         std::set<std::vector<std::string>>& aufgaben = gesehen[eintrag.aufgabe.panel];
         if (aufgaben.contains(eintrag.aufgabe.felder)) continue;
         aufgaben.insert(eintrag.aufgabe.felder);

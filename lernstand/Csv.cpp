@@ -61,6 +61,13 @@ std::string verbunden(const std::vector<std::string>& texte) {
     return text;
 }
 
+std::string wegfehlerText(const std::vector<Wegfehler>& fehler) {
+    std::vector<std::string> texte;
+    for (const Wegfehler& f : fehler)
+        texte.push_back("Zeile " + std::to_string(f.zeile) + ": " + f.fehlerbild);
+    return verbunden(texte);
+}
+
 }  // namespace
 
 std::string zeitAlsText(std::int64_t zeit) {
@@ -79,15 +86,16 @@ std::string zeitAlsText(std::int64_t zeit) {
 }
 
 std::string alsCsv(std::span<const Eintrag> eintraege) {
-    std::string csv = "\xEF\xBB\xBF" + zeile({"Zeit", "Profil", "Aufgabenart", "Stufe", "Aufgabe",
-                                              "Antwort", "Urteil", "Fehler"});
+    std::string csv =
+        "\xEF\xBB\xBF" + zeile({"Zeit", "Profil", "Aufgabenart", "Stufe", "Aufgabe", "Antwort",
+                                "Urteil", "Fehler", "Fehler im Rechenweg"});
     MeinParserXY_Math::TermEngine engine;
     for (const Eintrag& e : eintraege) {
         csv += zeile({zeitAlsText(e.zeit), e.profil, Rechenweg::panelTitel(e.aufgabe.panel),
                       e.stufe == 0 ? "" : std::to_string(e.stufe),
                       Rechenweg::aufgabeAlsText(Rechenweg::loese(e.aufgabe, engine)),
                       antwortText(e.aufgabe.panel, e.antwort), urteilText(e.urteil),
-                      verbunden(e.fehlerbilder)});
+                      verbunden(e.fehlerbilder), wegfehlerText(e.wegfehler)});
     }
     return csv;
 }

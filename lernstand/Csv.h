@@ -11,7 +11,7 @@ namespace Lernstand {
 // The entries as a table for German spreadsheet programs, one row each in
 // the order given: UTF-8 beginning with a byte order mark, fields separated
 // by ";", rows ending in CR LF, the header row
-//   Zeit;Profil;Aufgabenart;Stufe;Aufgabe;Antwort;Urteil;Fehler
+//   Zeit;Profil;Aufgabenart;Stufe;Aufgabe;Antwort;Urteil;Fehler;Fehler im Rechenweg
 //   Zeit         "2026-12-16 14:05:00", in UTC
 //   Aufgabenart  the kind of task (Rechenweg::panelTitel): "Kürzen",
 //                "Gemischte Zahl → Bruch", "Bruch → gemischte Zahl" …
@@ -21,7 +21,10 @@ namespace Lernstand {
 //   Antwort      the answer fields as typed: "1 3/4", "5/6", "2"; for
 //                expanding the numerator alone
 //   Urteil       "richtig", "fast richtig" or "falsch"
-//   Fehler       the mistake labels joined with ", "
+//   Fehler       the answer's mistake labels joined with ", "
+//   Fehler im Rechenweg
+//                the named mistakes of the pupil's path with their lines,
+//                "Zeile 2: Nenner addiert, Zeile 4: Vorzeichenfehler"
 // A field holding ";", '"', CR or LF is put in double quotes, a quote in
 // it doubled (RFC 4180).
 std::string alsCsv(std::span<const Eintrag> eintraege);

@@ -6,12 +6,14 @@
 
 #include "rechenweg/loesung/Aufgabe.h"
 #include "rechenweg/bewertung/Bewertung.h"
+#include "lernstand/Wegfehler.h"
 
 namespace Lernstand {
 
 // One answer a pupil had checked, as the store keeps it. Only answers
-// judged Richtig, FastRichtig or Falsch are recorded; an answer that could
-// not be read or a task without a result never is.
+// judged Richtig, FastRichtig or Falsch are recorded, and a checked path
+// with a named step mistake (as Falsch when its end has no verdict); an
+// answer that could not be read or a task without a result never is.
 struct Eintrag {
     std::int64_t zeit = 0;  // of the check, in seconds since 1970-01-01 00:00 UTC
     std::string profil;     // the pupil's profile name
@@ -23,6 +25,10 @@ struct Eintrag {
     // The judgement's mistakes by their fixed labels (Rechenweg::bezeichnung),
     // empty for Richtig.
     std::vector<std::string> fehlerbilder;
+    // When the answer came with the pupil's own path: each named step
+    // mistake with its line, in the order of the path. The mistakes the
+    // Lernstand counts are both lists together (jedesFehlerbild).
+    std::vector<Wegfehler> wegfehler;
 };
 
 }  // namespace Lernstand

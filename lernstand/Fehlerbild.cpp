@@ -37,8 +37,10 @@ std::vector<Panel> aufgabenartenFuer(std::string_view fehlerbild) {
         case Fehlerart::ZaehlerNichtErweitert:
             return {Panel::Addieren, Panel::Subtrahieren};
         case Fehlerart::MultipliziertStattAddiert:
-        case Fehlerart::NennerAddiert:
             return {Panel::Addieren};
+        // A path adds fractions in a term too.
+        case Fehlerart::NennerAddiert:
+            return {Panel::Addieren, Panel::Term};
         case Fehlerart::DividiertStattSubtrahiert:
             return {Panel::Subtrahieren};
         case Fehlerart::UeberKreuz:

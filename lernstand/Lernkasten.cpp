@@ -5,6 +5,7 @@
 #include <tuple>
 #include <utility>
 
+#include "lernstand/Fehlerbilder.h"
 #include "lernstand/Verlauf.h"
 
 namespace Lernstand {
@@ -15,17 +16,16 @@ std::vector<Kasteneintrag> lernkaesten(std::span<const Eintrag> eintraege,
     std::map<Schluessel, Kasteneintrag> paare;
     for (const Eintrag& eintrag : verlauf(eintraege, profil)) {
         const Rechenweg::Panel panel = eintrag.aufgabe.panel;
-        for (const std::string& fehler : eintrag.fehlerbilder) {
+        jedesFehlerbild(eintrag, [&](const std::string& fehler) {
             Kasteneintrag& k = paare[{panel, fehler}];
             k.panel = panel;
             k.fehlerbild = fehler;
             ++k.anzahl;
             k.zuletzt = eintrag.zeit;
-        }
+        });
         for (auto& [schluessel, k] : paare) {
             if (schluessel.first != panel) continue;
-            const bool gezeigt = std::find(eintrag.fehlerbilder.begin(), eintrag.fehlerbilder.end(),
-                                           schluessel.second) != eintrag.fehlerbilder.end();
+            const bool gezeigt = zeigt(eintrag, schluessel.second);
             // Past box 5 the pair is mastered; it stays so until the mistake shows.
             k.kasten = gezeigt ? 1 : std::min(k.kasten + 1, Kaesten + 1);
         }

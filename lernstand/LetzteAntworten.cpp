@@ -12,11 +12,12 @@ LetzteAntworten::Schluessel LetzteAntworten::schluesselVon(const Eintrag& eintra
 
 bool LetzteAntworten::istNeu(const Eintrag& eintrag) const {
     const auto letzte = antworten_.find(schluesselVon(eintrag));
-    return letzte == antworten_.end() || letzte->second != eintrag.antwort.felder;
+    return letzte == antworten_.end() ||
+           letzte->second != Antwort{eintrag.antwort.felder, eintrag.wegfehler};
 }
 
 void LetzteAntworten::merke(const Eintrag& eintrag) {
-    antworten_[schluesselVon(eintrag)] = eintrag.antwort.felder;
+    antworten_[schluesselVon(eintrag)] = {eintrag.antwort.felder, eintrag.wegfehler};
 }
 
 }  // namespace Lernstand

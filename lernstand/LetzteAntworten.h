@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "lernstand/Eintrag.h"
@@ -13,7 +14,7 @@ namespace Lernstand {
 // The last recorded answer of each profile to each task, so that an answer
 // is counted once: checked again unchanged, it is not a new answer. A task
 // is the same when its panel and its field texts are; the answer, when its
-// field texts are.
+// field texts and the named mistakes of its path with their lines are.
 class LetzteAntworten {
 public:
     LetzteAntworten() = default;
@@ -30,7 +31,8 @@ private:
     using Schluessel = std::tuple<std::string, Rechenweg::Panel, std::vector<std::string>>;
     static Schluessel schluesselVon(const Eintrag& eintrag);
 
-    std::map<Schluessel, std::vector<std::string>> antworten_;
+    using Antwort = std::pair<std::vector<std::string>, std::vector<Wegfehler>>;
+    std::map<Schluessel, Antwort> antworten_;
 };
 
 }  // namespace Lernstand

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "lernstand/Auswertung.h"
+#include "lernstand/Fehlerbilder.h"
 #include "lernstand/Fehlerbild.h"
 #include "lernstand/Lernkasten.h"
 #include "lernstand/Verlauf.h"
@@ -25,9 +26,7 @@ bool juengst(const Eintrag& eintrag, std::int64_t jetzt) {
 
 int juengsteAnzahl(const Kasteneintrag& k, const std::vector<Eintrag>& eigene, std::int64_t jetzt) {
     return static_cast<int>(std::count_if(eigene.begin(), eigene.end(), [&](const Eintrag& e) {
-        return e.aufgabe.panel == k.panel && juengst(e, jetzt) &&
-               std::find(e.fehlerbilder.begin(), e.fehlerbilder.end(), k.fehlerbild) !=
-                   e.fehlerbilder.end();
+        return e.aufgabe.panel == k.panel && juengst(e, jetzt) && zeigt(e, k.fehlerbild);
     }));
 }
 

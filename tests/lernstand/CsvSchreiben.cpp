@@ -16,6 +16,7 @@ int main() {
                 {"Kehrwert vom falschen Bruch", "nicht vollständig gekürzt"}, {"3", "4", "1", "2"});
     b.profil = "Lea; Tim";
     b.antwort.felder = {"", "2", "12"};
+    b.wegfehler = {{"Kehrwert vom falschen Bruch", 2}, {"Vorzeichenfehler; \"Minus\"", 3}};
     Eintrag c = eintrag(1797430020, Panel::Term, {}, {"1/2+1/3*3"}, 3);
     c.profil = "Zeile\r\nzwei";
     c.antwort.felder = {"1", "1", "2"};

@@ -15,7 +15,8 @@ using Rechenweg::Panel;
 using Rechenweg::Urteil;
 
 const std::string Kopf =
-    "\xEF\xBB\xBFZeit;Profil;Aufgabenart;Stufe;Aufgabe;Antwort;Urteil;Fehler\r\n";
+    "\xEF\xBB\xBFZeit;Profil;Aufgabenart;Stufe;Aufgabe;Antwort;Urteil;Fehler;Fehler im "
+    "Rechenweg\r\n";
 // 2026-12-16 14:05:00 UTC.
 constexpr std::int64_t Zeit = 1797429900;
 
@@ -29,7 +30,7 @@ TEST(CsvTest, KopfUndEineZeile) {
     Eintrag e = eintrag(Zeit, Panel::Addieren, {}, {"1", "2", "1", "3"}, 2);
     e.antwort.felder = {"", "5", "6"};
     EXPECT_EQ(alsCsv(std::vector{e}),
-              Kopf + "2026-12-16 14:05:00;Lena;Addieren;2;1/2 + 1/3;5/6;richtig;\r\n");
+              Kopf + "2026-12-16 14:05:00;Lena;Addieren;2;1/2 + 1/3;5/6;richtig;;\r\n");
     EXPECT_EQ(alsCsv({}), Kopf);
 }
 
@@ -54,7 +55,7 @@ TEST_P(CsvQuoteTest, NurWoNoetig) {
     e.profil = GetParam().text;
     e.antwort.felder = {"", "1", "2"};
     EXPECT_EQ(zeileVon(e),
-              "2026-12-16 14:05:00;" + GetParam().feld + ";Kürzen;;Kürze 4/8;1/2;richtig;\r\n");
+              "2026-12-16 14:05:00;" + GetParam().feld + ";Kürzen;;Kürze 4/8;1/2;richtig;;\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Felder, CsvQuoteTest,
@@ -72,7 +73,7 @@ TEST(CsvTest, AufgabeMitAnfuehrungszeichen) {
     e.antwort.felder = {"2", "", ""};
     EXPECT_EQ(
         zeileVon(e),
-        "2026-12-16 14:05:00;Lena;Vier Grundrechenarten gemischt;;\"1\"\"2;3\";2;richtig;\r\n");
+        "2026-12-16 14:05:00;Lena;Vier Grundrechenarten gemischt;;\"1\"\"2;3\";2;richtig;;\r\n");
 }
 
 struct Antwortfall {
@@ -93,7 +94,7 @@ TEST_P(CsvAntwortTest, WieEingetippt) {
     Eintrag e = eintrag(Zeit, f.panel, f.fehler, f.felder, 1);
     e.antwort.felder = f.antwort;
     e.urteil = f.urteil;
-    EXPECT_EQ(zeileVon(e), "2026-12-16 14:05:00;Lena;" + f.zeile + "\r\n");
+    EXPECT_EQ(zeileVon(e), "2026-12-16 14:05:00;Lena;" + f.zeile + ";\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -136,5 +137,17 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Zähler und Nenner einzeln gerechnet", "Vorzeichenfehler"},
                     "Subtrahieren;1;1/2 - 1/3;0/-1;falsch;Zähler und Nenner einzeln gerechnet, "
                     "Vorzeichenfehler"}));
+
+// The path's named mistakes with their lines in a column of their own, the
+// answer's beside them.
+TEST(CsvTest, FehlerImRechenwegMitZeile) {
+    Eintrag e = eintrag(Zeit, Panel::Addieren, {"Zähler und Nenner einzeln gerechnet"},
+                        {"1", "2", "1", "3"});
+    e.antwort.felder = {"", "2", "5"};
+    e.wegfehler = {{"Nenner addiert", 2}, {"Vorzeichenfehler", 4}};
+    EXPECT_EQ(zeileVon(e),
+              "2026-12-16 14:05:00;Lena;Addieren;;1/2 + 1/3;2/5;falsch;Zähler und Nenner einzeln "
+              "gerechnet;Zeile 2: Nenner addiert, Zeile 4: Vorzeichenfehler\r\n");
+}
 
 }  // namespace

@@ -18,13 +18,15 @@ finally:
     os.unlink(datei.name)
 
 erwartet = [
-    ["Zeit", "Profil", "Aufgabenart", "Stufe", "Aufgabe", "Antwort", "Urteil", "Fehler"],
+    ["Zeit", "Profil", "Aufgabenart", "Stufe", "Aufgabe", "Antwort", "Urteil", "Fehler",
+     "Fehler im Rechenweg"],
     ["2026-12-16 14:05:00", 'Jürgen "Jo" Groß', "Addieren", "2", "1/2 + 1/3", "5/6",
-     "richtig", ""],
+     "richtig", "", ""],
     ["2026-12-16 14:06:00", "Lea; Tim", "Dividieren", "", "3/4 : 1/2", "2/12", "falsch",
-     "Kehrwert vom falschen Bruch, nicht vollständig gekürzt"],
+     "Kehrwert vom falschen Bruch, nicht vollständig gekürzt",
+     'Zeile 2: Kehrwert vom falschen Bruch, Zeile 3: Vorzeichenfehler; "Minus"'],
     ["2026-12-16 14:07:00", "Zeile\r\nzwei", "Vier Grundrechenarten gemischt", "3",
-     "1/2 + 1/3 · 3", "1 1/2", "richtig", ""],
+     "1/2 + 1/3 · 3", "1 1/2", "richtig", "", ""],
 ]
 if zeilen != erwartet:
     for gelesen, soll in zip(zeilen, erwartet):

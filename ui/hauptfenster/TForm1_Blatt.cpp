@@ -9,6 +9,7 @@
 #include "ui/gemeinsam/MeinRechenwegFeld.h"
 #include "ui/gemeinsam/Personwahl.h"
 #include "ui/hauptfenster/TForm1.h"
+#include "ui/lernstand/Lernprotokoll.h"
 #include "ui/rechenweg/RechenwegFenster.h"
 #include "ui_TForm1.h"
 
@@ -21,6 +22,7 @@ BlattFenster& TForm1::blattFenster() {
     if (blatt_ == nullptr) {
         blatt_ = new BlattFenster(this, engine_);
         connect(blatt_, &BlattFenster::zeileGewaehlt, this, &TForm1::zeigeBlattzeile);
+        connect(blatt_, &BlattFenster::wegGeprueft, &lernprotokoll(), &Lernprotokoll::nimmWegAuf);
         connect(blatt_, &BlattFenster::antwortGeprueft, this, &TForm1::nimmAntwortAuf);
         blatt_->zeigePersonwahl(neuePersonwahl(blatt_));
         connect(blatt_, &BlattFenster::keineZeileGewaehlt, this, [this] {

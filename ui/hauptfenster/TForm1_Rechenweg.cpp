@@ -8,6 +8,7 @@
 #include "rechenweg/loesung/Loeser.h"
 #include "ui/gemeinsam/FeldText.h"
 #include "ui/gemeinsam/Personwahl.h"
+#include "ui/lernstand/Lernprotokoll.h"
 #include "ui/rechenweg/RechenwegFenster.h"
 #include "ui/hauptfenster/TForm1.h"
 #include "ui_TForm1.h"
@@ -41,6 +42,8 @@ RechenwegFenster& TForm1::rechenwegFenster() {
         connect(rechenweg_, &RechenwegFenster::geoeffnet, this, &TForm1::aktualisiereRechenweg);
         connect(rechenweg_, &RechenwegFenster::aufgabeAufsBlatt, this,
                 &TForm1::legeAufgabeAufsBlatt);
+        connect(rechenweg_, &RechenwegFenster::wegGeprueft, &lernprotokoll(),
+                &Lernprotokoll::nimmWegAuf);
         connect(rechenweg_, &RechenwegFenster::antwortGeprueft, this, &TForm1::nimmAntwortAuf);
         rechenweg_->zeigePersonwahl(neuePersonwahl(rechenweg_));
     }

@@ -4,6 +4,10 @@
 #include <QMessageBox>
 #include <QSettings>
 
+#include <algorithm>
+
+#include "lernstand/Wegfehler.h"
+
 #include "ui/gemeinsam/Personwahl.h"
 #include "ui/lernstand/Lernspeicher.h"
 
@@ -27,13 +31,46 @@ void Lernprotokoll::nimmAuf(const Rechenweg::Aufgabe& aufgabe, const Rechenweg::
     if (bewertung.urteil != Urteil::Richtig && bewertung.urteil != Urteil::FastRichtig &&
         bewertung.urteil != Urteil::Falsch)
         return;
-    const Lernstand::Eintrag eintrag{QDateTime::currentSecsSinceEpoch(),
-                                     profil().toStdString(),
-                                     aufgabe,
-                                     stufe,
-                                     antwort,
-                                     bewertung.urteil,
-                                     bewertung.fehlerbilder};
+    Lernstand::Eintrag eintrag{QDateTime::currentSecsSinceEpoch(),
+                               profil().toStdString(),
+                               aufgabe,
+                               stufe,
+                               antwort,
+                               bewertung.urteil,
+                               bewertung.fehlerbilder,
+                               {}};
+    const auto offen =
+        std::find_if(offeneWege_.begin(), offeneWege_.end(),
+                     [&aufgabe](const OffenerWeg& weg) { return weg.aufgabe == aufgabe; });
+    if (offen != offeneWege_.end()) {
+        eintrag.wegfehler = std::move(offen->wegfehler);
+        offeneWege_.erase(offen);
+    }
+    zeichneAuf(eintrag);
+}
+
+void Lernprotokoll::nimmWegAuf(const Rechenweg::Aufgabe& aufgabe, const Rechenweg::Wegurteil& weg) {
+    if (offeneWege_.empty())
+        QMetaObject::invokeMethod(this, &Lernprotokoll::nimmOffeneWegeAuf, Qt::QueuedConnection);
+    offeneWege_.push_back({aufgabe, Lernstand::wegfehlerAus(weg)});
+}
+
+void Lernprotokoll::nimmOffeneWegeAuf() {
+    std::vector<OffenerWeg> wege;
+    wege.swap(offeneWege_);
+    for (OffenerWeg& weg : wege)
+        if (!weg.wegfehler.empty())
+            zeichneAuf({QDateTime::currentSecsSinceEpoch(),
+                        profil().toStdString(),
+                        std::move(weg.aufgabe),
+                        0,
+                        {},
+                        Urteil::Falsch,
+                        {},
+                        std::move(weg.wegfehler)});
+}
+
+void Lernprotokoll::zeichneAuf(const Lernstand::Eintrag& eintrag) {
     Lernstand::LetzteAntworten* letzte = letzteAntworten();
     if (letzte != nullptr && !letzte->istNeu(eintrag)) return;
     if (speicher().nimmAuf(eintrag)) {

@@ -14,6 +14,10 @@
 class Lernspeicher;
 class QWidget;
 
+namespace Rechenweg {
+struct Wegurteil;
+}
+
 // The checked answers of the profile practising now ("Wer übt?"), kept in
 // the store, which is opened with the first answer or the first look at the
 // Lernstand. Each answer counts once: one that is the same as the last one
@@ -39,6 +43,14 @@ public:
     void nimmAuf(const Rechenweg::Aufgabe& aufgabe, const Rechenweg::Antwort& antwort,
                  const Rechenweg::Bewertung& bewertung, int stufe);
 
+    // The pupil's lines for the task were checked. Their named step
+    // mistakes, with their lines, go with the answer nimmAuf records next
+    // for the task, which the windows report right after the lines. A path
+    // without an answer to record (one that stops before the result) that
+    // shows a named mistake is recorded on its own as wrong, with an empty
+    // answer, once the windows' reports of this check are done.
+    void nimmWegAuf(const Rechenweg::Aufgabe& aufgabe, const Rechenweg::Wegurteil& weg);
+
     // The last profile chosen, remembered in the settings.
     QString profil() const;
     void waehleProfil(const QString& name);
@@ -58,6 +70,13 @@ signals:
     void geaendert();
 
 private:
+    struct OffenerWeg {
+        Rechenweg::Aufgabe aufgabe;
+        std::vector<Lernstand::Wegfehler> wegfehler;
+    };
+
+    void zeichneAuf(const Lernstand::Eintrag& eintrag);
+    void nimmOffeneWegeAuf();
     Lernspeicher& speicher();
     void meldeEinmal();
     // The last answers of the current profile, read from the store once;
@@ -70,4 +89,6 @@ private:
     std::optional<Lernstand::LetzteAntworten> letzte_;
     // The profile whose answers letzte_ holds.
     QString letzteVon_;
+    // Checked paths whose answer has not been reported yet, oldest first.
+    std::vector<OffenerWeg> offeneWege_;
 };

@@ -138,6 +138,7 @@ Lernspeicher::Befund Lernspeicher::pruefeUndRichteEin() {
         case Inhalt::Fremd:
             return Befund::Fremd;
         case Inhalt::Leer:
+        case Inhalt::Aelter:
         case Inhalt::Lernstand:
             break;
     }
@@ -148,11 +149,15 @@ Lernspeicher::Befund Lernspeicher::pruefeUndRichteEin() {
          {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL", "PRAGMA foreign_keys = ON"})
         if (!abfrage.exec(QString::fromLatin1(pragma))) return befundVon(abfrage.lastError());
     if (inhalt == Inhalt::Lernstand) return Befund::Gut;
-    // Another Quotano may have created the tables since the file was read.
+    // Another Quotano may have created the tables or brought them to this
+    // version since the file was read.
     const bool angelegt = schreibe([](QSqlQuery& q) {
         if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) return false;
-        if (q.value(0).toInt() != 0) return true;
-        for (const QString& anweisung : Lernstandschema::anlegen())
+        const int version = q.value(0).toInt();
+        if (version >= Lernstandschema::Version) return true;
+        const QStringList anweisungen =
+            version == 0 ? Lernstandschema::anlegen() : Lernstandschema::migrieren(version);
+        for (const QString& anweisung : anweisungen)
             if (!q.exec(anweisung)) return false;
         return true;
     });

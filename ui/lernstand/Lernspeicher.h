@@ -38,7 +38,9 @@ class QSqlQuery;
 //   ("-wal", "-shm") with it, and a new, empty file takes its place at once;
 // - so is an SQLite file of another program (tables, no version), as
 //   "Lernstand fremd <yyyy-MM-dd HH-mm-ss>.sqlite";
-// - a file written by a newer Quotano (schema version above 1) is left as it
+// - a file of an earlier version is brought to this one in one transaction
+//   that keeps every record;
+// - a file written by a newer Quotano (schema version above 2) is left as it
 //   is and nothing is recorded for the rest of the run;
 // - without Qt's SQLite driver nothing is recorded for the rest of the run;
 // - a file another program holds locked, a folder that cannot be created or

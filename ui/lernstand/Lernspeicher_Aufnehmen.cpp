@@ -82,6 +82,17 @@ bool Lernspeicher::fuegeEin(QSqlQuery& q, const Lernstand::Eintrag& aufzeichnung
             q.addBindValue(bytes((*texte)[i]));
             if (!q.exec()) return false;
         }
+    if (aufzeichnung.wegfehler.empty()) return true;
+    if (!q.prepare(QStringLiteral(
+            "INSERT INTO path_mistakes (answer, position, line, label) VALUES (?, ?, ?, ?)")))
+        return false;
+    for (std::size_t i = 0; i < aufzeichnung.wegfehler.size(); ++i) {
+        q.addBindValue(antwort);
+        q.addBindValue(static_cast<int>(i));
+        q.addBindValue(aufzeichnung.wegfehler[i].zeile);
+        q.addBindValue(bytes(aufzeichnung.wegfehler[i].fehlerbild));
+        if (!q.exec()) return false;
+    }
     return true;
 }
 

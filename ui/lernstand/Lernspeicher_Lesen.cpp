@@ -70,6 +70,7 @@ std::optional<std::vector<Lernstand::Eintrag>> Lernspeicher::liesAufzeichnungen(
                                 q.value(4).toInt(),
                                 Rechenweg::Antwort{},
                                 *urteil,
+                                {},
                                 {}});
         }
         if (q.lastError().isValid() ||
@@ -93,6 +94,17 @@ std::optional<std::vector<Lernstand::Eintrag>> Lernspeicher::liesAufzeichnungen(
                     a.fehlerbilder.push_back(text(q.value(2)));
                     break;
             }
+        }
+        if (q.lastError().isValid() ||
+            !abfrage(q,
+                     QStringLiteral("SELECT m.answer, m.line, m.label FROM path_mistakes m "
+                                    "WHERE m.answer IN (SELECT a.id"),
+                     QStringLiteral(") ORDER BY m.answer, m.position")))
+            return false;
+        while (q.next()) {
+            const auto zu = stelle.find(q.value(0).toLongLong());
+            if (zu != stelle.end())
+                ergebnis[zu->second].wegfehler.push_back({text(q.value(2)), q.value(1).toInt()});
         }
         return !q.lastError().isValid();
     });

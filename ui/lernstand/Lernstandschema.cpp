@@ -24,12 +24,28 @@ struct Tabelle {
     std::initializer_list<const char*> spalten;
 };
 
-// What Lernspeicher reads and writes.
-constexpr Tabelle Tabellen[] = {
-    {"profiles", {"id", "name"}},
-    {"answers", {"id", "profile", "time", "panel", "stufe", "verdict"}},
-    {"answer_texts", {"answer", "list", "position", "text"}},
+// What Lernspeicher reads and writes, and since which version.
+struct VersionsTabelle {
+    int seit;
+    Tabelle tabelle;
 };
+constexpr VersionsTabelle Tabellen[] = {
+    {1, {"profiles", {"id", "name"}}},
+    {1, {"answers", {"id", "profile", "time", "panel", "stufe", "verdict"}}},
+    {1, {"answer_texts", {"answer", "list", "position", "text"}}},
+    {2, {"path_mistakes", {"answer", "position", "line", "label"}}},
+};
+
+// The named mistakes of a path, each with its line: a table of version 2.
+QString wegfehlerTabelle() {
+    return QStringLiteral(
+        "CREATE TABLE path_mistakes ("
+        " answer INTEGER NOT NULL REFERENCES answers(id) ON DELETE CASCADE,"
+        " position INTEGER NOT NULL,"
+        " line INTEGER NOT NULL,"
+        " label BLOB NOT NULL,"
+        " PRIMARY KEY (answer, position)) WITHOUT ROWID");
+}
 
 std::optional<Inhalt> lies(QSqlQuery& q) {
     if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) return std::nullopt;
@@ -41,7 +57,8 @@ std::optional<Inhalt> lies(QSqlQuery& q) {
         return std::nullopt;
     const bool leer = q.value(0).toInt() == 0;
     if (version == 0) return leer ? Inhalt::Leer : Inhalt::Fremd;
-    for (const Tabelle& tabelle : Tabellen) {
+    for (const auto& [seit, tabelle] : Tabellen) {
+        if (seit > version) continue;
         if (!q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(QLatin1String(tabelle.name))))
             return std::nullopt;
         QStringList vorhanden;
@@ -50,7 +67,7 @@ std::optional<Inhalt> lies(QSqlQuery& q) {
         for (const char* spalte : tabelle.spalten)
             if (!vorhanden.contains(QLatin1String(spalte))) return Inhalt::Beschaedigt;
     }
-    return Inhalt::Lernstand;
+    return version < Version ? Inhalt::Aelter : Inhalt::Lernstand;
 }
 
 }  // namespace
@@ -76,8 +93,16 @@ QStringList anlegen() {
                        " position INTEGER NOT NULL,"
                        " text BLOB NOT NULL,"
                        " PRIMARY KEY (answer, list, position)) WITHOUT ROWID"),
+        wegfehlerTabelle(),
         QStringLiteral("PRAGMA user_version = %1").arg(Version),
     };
+}
+
+QStringList migrieren(int von) {
+    QStringList anweisungen;
+    if (von < 2) anweisungen << wegfehlerTabelle();
+    anweisungen << QStringLiteral("PRAGMA user_version = %1").arg(Version);
+    return anweisungen;
 }
 
 std::optional<Inhalt> liesInhalt(const QSqlDatabase& db, QSqlError& fehler) {

@@ -15,7 +15,9 @@ class QSqlError;
 // writing to it.
 namespace Lernstandschema {
 
-inline constexpr int Version = 1;
+// 1: answers with their texts; 2: also the named mistakes of a pupil's
+// path with their lines (path_mistakes).
+inline constexpr int Version = 2;
 
 // The name of each stored verdict; files keep it, so it never changes.
 inline constexpr std::array<std::pair<Rechenweg::Urteil, const char*>, 3> Urteilsnamen{{
@@ -30,6 +32,7 @@ enum class Liste { Aufgabe = 0, Antwort = 1, Fehlerbild = 2 };
 enum class Inhalt {
     Leer,         // no tables at all: a new file
     Lernstand,    // this version's tables with every column the program reads and writes
+    Aelter,       // the tables of an earlier version, complete: migrieren makes it this version
     Neuer,        // written by a newer Quotano
     Beschaedigt,  // fails SQLite's quick check, or a table or column of this version is missing
     Fremd,        // SQLite, but tables of another program
@@ -37,6 +40,10 @@ enum class Inhalt {
 
 // The statements that turn an empty file into a Lernstand of this version.
 QStringList anlegen();
+
+// The statements that turn a Lernstand of the version `von` into one of
+// this version, keeping every record; run in one write transaction.
+QStringList migrieren(int von);
 
 // Reads the version, runs SQLite's quick check and looks at the tables, in
 // one read transaction; std::nullopt with `fehler` when reading fails.

@@ -101,6 +101,13 @@ RechenwegFenster::RechenwegFenster(QWidget* hauptfenster, MeinParserXY_Math::Ter
             return;
         }
     });
+    connect(this, &RechenwegFenster::wegGeprueft, teilen_,
+            [this](const Rechenweg::Aufgabe&, const Rechenweg::Wegurteil& weg) {
+                teilen_->zeigeWeg(weg);
+            });
+    connect(&meinWeg(), &MeinRechenwegFeld::urteilGeaendert, teilen_, [this] {
+        if (!meinWeg().hatUrteil()) teilen_->vergissWeg();
+    });
     connect(&meinWeg(), &MeinRechenwegFeld::bearbeitet, this, [this](const QString& weg) {
         if (zeile_ > 0) emit zeilenwegGeaendert(zeile_, weg);
     });

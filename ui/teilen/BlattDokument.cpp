@@ -23,6 +23,7 @@
 #include "ui/teilen/PdfDialog.h"
 #include "ui/teilen/RechenwegHtml.h"
 #include "ui/teilen/Seitendruck.h"
+#include "ui/teilen/WegHtml.h"
 
 namespace {
 
@@ -137,6 +138,8 @@ QString urteilsatzHtml(const Rechenweg::Bewertung& bewertung) {
 }
 
 QString urteilHtml(const Aufgabenzeile& zeile, const Loesung& loesung) {
+    // The teacher's line under the pupil's lines says what is missing.
+    if (!zeile.bewertung && zeile.wegurteil) return QStringLiteral("<b>–</b> noch nicht fertig");
     if (!zeile.bewertung) {
         if (!loesung.hatErgebnis)
             return QStringLiteral("<b>–</b> ") +
@@ -147,10 +150,23 @@ QString urteilHtml(const Aufgabenzeile& zeile, const Loesung& loesung) {
     return urteilsatzHtml(bewertung) + schrittHtml(bewertung, loesung);
 }
 
+// The pupil's own lines under the row with their marks, as a teacher
+// corrects them in red; none for a row without checked lines.
+QString wegHtml(const Aufgabenzeile& zeile) {
+    if (!zeile.wegurteil) return {};
+    return QStringLiteral(
+               "</td></tr><tr><td style=\"padding-top: 6px; padding-left: 18px;\">"
+               "<p style=\"margin-top: 0px; margin-bottom: 2px;\"><i>Mein Rechenweg:</i></p>") +
+           korrekturAlsHtml(*zeile.wegurteil);
+}
+
 // The number and instruction as a paragraph, where a page may begin, then
-// one table for the row and its verdict, so that a page never parts a task
-// from its verdict.
-QString zeileHtml(int nummer, const Aufgabenzeile& zeile, const Loesung& loesung) {
+// one table for the row, its verdict and the pupil's checked lines, so that
+// a page never parts a task from its verdict. With lines and empty answer
+// fields, the row's answer is the one its last part gives.
+QString zeileHtml(int nummer, const Aufgabenzeile& gegeben, const Loesung& loesung) {
+    Aufgabenzeile zeile = gegeben;
+    zeile.antwort = Blatt::gewerteteAntwort(gegeben, loesung);
     Zeile geschrieben = Rechenweg::aufgabenzeile(loesung);
     if (Blatt::istBeantwortet(zeile.antwort)) {
         geschrieben.push_back(Element{Rechenweg::Zeichen::Gleich});
@@ -165,7 +181,7 @@ QString zeileHtml(int nummer, const Aufgabenzeile& zeile, const Loesung& loesung
                .arg(text(Blatt::anweisung(loesung))) +
            zeileAlsHtml(geschrieben) +
            QStringLiteral("</td></tr><tr><td style=\"padding-top: 4px;\">") +
-           urteilHtml(zeile, loesung) + QStringLiteral("</td></tr></table>");
+           urteilHtml(zeile, loesung) + wegHtml(zeile) + QStringLiteral("</td></tr></table>");
 }
 
 QString datumText(const QDate& datum) {

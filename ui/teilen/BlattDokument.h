@@ -28,7 +28,9 @@ void blattAlsArbeitsblattSpeichern(const Blatt::Aufgabenblatt& blatt,
 // "✗" beside its first words so that it never rests on colour alone. Where
 // the verdict names the step at which the pupil's way left the right one,
 // that step is printed below it: "So geht Schritt 2: <its sentence>" and
-// its row. A page begins only before a row's number.
+// its row. A row whose own lines were checked shows them under it, "Mein
+// Rechenweg:" with each part's mark as sign and word, its note and the
+// teacher's line. A page begins only before a row's number.
 QString korrigiertesBlattHtml(const Blatt::Aufgabenblatt& blatt,
                               MeinParserXY_Math::TermEngine& engine, const QDate& datum);
 QString speichereKorrigiertesBlattAlsPdf(const Blatt::Aufgabenblatt& blatt,

@@ -9,6 +9,7 @@
 
 #include "ui/teilen/RechenwegDokument.h"
 #include "ui/teilen/RechenwegKopieren.h"
+#include "rechenweg/zeilenpruefung/Zeilenpruefung.h"
 
 namespace {
 
@@ -46,9 +47,10 @@ RechenwegTeilen::RechenwegTeilen(QWidget* parent) : QWidget(parent) {
     setEnabled(false);
 
     connect(kopieren, &QPushButton::clicked, this, &RechenwegTeilen::kopiere);
-    connect(drucken, &QPushButton::clicked, this, [this] { rechenwegDrucken(loesung_, window()); });
+    connect(drucken, &QPushButton::clicked, this,
+            [this] { rechenwegDrucken(loesung_, window(), weg_.get()); });
     connect(pdf, &QPushButton::clicked, this,
-            [this] { rechenwegAlsPdfSpeichern(loesung_, window()); });
+            [this] { rechenwegAlsPdfSpeichern(loesung_, window(), weg_.get()); });
 
     auto* kurzwahl = new QShortcut(QKeySequence::Copy, this);
     kurzwahl->setContext(Qt::WindowShortcut);
@@ -58,10 +60,17 @@ RechenwegTeilen::RechenwegTeilen(QWidget* parent) : QWidget(parent) {
 
 void RechenwegTeilen::zeige(const Rechenweg::Loesung& loesung) {
     loesung_ = loesung;
+    weg_.reset();
     setEnabled(true);
 }
 
-void RechenwegTeilen::kopiere() { kopiereRechenweg(loesung_); }
+void RechenwegTeilen::zeigeWeg(const Rechenweg::Wegurteil& weg) {
+    weg_ = std::make_shared<const Rechenweg::Wegurteil>(weg);
+}
+
+void RechenwegTeilen::vergissWeg() { weg_.reset(); }
+
+void RechenwegTeilen::kopiere() { kopiereRechenweg(loesung_, weg_.get()); }
 
 // A text field claims Ctrl+C for itself even when nothing in it is
 // selected, and a selectable label not even with a selection; the focused

@@ -45,11 +45,13 @@ inline std::vector<Lernstand::Eintrag> beispiele() {
                              i % 4,
                              {},
                              urteile[i % 3],
+                             {},
                              {}};
         for (std::size_t f = 0; f < Rechenweg::feldanzahl(panels[i]); ++f)
             a.aufgabe.felder.push_back(Feldtexte[(i + f) % Feldtexte.size()]);
         if (i % 3) a.antwort.felder = {Feldtexte[i % Feldtexte.size()], "1", "12"};
         if (i % 2) a.fehlerbilder = {"Kehrwert", "Zähler „addiert“"};
+        if (i % 3 == 2) a.wegfehler = {{"Nenner addiert", 2 + i}, {"Zähler „addiert“", 1}};
         liste.push_back(a);
     }
     return liste;
@@ -69,6 +71,10 @@ inline QByteArrayList beschreibe(const std::vector<Lernstand::Eintrag>& aufzeich
             for (const std::string& text : *liste)
                 zeile += " [" + QByteArray::fromStdString(text).toPercentEncoding() + ']';
         }
+        zeile += " |";
+        for (const Lernstand::Wegfehler& w : a.wegfehler)
+            zeile += " [Zeile " + QByteArray::number(w.zeile) + ' ' +
+                     QByteArray::fromStdString(w.fehlerbild).toPercentEncoding() + ']';
         zeilen << zeile;
     }
     return zeilen;

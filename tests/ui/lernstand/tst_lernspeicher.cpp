@@ -83,8 +83,8 @@ void TestLernspeicher::verlaufLoeschen() {
     QCOMPARE(beschreibe(speicher.aufzeichnungen(QString())),
              beschreibe(nachZeit(beispiele(), "Jörg")));
 
-    Lernstand::Eintrag neu{4'200'000'000,   "Anna", {Panel::Term, {"1+1"}}, 0, {{"2"}},
-                           Urteil::Richtig, {}};
+    Lernstand::Eintrag neu{
+        4'200'000'000, "Anna", {Panel::Term, {"1+1"}}, 0, {{"2"}}, Urteil::Richtig, {}, {}};
     QVERIFY(speicher.nimmAuf(neu));
     QCOMPARE(beschreibe(speicher.aufzeichnungen(QStringLiteral("Anna"))), beschreibe({neu}));
 }

@@ -11,6 +11,7 @@
 
 #include "Lernspeicherhilfen.h"
 #include "ui/lernstand/Lernspeicher.h"
+#include "ui/lernstand/Lernstandschema.h"
 
 // A file the program cannot use: left as it is when it is newer, otherwise put
 // aside with its log while a new Lernstand begins.
@@ -34,7 +35,8 @@ void TestLernspeicherBeiseite::neuereVersionBleibtUnberuehrt() {
         Fremdzugriff neuer(pfad);
         QVERIFY(neuer.fuehreAus(QStringLiteral("CREATE TABLE answers (spaeter TEXT)")));
         QVERIFY(neuer.fuehreAus(QStringLiteral("INSERT INTO answers VALUES ('von morgen')")));
-        QVERIFY(neuer.fuehreAus(QStringLiteral("PRAGMA user_version = 2")));
+        QVERIFY(neuer.fuehreAus(
+            QStringLiteral("PRAGMA user_version = %1").arg(Lernstandschema::Version + 1)));
     }
     const QByteArray vorher = inhaltVon(pfad);
 

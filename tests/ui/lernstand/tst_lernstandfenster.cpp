@@ -53,7 +53,8 @@ void schreibeVerlauf(std::int64_t jetzt) {
                                            0,
                                            {{"", "1", "2"}},
                                            urteil,
-                                           std::move(fehler)}));
+                                           std::move(fehler),
+                                           {}}));
         };
         if (tag < 21 && tag % 2 == 0)
             nimmAuf(summe, Rechenweg::Urteil::Falsch, {"Zähler und Nenner einzeln gerechnet"});

@@ -116,6 +116,7 @@ private slots:
     void titel();
     void arbeitsblattMitAufgabenUndLoesungen();
     void schrittGedrucktStattVerwiesen();
+    void eigeneZeilenUnterDerZeile();
     void seitenGleichmaessigGefuellt_data();
     void seitenGleichmaessigGefuellt();
     void platteVoll_data();
@@ -275,6 +276,51 @@ void TestBlattDokument::schrittGedrucktStattVerwiesen() {
     QVERIFY2(fast.contains(QStringLiteral(
                  "durch 3 kürzen: 2/3. So geht Schritt 5: Zähler und Nenner durch 6 teilen")),
              qPrintable(fast));
+}
+
+// The pupil's own lines under their row like a teacher's red pen: each
+// part's mark as sign and word with its note, the teacher's line; with the
+// answer fields empty, the last part as the row's answer.
+void TestBlattDokument::eigeneZeilenUnterDerZeile() {
+    Aufgabenblatt blatt;
+    blatt.fuegeHinzu({Panel::Addieren, {"3", "8", "1", "8"}});
+    blatt.setzeRechenweg(0, "3/8 + 1/8\n= 4/16\n= 1/4\n");
+    blatt.fuegeHinzu({Panel::Addieren, {"1", "2", "1", "3"}});
+    blatt.setzeRechenweg(1, "1/2 + 1/3\n= 2/6 + 2/6\n");
+    blatt.fuegeHinzu({Panel::Kuerzen, {"6", "8"}});
+    blatt.setzeAntwort(2, Rechenweg::Antwort{{"", "3", "4"}});
+    const QString pfad = ordner_.filePath(QStringLiteral("Wege.pdf"));
+    QCOMPARE(speichereKorrigiertesBlattAlsPdf(blatt, engine_, datum, pfad), QString());
+    const QString text = ohneSeitenzahlen(pdfText(pfad));
+
+    const QString erste = abschnitt(text, QStringLiteral("1. Addiere:"), QStringLiteral("2. "));
+    QVERIFY2(erste.contains(QStringLiteral("✗ Leider falsch.")), qPrintable(erste));
+    const QString weg = abschnitt(erste, QStringLiteral("Mein Rechenweg:"), {});
+    QVERIFY2(!weg.isEmpty(), qPrintable(erste));
+    QVERIFY(erste.indexOf(QStringLiteral("Leider falsch.")) < erste.indexOf(weg));
+    const QString vorDemUrteil = erste.left(erste.indexOf(QStringLiteral("✗ Leider")));
+    QCOMPARE(sortiert(vorDemUrteil.mid(vorDemUrteil.indexOf(QLatin1Char(':')) + 1)),
+             sortiert(QStringLiteral("3 8 + 1 8 = 1 4")));
+    for (const QString& marke :
+         {QStringLiteral("Aufgabe"),
+          QStringLiteral("✗ falsch: Nenner addiert: der Nenner bleibt; richtig wäre 1/2"),
+          QStringLiteral("✓ richtig weitergerechnet: gekürzt durch 4"),
+          QStringLiteral("Zeile 2 falsch (Nenner addiert), ab da richtig weitergerechnet; das "
+                         "Ergebnis ist deshalb falsch.")})
+        QVERIFY2(weg.contains(marke), qPrintable(marke + QStringLiteral(" in ") + weg));
+
+    const QString zweite = abschnitt(text, QStringLiteral("2. Addiere:"), QStringLiteral("3. "));
+    QVERIFY2(zweite.contains(QStringLiteral("– noch nicht fertig Mein Rechenweg:")),
+             qPrintable(zweite));
+    QVERIFY2(zweite.contains(QStringLiteral("✗ falsch: Zähler nicht erweitert")),
+             qPrintable(zweite));
+    QVERIFY2(zweite.contains(QStringLiteral("Du bist noch nicht fertig: 2/6 + 2/6 kannst du noch "
+                                            "zusammenfassen.")),
+             qPrintable(zweite));
+
+    const QString dritte = abschnitt(text, QStringLiteral("3. Kürze:"), {});
+    QVERIFY2(dritte.contains(QStringLiteral("✓ Richtig!")), qPrintable(dritte));
+    QVERIFY(!dritte.contains(QStringLiteral("Mein Rechenweg")));
 }
 
 void TestBlattDokument::seitenGleichmaessigGefuellt_data() {
