@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
-#include <QMenuBar>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -13,6 +13,7 @@
 #include <random>
 
 #include "Fenster.h"
+#include "Menue.h"
 #include "Teststart.h"
 #include "rechenweg/loesung/Klartext.h"
 #include "rechenweg/loesung/Loeser.h"
@@ -126,9 +127,9 @@ void TstRechenwegFenster::init() { QSettings().clear(); }
 
 void TstRechenwegFenster::oeffnen_data() {
     QTest::addColumn<QString>("weg");
-    QTest::newRow("Alt+R") << "Alt+R";
+    QTest::newRow("Alt+Ü, R") << "Alt+Ü, R";
     QTest::newRow("F2") << "F2";
-    QTest::newRow("Mausklick auf den Menütitel") << "Maus";
+    QTest::newRow("Mausklick auf \"Üben\", \"Rechenweg\"") << "Maus";
 }
 
 void TstRechenwegFenster::oeffnen() {
@@ -136,15 +137,14 @@ void TstRechenwegFenster::oeffnen() {
     RechenwegTest f;
     QVERIFY(f.zeigeAktiv());
     QVERIFY(!f.rechenweg().isVisible());
-    if (weg == "Alt+R") {
-        QTest::keyClick(f.kind("eZ1"), Qt::Key_R, Qt::AltModifier);
+    if (weg == "Alt+Ü, R") {
+        QTest::keyClick(f.kind("eZ1"), Qt::Key_Udiaeresis, Qt::AltModifier);
+        QVERIFY(QTest::qWaitForWindowExposed(f.kind<QMenu>("Ueben1")));
+        QTest::keyClick(f.kind<QMenu>("Ueben1"), Qt::Key_R);
     } else if (weg == "F2") {
         QTest::keyClick(f.kind("eZ1"), Qt::Key_F2);
     } else {
-        QMenuBar* menue = f.form.menuBar();
-        const QPoint punkt = menue->actionGeometry(f.kind<QAction>("Rechenweg1")).center();
-        QCOMPARE(menue->actionAt(punkt), f.kind<QAction>("Rechenweg1"));
-        QTest::mouseClick(menue, Qt::LeftButton, {}, punkt);
+        klickeBefehl(f.form, "Rechenweg1");
     }
     QTRY_VERIFY(f.rechenweg().isVisible());
     QCOMPARE(f.rechenweg().windowTitle(), QStringLiteral("Rechenweg – Kürzen"));
