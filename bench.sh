@@ -2,7 +2,8 @@
 # Installs what is missing, builds the benchmarks (build-bench/) and runs
 # them: worst-case reduction against the trial-division search, compile and
 # evaluation of the largest terms, the picture data of a step, the judgement
-# of a pupil's answer, the sheet (generated, checked, saved and opened), one
+# of a pupil's answer, the line-by-line check of a pupil's path of 20 lines,
+# the sheet (generated, checked, saved and opened), one
 # keystroke on the real window and the worksheet PDF (offscreen), recording
 # an answer in the Lernstand file, "Alle prüfen" with the window "Lernstand"
 # open over 100 000 answers; then the start of the program against an
@@ -23,6 +24,7 @@ status=0
 build-bench/bench/quotano_engine_bench || status=1
 build-bench/bench/quotano_rechenweg_bench || status=1
 build-bench/bench/quotano_bewertung_bench || status=1
+build-bench/bench/quotano_zeilenpruefung_bench || status=1
 build-bench/bench/quotano_blatt_bench || status=1
 QT_QPA_PLATFORM=offscreen build-bench/bench/quotano_window_bench || status=1
 QT_QPA_PLATFORM=offscreen build-bench/bench/quotano_arbeitsblatt_bench || status=1

@@ -78,6 +78,12 @@ const char* thema(Fehlerart art) {
             return "Das Minus nur einmal";
         case Fehlerart::MinusImBruchteil:
             return "Das Minus vor die gemischte Zahl";
+        case Fehlerart::NennerAddiert:
+            return "Bei gleichen Nennern bleibt der Nenner";
+        case Fehlerart::MinusVorDerKlammer:
+            return "Das Minus gilt für die ganze Klammer";
+        case Fehlerart::MinusDerGemischtenZahl:
+            return "Das Minus gilt für die ganze gemischte Zahl";
     }
     return "";
 }

@@ -37,6 +37,7 @@ std::vector<Panel> aufgabenartenFuer(std::string_view fehlerbild) {
         case Fehlerart::ZaehlerNichtErweitert:
             return {Panel::Addieren, Panel::Subtrahieren};
         case Fehlerart::MultipliziertStattAddiert:
+        case Fehlerart::NennerAddiert:
             return {Panel::Addieren};
         case Fehlerart::DividiertStattSubtrahiert:
             return {Panel::Subtrahieren};
@@ -58,11 +59,13 @@ std::vector<Panel> aufgabenartenFuer(std::string_view fehlerbild) {
         case Fehlerart::GanzeZahlNichtMalNenner:
         case Fehlerart::MitZaehlerMultipliziert:
         case Fehlerart::GemischtStattBruch:
+        case Fehlerart::MinusDerGemischtenZahl:
             return {Panel::GemischtZuBruch};
         case Fehlerart::GanzeZahlUndRestVertauscht:
             return {Panel::BruchZuGemischt};
         case Fehlerart::PunktVorStrich:
         case Fehlerart::KlammernNichtBeachtet:
+        case Fehlerart::MinusVorDerKlammer:
             return {Panel::Term};
         case Fehlerart::AufgabeAbgeschrieben:
             return {Panel::Kuerzen, Panel::GemischtZuBruch, Panel::BruchZuGemischt};

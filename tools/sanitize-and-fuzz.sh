@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the whole test suite once more under AddressSanitizer and
 # UndefinedBehaviorSanitizer (build-asan/), then fuzzes the term engine, the
-# evaluators, the worked solutions and the reader of sheet files for a
+# evaluators, the worked solutions, the line-by-line check of a pupil's
+# path and the reader of sheet files for a
 # bounded time (build-fuzz/) and
 # reports the slowest input, seed or found, in an ordinary build (flagged
 # when above 10 ms). Inputs that the fuzzer finds stay
@@ -39,11 +40,12 @@ cmake --build build-fuzz -j2
 
 fuzz_dir=build-fuzz/tests/fuzz
 mkdir -p build-fuzz/artifacts
-for target in term code rechenweg blatt; do
+targets=(term code rechenweg zeilenpruefung blatt)
+for target in "${targets[@]}"; do
   seeds=tests/fuzz/corpus/$target
   found=build-fuzz/corpus/$target
   log=build-fuzz/$target-fuzz.log
-  options=(-max_len=32767 -timeout=2 -max_total_time=$((fuzz_seconds / 4))
+  options=(-max_len=32767 -timeout=2 -max_total_time=$((fuzz_seconds / ${#targets[@]}))
            -artifact_prefix=build-fuzz/artifacts/$target- -print_final_stats=1)
   [ -f "tests/fuzz/$target.dict" ] && options+=(-dict="tests/fuzz/$target.dict")
   mkdir -p "$found"

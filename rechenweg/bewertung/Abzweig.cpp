@@ -57,6 +57,12 @@ std::vector<Schrittart> wahl(Fehlerart fehler) {
             return {A::Kuerzen, A::Kreuzkuerzen};
         case Fehlerart::AufgabeAbgeschrieben:
             return {A::Kuerzen, A::Umwandeln};
+        case Fehlerart::NennerAddiert:
+            return {A::Zusammenfassen};
+        case Fehlerart::MinusVorDerKlammer:
+            return {A::Termschritt};
+        case Fehlerart::MinusDerGemischtenZahl:
+            return {A::Umwandeln, A::Termschritt};
         case Fehlerart::MinusDurchMinus:
         case Fehlerart::MinusImBruchteil:
             return {};

@@ -217,7 +217,12 @@ std::string hinweis(const Vergleich& v, Fehlerart fehler) {
         case Fehlerart::Kehrwert:
             return "Das ist der Kehrwert des Ergebnisses.";
         case Fehlerart::EinzelnGerechnet:
+        case Fehlerart::NennerAddiert:
             return hauptnennerHinweis(v, false);
+        case Fehlerart::MinusVorDerKlammer:
+            return "Das Minus vor der Klammer gilt für alles, was in ihr steht.";
+        case Fehlerart::MinusDerGemischtenZahl:
+            return "Das Minus einer gemischten Zahl gilt für die ganze Zahl und den Bruch.";
         case Fehlerart::ZaehlerNichtErweitert:
             return hauptnennerHinweis(v, true);
         case Fehlerart::UeberKreuz:
@@ -279,7 +284,8 @@ std::string hinweis(const Vergleich& v, Fehlerart fehler) {
 // Hints that name no number of the task; the right result follows them.
 bool ohneZahlen(Fehlerart art) {
     return art == Fehlerart::Vorzeichenfehler || art == Fehlerart::Kehrwert ||
-           art == Fehlerart::PunktVorStrich || art == Fehlerart::KlammernNichtBeachtet;
+           art == Fehlerart::PunktVorStrich || art == Fehlerart::KlammernNichtBeachtet ||
+           art == Fehlerart::MinusVorDerKlammer || art == Fehlerart::MinusDerGemischtenZahl;
 }
 
 std::string hinweise(const Vergleich& v, const std::vector<Fehlerart>& fehler) {

@@ -66,6 +66,12 @@ const char* bezeichnung(Fehlerart art) {
             return "Minus in Zähler und Nenner";
         case Fehlerart::MinusImBruchteil:
             return "Minus im Bruch der gemischten Zahl";
+        case Fehlerart::NennerAddiert:
+            return "Nenner addiert";
+        case Fehlerart::MinusVorDerKlammer:
+            return "Vorzeichen vor der Klammer nicht beachtet";
+        case Fehlerart::MinusDerGemischtenZahl:
+            return "Vorzeichen der gemischten Zahl nicht beachtet";
     }
     return "";
 }

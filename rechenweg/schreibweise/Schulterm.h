@@ -14,16 +14,16 @@ namespace Rechenweg {
 // One part of a pupil's calculation as the exercise book writes it:
 // "3/6 + 2/6", "1 1/2 · (−3/4)", "3/4 : 9/8".
 enum class Schulknotenart {
-    Zahl,       // a: the whole number
-    Bruch,      // a/b, two whole numbers over one fraction bar, as written
-    Gemischt,   // a b/c: the whole number a carries the sign (−2 3/4 is −11/4)
-    Summe,      // links + rechts
-    Differenz,  // links − rechts
-    Produkt,    // links · rechts ("·", "×", "*")
-    Geteilt,    // links : rechts
+    Zahl,         // a: the whole number
+    Bruch,        // a/b, two whole numbers over one fraction bar, as written
+    Gemischt,     // a b/c: the whole number a carries the sign (−2 3/4 is −11/4)
+    Summe,        // links + rechts
+    Differenz,    // links − rechts
+    Produkt,      // links · rechts ("·", "×", "*")
+    Geteilt,      // links : rechts
     Bruchstrich,  // links / rechts where one side is not a whole number, e.g. (1+2)/3
-    Gegenzahl,  // − links, a minus in front
-    Klammer,    // ( links ), kept so that a step can tell what was written
+    Gegenzahl,    // − links, a minus in front
+    Klammer,      // ( links ), kept so that a step can tell what was written
 };
 
 struct Schulknoten {
@@ -48,9 +48,9 @@ struct Schulterm {
 
 // One part between two "=" (or the start or end of a line).
 struct Schulteil {
-    std::string text;     // as typed, without the "=" and outer blanks
-    std::int32_t zeile = 0;   // 1-based line of the field
-    std::int32_t stelle = 0;  // 1-based character in that line where the part starts
+    std::string text;               // as typed, without the "=" and outer blanks
+    std::int32_t zeile = 0;         // 1-based line of the field
+    std::int32_t stelle = 0;        // 1-based character in that line where the part starts
     std::optional<Schulterm> term;  // nothing when the part does not read
     // The exact value; nothing when the part does not read, divides by
     // zero or leaves the exact range (then zuGross).

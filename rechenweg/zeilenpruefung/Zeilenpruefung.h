@@ -32,9 +32,17 @@ struct Teilurteil {
     std::string notiz;
     std::optional<Fehlerart> fehler;  // Falsch: the named mistake, if one fits
     std::string richtigWaere;         // Falsch: the right value in school form
+    // Falsch: the answer check's sentence for the step taken as a task,
+    // "Zähler und Nenner einzeln gerechnet: 1/2 + 1/3 ist nicht 2/5. Bring …".
+    std::string erklaerung;
     // Index into Loesung::schritte of the worked solution's own step for
     // this place; -1 when there is none.
     int schritt = -1;
+    // Falsch: the value the part should have had and the pupil's, as
+    // fractions with the sign in front (the pupil's as written), so that
+    // both can be drawn on one scale.
+    std::optional<Bruch> richtigerBruch;
+    std::optional<Bruch> schuelerBruch;
 };
 
 struct Wegurteil {

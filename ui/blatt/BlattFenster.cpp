@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
-#include <QScrollBar>
 #include <QSettings>
 
 #include "blatt/Feldpruefung.h"
@@ -13,7 +12,6 @@
 #include "rechenweg/loesung/Loeser.h"
 #include "ui/blatt/Aufgabeneingabe.h"
 #include "ui/blatt/Blattablage.h"
-#include "ui/blatt/BlattZeile.h"
 #include "ui/gemeinsam/Fensterstellung.h"
 #include "ui/gemeinsam/Urteilsaussehen.h"
 #include "ui_BlattFenster.h"
@@ -145,8 +143,8 @@ void BlattFenster::zeigeBlatt() {
 
 void BlattFenster::antwortGeaendert(int index) {
     const auto i = static_cast<std::size_t>(index);
-    blatt_.setzeAntwort(i, ui_->liste->zeile(index).antwort());
-    ui_->liste->zeile(index).setzeBewertung(std::nullopt);
+    blatt_.setzeAntwort(i, ui_->liste->antwort(index));
+    ui_->liste->vergissBewertung(index);
     blattGeaendert();
     aktualisiereZusammenfassung();
     if (index == ui_->liste->gewaehlt()) meldeGewaehlteZeile();
@@ -288,18 +286,7 @@ void BlattFenster::stelleHin() {
 // With room for three checked rows, a scroll bar below them, and for the
 // summary that appears after a check.
 QSize BlattFenster::mindestgroesse() {
-    Rechenweg::Loesung probe;
-    probe.aufgabe = {Rechenweg::Panel::Kuerzen, {"6", "8"}};
-    BlattZeile zeile(probe);
-    Rechenweg::Bewertung bewertung;
-    bewertung.urteil = Rechenweg::Urteil::FastRichtig;
-    bewertung.text = "Fast richtig: noch nicht vollständig gekürzt.";
-    zeile.setzeBewertung(bewertung);
-    const QLayout& reihen = *ui_->liste->widget()->layout();
-    const QMargins rand = reihen.contentsMargins();
-    const int dreiZeilen = rand.top() + 3 * zeile.sizeHint().height() + 2 * reihen.spacing() +
-                           rand.bottom() + 2 * ui_->liste->frameWidth() +
-                           ui_->liste->horizontalScrollBar()->sizeHint().height();
+    const int dreiZeilen = ui_->liste->hoeheFuer(3);
     const int zusammenfassung =
         2 * ui_->lZusammenfassung->fontMetrics().lineSpacing() + ui_->anordnung->spacing();
     return Fensterstellung::mindestgroesse(

@@ -10,11 +10,11 @@
 #include "rechenweg/loesung/Aufgabenschritt.h"
 #include "rechenweg/loesung/Klartext.h"
 #include "ui/blatt/Formelzeile.h"
-#include "ui/gemeinsam/Vorleseart.h"
-#include "ui/gemeinsam/Bruchstrich.h"
+#include "ui/gemeinsam/Antwortfelder.h"
 #include "ui/gemeinsam/Farbmischung.h"
 #include "ui/gemeinsam/Schriften.h"
 #include "ui/gemeinsam/Urteilsaussehen.h"
+#include "ui/gemeinsam/Vorleseart.h"
 #include "ui/gemeinsam/Zahlenfeld.h"
 
 using Rechenweg::Urteil;
@@ -87,8 +87,7 @@ BlattZeile::BlattZeile(const Rechenweg::Loesung& loesung, QWidget* parent)
     anweisung_->setTextFormat(Qt::PlainText);
     auto* gleich = new QLabel(QStringLiteral("="), this);
     gleich->setFont(Schrift::sansSerif(20));
-    auto* bruch = new QWidget(this);
-    baueAntwortfelder(loesung, *bruch);
+    baueAntwortfelder(loesung);
 
     urteil_->setTextFormat(Qt::PlainText);
     urteil_->setMargin(4);
@@ -107,56 +106,29 @@ BlattZeile::BlattZeile(const Rechenweg::Loesung& loesung, QWidget* parent)
     anordnung->addWidget(anweisung_, 0, 1, 1, 3);
     anordnung->addWidget(aufgabe_, 1, 1);
     anordnung->addWidget(gleich, 1, 2);
-    anordnung->addWidget(bruch, 1, 3);
+    anordnung->addWidget(felder_, 1, 3);
     anordnung->setColumnStretch(4, 1);
     anordnung->addWidget(urteil_, 0, 5, 2, 1);
     setzeBewertung(std::nullopt);
     setzeGewaehlt(false);
 }
 
-// The fields of antwortfelder(panel), as the Rechenweg window's answer: the
-// whole number left of the fraction; the expand panel asks only for the
-// numerator over its new denominator, which the row shows.
-void BlattZeile::baueAntwortfelder(const Rechenweg::Loesung& loesung, QWidget& bruch) {
-    auto* gitter = new QGridLayout(&bruch);
-    gitter->setContentsMargins(0, 0, 0, 0);
-    gitter->setSpacing(2);
-    for (const std::string& name : Rechenweg::antwortfelder(loesung.aufgabe.panel)) {
-        auto* feld = new Zahlenfeld(&bruch);
-        const QString titel = QString::fromStdString(name);
-        feld->setFixedWidth(Feldbreite);
-        feld->installEventFilter(this);
-        connect(feld, &QLineEdit::textEdited, this, &BlattZeile::antwortGeaendert);
-        connect(feld, &QLineEdit::returnPressed, this, &BlattZeile::weiter);
-        if (titel == QStringLiteral("ganze Zahl")) {
-            gitter->addWidget(feld, 0, 0, 3, 1, Qt::AlignVCenter);
-        } else {
-            gitter->addWidget(feld, titel == QStringLiteral("Zähler") ? 0 : 2, 1);
-        }
-        felder_.push_back(feld);
-        feldnamen_.push_back(titel);
-    }
-    auto* strich = new QFrame(&bruch);
-    strich->setFrameShape(QFrame::NoFrame);
-    strich->setFixedSize(Feldbreite, 2);
-    strich->setBackgroundRole(QPalette::WindowText);
-    strich->setAutoFillBackground(true);
-    richteBruchstrichEin(*strich);
-    gitter->addWidget(strich, 1, 1);
-    if (loesung.aufgabe.panel == Rechenweg::Panel::Erweitern) {
-        auto* nenner = new QLabel(&bruch);
-        nenner->setAlignment(Qt::AlignCenter);
-        if (loesung.hatErgebnis && loesung.ergebnis.size() == 2)
-            nenner->setText(QString::number(loesung.ergebnis[1]));
-        gitter->addWidget(nenner, 2, 1);
-    }
+// As the Rechenweg window's answer; the expand panel's new denominator
+// stands below the bar.
+void BlattZeile::baueAntwortfelder(const Rechenweg::Loesung& loesung) {
+    felder_ = new Antwortfelder(Feldbreite, this);
+    felder_->baue(loesung.aufgabe.panel);
+    for (Zahlenfeld* feld : felder_->felder()) feld->installEventFilter(this);
+    connect(felder_, &Antwortfelder::bearbeitet, this, &BlattZeile::antwortGeaendert);
+    connect(felder_, &Antwortfelder::bestaetigt, this, &BlattZeile::weiter);
+    if (QLabel* nenner = felder_->nenner();
+        nenner && loesung.hatErgebnis && loesung.ergebnis.size() == 2)
+        nenner->setText(QString::number(loesung.ergebnis[1]));
 }
 
-Zahlenfeld* BlattZeile::ersteEingabe() const {
-    for (std::size_t i = 0; i < felder_.size(); ++i)
-        if (feldnamen_[i] == QStringLiteral("Zähler")) return felder_[i];
-    return felder_.empty() ? nullptr : felder_.front();
-}
+const std::vector<Zahlenfeld*>& BlattZeile::felder() const { return felder_->felder(); }
+
+Zahlenfeld* BlattZeile::ersteEingabe() const { return felder_->ersteEingabe(); }
 
 void BlattZeile::setzeNummer(int nummer) {
     nummer_ = nummer;
@@ -169,24 +141,13 @@ void BlattZeile::benenne() {
     const QString vorgelesen = gesprochen(aufgabentext_, Rechenweg::Sprechweise::Schule);
     setAccessibleName(aufgabe + QStringLiteral(": ") + anweisung_->text() + ' ' + vorgelesen);
     aufgabe_->setAccessibleName(vorgelesen);
-    for (std::size_t i = 0; i < felder_.size(); ++i)
-        felder_[i]->setAccessibleName(aufgabe + QStringLiteral(", dein Ergebnis: ") +
-                                      feldnamen_[i]);
+    felder_->benenne(aufgabe + QStringLiteral(", dein Ergebnis: "));
     urteil_->setAccessibleName(aufgabe + QStringLiteral(": ") + urteilsworte_);
 }
 
-void BlattZeile::setzeAntwort(const Rechenweg::Antwort& antwort) {
-    for (std::size_t i = 0; i < felder_.size(); ++i) {
-        felder_[i]->setText(i < antwort.felder.size() ? QString::fromStdString(antwort.felder[i])
-                                                      : QString());
-    }
-}
+void BlattZeile::setzeAntwort(const Rechenweg::Antwort& antwort) { felder_->setzeAntwort(antwort); }
 
-Rechenweg::Antwort BlattZeile::antwort() const {
-    Rechenweg::Antwort antwort;
-    for (const Zahlenfeld* feld : felder_) antwort.felder.push_back(feld->text().toStdString());
-    return antwort;
-}
+Rechenweg::Antwort BlattZeile::antwort() const { return felder_->antwort(); }
 
 void BlattZeile::setzeBewertung(const std::optional<Rechenweg::Bewertung>& eigene) {
     const std::optional<Rechenweg::Bewertung>& bewertung = eigene ? eigene : ohneErgebnis_;

@@ -7,6 +7,7 @@
 #include "rechenweg/bewertung/Bewertung.h"
 #include "rechenweg/loesung/Loesung.h"
 
+class Antwortfelder;
 class Formelzeile;
 class QLabel;
 class Zahlenfeld;
@@ -37,7 +38,7 @@ public:
     // The selected row stands out in the palette's highlight colour.
     void setzeGewaehlt(bool gewaehlt);
 
-    const std::vector<Zahlenfeld*>& felder() const { return felder_; }
+    const std::vector<Zahlenfeld*>& felder() const;
     // The field a pupil fills first: the numerator; the whole number before
     // it is optional.
     Zahlenfeld* ersteEingabe() const;
@@ -56,15 +57,14 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
-    void baueAntwortfelder(const Rechenweg::Loesung& loesung, QWidget& bruch);
+    void baueAntwortfelder(const Rechenweg::Loesung& loesung);
     void benenne();
 
     int nummer_ = 0;
     QLabel* nummerText_;
     QLabel* anweisung_;
     Formelzeile* aufgabe_;
-    std::vector<Zahlenfeld*> felder_;
-    std::vector<QString> feldnamen_;
+    Antwortfelder* felder_ = nullptr;
     QLabel* urteil_;
     QString aufgabentext_;
     QString urteilsworte_;  // "Richtig", "nicht geprüft", …

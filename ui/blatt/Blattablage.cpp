@@ -6,7 +6,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <string_view>
@@ -14,6 +13,7 @@
 
 #include "blatt/Blattdatei.h"
 #include "ui/blatt/Dateistand.h"
+#include "ui/gemeinsam/Rueckfrage.h"
 #include "ui/teilen/DateiSchreiben.h"
 
 namespace {
@@ -23,6 +23,8 @@ const QString Endung = QString::fromLatin1(Blatt::Dateiendung.data(), Blatt::Dat
 const QString Filter = QStringLiteral("Aufgabenblätter (*%1)").arg(Endung);
 constexpr qsizetype ZuletztHoechstens = 8;
 constexpr int SicherungNachMs = 1000;
+const QString UnterAnderemNamen = QStringLiteral("Unter anderem Namen speichern…");
+const QString AbbrechenText = QStringLiteral("Abbrechen");
 
 QString dokumente() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
 
@@ -104,44 +106,49 @@ Blattablage::Ueberschreiben Blattablage::darfUeberschreiben(const QString& ziel)
 }
 
 Blattablage::Ueberschreiben Blattablage::frageNachAenderung(const QString& ziel) {
-    QMessageBox frage(QMessageBox::Warning, QStringLiteral("Aufgabenblatt speichern"),
-                      QStringLiteral("Die Datei wurde inzwischen verändert. Überschreiben?"),
-                      QMessageBox::NoButton, &fenster_);
-    frage.setInformativeText(
-        QStringLiteral("%1 wurde geändert, seit das Aufgabenblatt geöffnet oder zuletzt "
-                       "gespeichert wurde. Beim Überschreiben geht diese Änderung verloren.")
-            .arg(inZeichen(QFileInfo(ziel).fileName())));
-    QPushButton* ueberschreiben =
-        frage.addButton(QStringLiteral("Überschreiben"), QMessageBox::DestructiveRole);
-    QPushButton* andererName =
-        frage.addButton(QStringLiteral("Unter anderem Namen speichern…"), QMessageBox::AcceptRole);
-    frage.setEscapeButton(frage.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole));
-    frage.setDefaultButton(andererName);
-    frage.exec();
-    if (frage.clickedButton() == ueberschreiben) return Ueberschreiben::Ja;
-    if (frage.clickedButton() == andererName) return Ueberschreiben::AndererName;
+    enum : std::size_t { Ja, AndererName, Abbrechen };
+    const Rueckfrage frage{
+        .art = QMessageBox::Warning,
+        .titel = QStringLiteral("Aufgabenblatt speichern"),
+        .frage = QStringLiteral("Die Datei wurde inzwischen verändert. Überschreiben?"),
+        .erlaeuterung =
+            QStringLiteral("%1 wurde geändert, seit das Aufgabenblatt geöffnet oder zuletzt "
+                           "gespeichert wurde. Beim Überschreiben geht diese Änderung "
+                           "verloren.")
+                .arg(inZeichen(QFileInfo(ziel).fileName())),
+        .knoepfe = {{QStringLiteral("Überschreiben"), QMessageBox::DestructiveRole},
+                    {UnterAnderemNamen, QMessageBox::AcceptRole},
+                    {AbbrechenText, QMessageBox::RejectRole}},
+        .vorgabe = AndererName,
+        .abbruch = Abbrechen,
+    };
+    const std::optional<std::size_t> antwort = frage.stelle(fenster_);
+    if (antwort == Ja) return Ueberschreiben::Ja;
+    if (antwort == AndererName) return Ueberschreiben::AndererName;
     return Ueberschreiben::Nein;
 }
 
 Blattablage::Ueberschreiben Blattablage::frageNachNeueremFormat(const QString& ziel,
                                                                 std::int64_t format) {
-    QMessageBox frage(
-        QMessageBox::Warning, QStringLiteral("Aufgabenblatt speichern"),
-        QStringLiteral("%1 wird nicht überschrieben.").arg(inZeichen(QFileInfo(ziel).fileName())),
-        QMessageBox::NoButton, &fenster_);
-    frage.setInformativeText(
-        QStringLiteral("Die Datei wurde mit einer neueren Version von Quotano gespeichert (Format "
-                       "%1, dieses Programm schreibt Format %2). Beim Überschreiben ginge "
-                       "verloren, was nur die neuere Version kennt.")
-            .arg(format)
-            .arg(Blatt::Dateiformat));
-    QPushButton* andererName =
-        frage.addButton(QStringLiteral("Unter anderem Namen speichern…"), QMessageBox::AcceptRole);
-    frage.setEscapeButton(frage.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole));
-    frage.setDefaultButton(andererName);
-    frage.exec();
-    return frage.clickedButton() == andererName ? Ueberschreiben::AndererName
-                                                : Ueberschreiben::Nein;
+    enum : std::size_t { AndererName, Abbrechen };
+    const Rueckfrage frage{
+        .art = QMessageBox::Warning,
+        .titel = QStringLiteral("Aufgabenblatt speichern"),
+        .frage = QStringLiteral("%1 wird nicht überschrieben.")
+                     .arg(inZeichen(QFileInfo(ziel).fileName())),
+        .erlaeuterung = QStringLiteral("Die Datei wurde mit einer neueren Version von Quotano "
+                                       "gespeichert (Format %1, dieses Programm schreibt "
+                                       "Format %2). Beim Überschreiben ginge verloren, was "
+                                       "nur die neuere Version kennt.")
+                            .arg(format)
+                            .arg(Blatt::Dateiformat),
+        .knoepfe = {{UnterAnderemNamen, QMessageBox::AcceptRole},
+                    {AbbrechenText, QMessageBox::RejectRole}},
+        .vorgabe = AndererName,
+        .abbruch = Abbrechen,
+    };
+    const std::optional<std::size_t> antwort = frage.stelle(fenster_);
+    return antwort == AndererName ? Ueberschreiben::AndererName : Ueberschreiben::Nein;
 }
 
 bool Blattablage::speichereUnter() {
@@ -175,24 +182,26 @@ bool Blattablage::ersetze(Blatt::Aufgabenblatt neu) {
 
 bool Blattablage::frageNachAenderungen() {
     if (!geaendert()) return true;
-    QMessageBox frage(QMessageBox::Question, QStringLiteral("Aufgabenblatt"),
-                      QStringLiteral("Änderungen speichern?"), QMessageBox::NoButton, &fenster_);
-    frage.setInformativeText(
-        pfad_.isEmpty()
-            ? QStringLiteral("Das neue Aufgabenblatt hat Änderungen, die noch nicht gespeichert "
-                             "sind.")
-            : QStringLiteral("Das Aufgabenblatt %1 hat Änderungen, die noch nicht gespeichert "
-                             "sind.")
-                  .arg(inZeichen(QFileInfo(pfad_).fileName())));
-    QPushButton* speichern = frage.addButton(QStringLiteral("Speichern"), QMessageBox::AcceptRole);
-    QPushButton* verwerfen =
-        frage.addButton(QStringLiteral("Nicht speichern"), QMessageBox::DestructiveRole);
-    QPushButton* abbrechen = frage.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
-    frage.setDefaultButton(speichern);
-    frage.setEscapeButton(abbrechen);
-    frage.exec();
-    if (frage.clickedButton() == speichern) return speichere();
-    return frage.clickedButton() == verwerfen;
+    enum : std::size_t { Speichern, Verwerfen, Abbrechen };
+    const Rueckfrage frage{
+        .titel = QStringLiteral("Aufgabenblatt"),
+        .frage = QStringLiteral("Änderungen speichern?"),
+        .erlaeuterung =
+            pfad_.isEmpty()
+                ? QStringLiteral("Das neue Aufgabenblatt hat Änderungen, die noch nicht "
+                                 "gespeichert sind.")
+                : QStringLiteral("Das Aufgabenblatt %1 hat Änderungen, die noch nicht "
+                                 "gespeichert sind.")
+                      .arg(inZeichen(QFileInfo(pfad_).fileName())),
+        .knoepfe = {{QStringLiteral("Speichern"), QMessageBox::AcceptRole},
+                    {QStringLiteral("Nicht speichern"), QMessageBox::DestructiveRole},
+                    {AbbrechenText, QMessageBox::RejectRole}},
+        .vorgabe = Speichern,
+        .abbruch = Abbrechen,
+    };
+    const std::optional<std::size_t> antwort = frage.stelle(fenster_);
+    if (antwort == Speichern) return speichere();
+    return antwort == Verwerfen;
 }
 
 QStringList Blattablage::zuletztGeoeffnet() const {
@@ -208,24 +217,24 @@ void Blattablage::bieteWiederherstellungAn() {
     const std::optional<Sicherungsdatei::Zurueckgelassen> kopie = sicherung_.beanspruche();
     if (!kopie) return;
     const QDateTime& gesichert = kopie->gesichert;
-    QMessageBox angebot(QMessageBox::Question, QStringLiteral("Aufgabenblatt"),
-                        QStringLiteral("Ein Aufgabenblatt wurde nach einem unerwarteten Ende des "
-                                       "Programms automatisch gesichert."),
-                        QMessageBox::NoButton, &fenster_);
-    angebot.setInformativeText(QStringLiteral("Gesichert am %1 um %2 Uhr. Wiederherstellen?")
-                                   .arg(gesichert.toString(QStringLiteral("dd.MM.yyyy")),
-                                        gesichert.toString(QStringLiteral("HH:mm"))));
-    QPushButton* wiederherstellen =
-        angebot.addButton(QStringLiteral("Wiederherstellen"), QMessageBox::AcceptRole);
-    QPushButton* verwerfen =
-        angebot.addButton(QStringLiteral("Verwerfen"), QMessageBox::DestructiveRole);
-    angebot.setDefaultButton(wiederherstellen);
-    angebot.exec();
-    if (angebot.clickedButton() == verwerfen) {
+    enum : std::size_t { Wiederherstellen, Verwerfen };
+    const Rueckfrage frage{
+        .titel = QStringLiteral("Aufgabenblatt"),
+        .frage = QStringLiteral("Ein Aufgabenblatt wurde nach einem unerwarteten Ende des "
+                                "Programms automatisch gesichert."),
+        .erlaeuterung = QStringLiteral("Gesichert am %1 um %2 Uhr. Wiederherstellen?")
+                            .arg(gesichert.toString(QStringLiteral("dd.MM.yyyy")),
+                                 gesichert.toString(QStringLiteral("HH:mm"))),
+        .knoepfe = {{QStringLiteral("Wiederherstellen"), QMessageBox::AcceptRole},
+                    {QStringLiteral("Verwerfen"), QMessageBox::DestructiveRole}},
+        .vorgabe = Wiederherstellen,
+    };
+    const std::optional<std::size_t> antwort = frage.stelle(fenster_);
+    if (antwort == Verwerfen) {
         sicherung_.verwirf();
         return;
     }
-    if (angebot.clickedButton() != wiederherstellen || !frageNachAenderungen()) return;
+    if (antwort != Wiederherstellen || !frageNachAenderungen()) return;
 
     Blatt::Leseergebnis gelesen = liesBlattAus(kopie->pfad, engine_);
     if (!gelesen.blatt) {
@@ -275,14 +284,16 @@ bool Blattablage::schreibe(const QString& ziel) {
 }
 
 bool Blattablage::erlaubeErsetzen(const QString& ziel) {
-    QMessageBox frage(
-        QMessageBox::Question, QStringLiteral("Aufgabenblatt speichern"),
-        QStringLiteral("%1 gibt es schon. Ersetzen?").arg(inZeichen(QFileInfo(ziel).fileName())),
-        QMessageBox::NoButton, &fenster_);
-    QPushButton* ersetzen = frage.addButton(QStringLiteral("Ersetzen"), QMessageBox::AcceptRole);
-    frage.setEscapeButton(frage.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole));
-    frage.exec();
-    return frage.clickedButton() == ersetzen;
+    enum : std::size_t { Ersetzen, Abbrechen };
+    const Rueckfrage frage{
+        .titel = QStringLiteral("Aufgabenblatt speichern"),
+        .frage = QStringLiteral("%1 gibt es schon. Ersetzen?")
+                     .arg(inZeichen(QFileInfo(ziel).fileName())),
+        .knoepfe = {{QStringLiteral("Ersetzen"), QMessageBox::AcceptRole},
+                    {AbbrechenText, QMessageBox::RejectRole}},
+        .abbruch = Abbrechen,
+    };
+    return frage.stelle(fenster_) == Ersetzen;
 }
 
 bool Blattablage::liesEin(const QString& datei) {

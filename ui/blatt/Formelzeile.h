@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "rechenweg/loesung/Element.h"
-#include "ui/rechenweg/Formelsatz.h"
+#include "ui/gemeinsam/Formelsatz.h"
 
 // One written row, a task of the sheet, drawn as the Rechenweg draws its
 // rows: fractions stacked over their bars, in the palette's text colour.

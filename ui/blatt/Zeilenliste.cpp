@@ -150,6 +150,23 @@ std::vector<QWidget*> Zeilenliste::felder() const {
     return alle;
 }
 
+Rechenweg::Antwort Zeilenliste::antwort(int index) const { return zeile(index).antwort(); }
+
+void Zeilenliste::vergissBewertung(int index) { zeile(index).setzeBewertung(std::nullopt); }
+
+int Zeilenliste::hoeheFuer(int zeilen) const {
+    Rechenweg::Loesung probe;
+    probe.aufgabe = {Rechenweg::Panel::Kuerzen, {"6", "8"}};
+    BlattZeile zeile(probe);
+    Rechenweg::Bewertung bewertung;
+    bewertung.urteil = Rechenweg::Urteil::FastRichtig;
+    bewertung.text = "Fast richtig: noch nicht vollständig gekürzt.";
+    zeile.setzeBewertung(bewertung);
+    const QMargins rand = anordnung_->contentsMargins();
+    return rand.top() + zeilen * zeile.sizeHint().height() + (zeilen - 1) * anordnung_->spacing() +
+           rand.bottom() + 2 * frameWidth() + horizontalScrollBar()->sizeHint().height();
+}
+
 int Zeilenliste::indexVon(const BlattZeile* zeile) const {
     const auto it = std::find(zeilen_.begin(), zeilen_.end(), zeile);
     return it == zeilen_.end() ? -1 : static_cast<int>(it - zeilen_.begin());

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "blatt/Aufgabenblatt.h"
+#include "rechenweg/bewertung/Bewertung.h"
 #include "rechenweg/loesung/Loesung.h"
 
 class BlattZeile;
@@ -31,6 +32,13 @@ public:
 
     // The answer fields of all rows, row by row, for the window's Tab order.
     std::vector<QWidget*> felder() const;
+    // What the pupil typed in the row's fields.
+    Rechenweg::Antwort antwort(int index) const;
+    // The row shows no verdict of its own any longer.
+    void vergissBewertung(int index);
+    // The height of the list with room for `zeilen` checked rows and the
+    // scroll bar below them.
+    int hoeheFuer(int zeilen) const;
 
     int anzahl() const { return static_cast<int>(zeilen_.size()); }
     BlattZeile& zeile(int index) const { return *zeilen_.at(static_cast<std::size_t>(index)); }

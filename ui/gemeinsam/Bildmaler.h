@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QColor>
 #include <QFont>
 #include <QRectF>
 #include <QString>
 
 #include "rechenweg/bild/Bild.h"
+#include "ui/gemeinsam/Bildfarben.h"
 
 class QPainter;
 class QPaintDevice;
-class QPalette;
 
 // Draws the picture of a step with a QPainter, as vector lines, areas and
 // text, the same for the window, the printer and PDF. Every size is a
@@ -19,18 +18,9 @@ class QPalette;
 // printer or PDF a strip whose part lines would lie closer than twice their
 // width is drawn without them, with the note "zu viele Teile zum Zeichnen:
 // 1 Teil = 1/57", as the screen draws a strip past maxTeileBalken.
+// The entry point: it lays the picture out (Bildplan) and hands each of its
+// parts to the painter of its form; the colours are in Bildfarben.h.
 namespace Bildmaler {
-
-// The lines and text in the ink colour on the paper colour: on screen the
-// palette's text and base colours, on paper black on white.
-struct Farben {
-    QColor tinte = Qt::black;
-    QColor papier = Qt::white;
-};
-Farben farbenVon(const QPalette& palette);
-
-// The fill of a colour of the picture, from the Okabe–Ito palette.
-QColor fuellung(Rechenweg::Bildfarbe farbe);
 
 // The height the picture needs at the width `breite`, in the device's
 // units for `schrift` on `geraet`.

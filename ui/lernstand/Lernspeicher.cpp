@@ -1,6 +1,5 @@
 #include "ui/lernstand/Lernspeicher.h"
 
-#include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -9,25 +8,17 @@
 #include <QStandardPaths>
 #include <QVariant>
 
-#include <array>
 #include <atomic>
 #include <functional>
 #include <optional>
-#include <span>
-#include <unordered_map>
 #include <utility>
 
-#include "blatt/Panelnamen.h"
 #include "ui/lernstand/Beiseitelegen.h"
 #include "ui/lernstand/Lernstandschema.h"
 
 namespace {
 
 using Lernstandschema::Inhalt;
-using Lernstandschema::Liste;
-using Lernstandschema::Urteilsnamen;
-using Rechenweg::Panel;
-using Rechenweg::Urteil;
 
 // SQLite's primary result codes that decide what happens to the file.
 constexpr int SqliteError = 1;
@@ -40,36 +31,11 @@ constexpr int SqliteNotADatabase = 26;
 // cannot grow: on a full disk, before any page is written.
 constexpr int SqliteIoerrShmsize = 4874;
 
-template <typename Wert, std::size_t N>
-std::optional<QString> nameVon(const std::array<std::pair<Wert, const char*>, N>& namen,
-                               Wert wert) {
-    for (const auto& [w, name] : namen)
-        if (w == wert) return QString::fromLatin1(name);
-    return std::nullopt;
-}
-
-template <typename Wert, std::size_t N>
-std::optional<Wert> wertVon(const std::array<std::pair<Wert, const char*>, N>& namen,
-                            const QString& text) {
-    for (const auto& [wert, name] : namen)
-        if (text == QLatin1String(name)) return wert;
-    return std::nullopt;
-}
-
 int sqliteCode(const QSqlError& fehler) { return fehler.nativeErrorCode().toInt() & 0xff; }
 
 bool beschaedigt(const QSqlError& fehler) {
     const int code = sqliteCode(fehler);
     return code == SqliteCorrupt || code == SqliteNotADatabase;
-}
-
-QByteArray bytes(const std::string& text) {
-    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string text(const QVariant& wert) {
-    const QByteArray b = wert.toByteArray();
-    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
 }
 
 QString neuerName() {
@@ -263,156 +229,4 @@ bool Lernspeicher::transaktion(const QString& beginn,
 
 bool Lernspeicher::schreibe(const std::function<bool(QSqlQuery&)>& schritte) {
     return transaktion(QStringLiteral("BEGIN IMMEDIATE"), schritte);
-}
-
-bool Lernspeicher::nimmAuf(const Lernstand::Eintrag& aufzeichnung) {
-    return nimmAuf(std::span(&aufzeichnung, 1));
-}
-
-bool Lernspeicher::nimmAuf(std::span<const Lernstand::Eintrag> aufzeichnungen) {
-    for (const Lernstand::Eintrag& a : aufzeichnungen)
-        if (!nameVon(Blatt::Panelnamen, a.aufgabe.panel) || !nameVon(Urteilsnamen, a.urteil) ||
-            a.profil.empty())
-            return false;
-    if (!oeffne()) return false;
-    return schreibe([&](QSqlQuery& q) {
-        for (const Lernstand::Eintrag& a : aufzeichnungen)
-            if (!fuegeEin(q, a)) return false;
-        return true;
-    });
-}
-
-bool Lernspeicher::fuegeEin(QSqlQuery& q, const Lernstand::Eintrag& aufzeichnung) {
-    const QString profil = QString::fromStdString(aufzeichnung.profil);
-    // A statement SQLite refuses (a table gone) leaves its error with the
-    // query; the execution after it would only report the missing values.
-    if (!q.prepare(QStringLiteral("INSERT INTO profiles (name) VALUES (?) ON CONFLICT DO NOTHING")))
-        return false;
-    q.addBindValue(profil);
-    if (!q.exec()) return false;
-    if (!q.prepare(QStringLiteral("INSERT INTO answers (profile, time, panel, stufe, verdict) "
-                                  "VALUES ((SELECT id FROM profiles WHERE name = ?), ?, ?, ?, ?)")))
-        return false;
-    q.addBindValue(profil);
-    q.addBindValue(static_cast<qlonglong>(aufzeichnung.zeit));
-    q.addBindValue(*nameVon(Blatt::Panelnamen, aufzeichnung.aufgabe.panel));
-    q.addBindValue(aufzeichnung.stufe);
-    q.addBindValue(*nameVon(Urteilsnamen, aufzeichnung.urteil));
-    if (!q.exec()) return false;
-    const QVariant antwort = q.lastInsertId();
-    if (!q.prepare(QStringLiteral(
-            "INSERT INTO answer_texts (answer, list, position, text) VALUES (?, ?, ?, ?)")))
-        return false;
-    const std::pair<Liste, const std::vector<std::string>*> listen[] = {
-        {Liste::Aufgabe, &aufzeichnung.aufgabe.felder},
-        {Liste::Antwort, &aufzeichnung.antwort.felder},
-        {Liste::Fehlerbild, &aufzeichnung.fehlerbilder},
-    };
-    for (const auto& [liste, texte] : listen)
-        for (std::size_t i = 0; i < texte->size(); ++i) {
-            q.addBindValue(antwort);
-            q.addBindValue(static_cast<int>(liste));
-            q.addBindValue(static_cast<int>(i));
-            q.addBindValue(bytes((*texte)[i]));
-            if (!q.exec()) return false;
-        }
-    return true;
-}
-
-std::vector<Lernstand::Eintrag> Lernspeicher::aufzeichnungen(const QString& profil) {
-    return liesAufzeichnungen(profil).value_or(std::vector<Lernstand::Eintrag>{});
-}
-
-std::optional<std::vector<Lernstand::Eintrag>> Lernspeicher::liesAufzeichnungen(
-    const QString& profil) {
-    if (!oeffne()) return std::nullopt;
-    const QString auswahl = QStringLiteral(
-        " FROM answers a JOIN profiles p ON p.id = a.profile WHERE ifnull(?, '') = '' OR p.name = "
-        "?");
-    std::vector<Lernstand::Eintrag> ergebnis;
-    std::unordered_map<qlonglong, std::size_t> stelle;
-    const auto abfrage = [&](QSqlQuery& q, const QString& anfang, const QString& ende) {
-        if (!q.prepare(anfang + auswahl + ende)) return false;
-        q.addBindValue(profil);
-        q.addBindValue(profil);
-        return q.exec();
-    };
-    // A transaction gives both queries the same state of the file, even
-    // while another Quotano writes to it.
-    const bool gelesen = transaktion(QStringLiteral("BEGIN"), [&](QSqlQuery& q) {
-        if (!abfrage(q, QStringLiteral("SELECT a.id, p.name, a.time, a.panel, a.stufe, a.verdict"),
-                     QStringLiteral(" ORDER BY a.time, a.id")))
-            return false;
-        while (q.next()) {
-            const std::optional<Panel> panel = wertVon(Blatt::Panelnamen, q.value(3).toString());
-            const std::optional<Urteil> urteil = wertVon(Urteilsnamen, q.value(5).toString());
-            if (!panel || !urteil) continue;
-            stelle[q.value(0).toLongLong()] = ergebnis.size();
-            ergebnis.push_back({q.value(2).toLongLong(),
-                                q.value(1).toString().toStdString(),
-                                Rechenweg::Aufgabe{*panel, {}},
-                                q.value(4).toInt(),
-                                Rechenweg::Antwort{},
-                                *urteil,
-                                {}});
-        }
-        if (q.lastError().isValid() ||
-            !abfrage(q,
-                     QStringLiteral("SELECT t.answer, t.list, t.text FROM answer_texts t "
-                                    "WHERE t.answer IN (SELECT a.id"),
-                     QStringLiteral(") ORDER BY t.answer, t.list, t.position")))
-            return false;
-        while (q.next()) {
-            const auto zu = stelle.find(q.value(0).toLongLong());
-            if (zu == stelle.end()) continue;
-            Lernstand::Eintrag& a = ergebnis[zu->second];
-            switch (static_cast<Liste>(q.value(1).toInt())) {
-                case Liste::Aufgabe:
-                    a.aufgabe.felder.push_back(text(q.value(2)));
-                    break;
-                case Liste::Antwort:
-                    a.antwort.felder.push_back(text(q.value(2)));
-                    break;
-                case Liste::Fehlerbild:
-                    a.fehlerbilder.push_back(text(q.value(2)));
-                    break;
-            }
-        }
-        return !q.lastError().isValid();
-    });
-    if (!gelesen) return std::nullopt;
-    return ergebnis;
-}
-
-QStringList Lernspeicher::profile() {
-    if (!oeffne()) return {};
-    QStringList namen;
-    const bool gelesen = transaktion(QStringLiteral("BEGIN"), [&](QSqlQuery& q) {
-        if (!q.exec(QStringLiteral("SELECT name FROM profiles ORDER BY id"))) return false;
-        while (q.next()) namen << q.value(0).toString();
-        return !q.lastError().isValid();
-    });
-    return gelesen ? namen : QStringList{};
-}
-
-bool Lernspeicher::legeProfilAn(const QString& profil) {
-    if (profil.isEmpty() || !oeffne()) return false;
-    return schreibe([&](QSqlQuery& q) {
-        if (!q.prepare(
-                QStringLiteral("INSERT INTO profiles (name) VALUES (?) ON CONFLICT DO NOTHING")))
-            return false;
-        q.addBindValue(profil);
-        return q.exec();
-    });
-}
-
-bool Lernspeicher::loescheVerlauf(const QString& profil) {
-    if (!oeffne()) return false;
-    return schreibe([&](QSqlQuery& q) {
-        if (!q.prepare(QStringLiteral(
-                "DELETE FROM answers WHERE profile = (SELECT id FROM profiles WHERE name = ?)")))
-            return false;
-        q.addBindValue(profil);
-        return q.exec();
-    });
 }

@@ -17,6 +17,7 @@
 #include "lernstand/Uebungsziel.h"
 #include "rechenweg/loesung/Klartext.h"
 #include "ui/gemeinsam/Fensterstellung.h"
+#include "ui/gemeinsam/Rueckfrage.h"
 #include "ui/lernstand/LernstandDokument.h"
 #include "ui/lernstand/Lernprotokoll.h"
 #include "ui/lernstand/Wochenbalken.h"
@@ -248,20 +249,19 @@ void LernstandFenster::speicherePdf() {
 }
 
 void LernstandFenster::loescheVerlauf() {
-    QMessageBox frage(QMessageBox::Question, QStringLiteral("Verlauf löschen"),
-                      QStringLiteral("Den Verlauf von „%1“ löschen?").arg(protokoll_.profil()),
-                      QMessageBox::NoButton, this);
-    frage.setInformativeText(QStringLiteral("Alle gespeicherten geprüften Antworten von „%1“ "
-                                            "werden gelöscht. Das lässt sich nicht rückgängig "
-                                            "machen.")
-                                 .arg(protokoll_.profil()));
-    QPushButton* loeschen =
-        frage.addButton(QStringLiteral("Löschen"), QMessageBox::DestructiveRole);
-    QPushButton* abbrechen = frage.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
-    frage.setDefaultButton(abbrechen);
-    frage.setEscapeButton(abbrechen);
-    frage.exec();
-    if (frage.clickedButton() != loeschen) return;
+    enum : std::size_t { Loeschen, Abbrechen };
+    const Rueckfrage frage{
+        .titel = QStringLiteral("Verlauf löschen"),
+        .frage = QStringLiteral("Den Verlauf von „%1“ löschen?").arg(protokoll_.profil()),
+        .erlaeuterung = QStringLiteral("Alle gespeicherten geprüften Antworten von „%1“ werden "
+                                       "gelöscht. Das lässt sich nicht rückgängig machen.")
+                            .arg(protokoll_.profil()),
+        .knoepfe = {{QStringLiteral("Löschen"), QMessageBox::DestructiveRole},
+                    {QStringLiteral("Abbrechen"), QMessageBox::RejectRole}},
+        .vorgabe = Abbrechen,
+        .abbruch = Abbrechen,
+    };
+    if (frage.stelle(*this) != Loeschen) return;
     protokoll_.loescheVerlauf();
     aktualisiere();
 }

@@ -2,20 +2,21 @@
 
 #include <QCheckBox>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
 #include <QVBoxLayout>
+#include <QPlainTextEdit>
 #include <algorithm>
 
-#include "ui/gemeinsam/Bruchstrich.h"
-#include "ui/gemeinsam/Vorleseart.h"
-#include "ui/rechenweg/RechenwegAnsicht.h"
-#include "ui/rechenweg/RechenwegFenster.h"
+#include "rechenweg/zeilenpruefung/Wegende.h"
+#include "rechenweg/zeilenpruefung/Zeilenpruefung.h"
+#include "ui/gemeinsam/Antwortfelder.h"
+#include "ui/gemeinsam/MeinRechenwegFeld.h"
 #include "ui/gemeinsam/Urteilsaussehen.h"
+#include "ui/gemeinsam/Vorleseart.h"
 #include "ui/gemeinsam/Zahlenfeld.h"
 
 using Rechenweg::Panel;
@@ -28,25 +29,40 @@ constexpr int Feldbreite = 72;
 
 }  // namespace
 
-Antwortpruefung::Antwortpruefung(RechenwegFenster& fenster, MeinParserXY_Math::TermEngine& engine)
-    : fenster_(fenster),
-      engine_(engine),
-      bruch_(new QGridLayout),
+Antwortpruefung::Antwortpruefung(MeinParserXY_Math::TermEngine& engine)
+    : engine_(engine),
+      felder_(new Antwortfelder(Feldbreite, this)),
       zeile_(new QHBoxLayout),
       pruefen_(new QPushButton(QStringLiteral("Prüfen"), this)),
       urteilsteil_(new QWidget(this)),
+      meinWeg_(new MeinRechenwegFeld(urteilsteil_)),
       urteil_(new QLabel(urteilsteil_)),
       erstNachPruefen_(
           new QCheckBox(QStringLiteral("Rechenweg erst nach dem Prüfen zeigen"), urteilsteil_)) {
     setObjectName(QStringLiteral("Antwortpruefung"));
     auto* titel = new QLabel(QStringLiteral("Dein Ergebnis:"), this);
-    bruch_->setSpacing(2);
+    // As wide as its fields, when fewer come: the row's stretch takes the rest.
+    felder_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    felder_->benenne(QStringLiteral("Dein Ergebnis: "));
+    connect(felder_, &Antwortfelder::bestaetigt, this, &Antwortpruefung::pruefe);
+    connect(felder_, &Antwortfelder::bearbeitet, this, [this] {
+        schritt_ = -1;
+        setzeUrteil(nullptr);
+        meinWeg_->vergissUrteil();
+        emit hervorhebungGewuenscht(-1);
+    });
+    connect(meinWeg_, &MeinRechenwegFeld::bearbeitet, this, &Antwortpruefung::vergissUrteil);
+    connect(meinWeg_, &MeinRechenwegFeld::pruefenGewuenscht, this, &Antwortpruefung::pruefe);
+    connect(meinWeg_, &MeinRechenwegFeld::urteilGeaendert, this, [this] {
+        ordneTabfolge();
+        emit urteilGeaendert();
+    });
     pruefen_->setObjectName(QStringLiteral("bPruefen"));
     pruefen_->setAutoDefault(true);
     connect(pruefen_, &QPushButton::clicked, this, &Antwortpruefung::pruefe);
 
     zeile_->addWidget(titel);
-    zeile_->addLayout(bruch_);
+    zeile_->addWidget(felder_);
     zeile_->addSpacing(8);
     zeile_->addWidget(pruefen_);
     zeile_->addStretch();
@@ -72,7 +88,7 @@ Antwortpruefung::Antwortpruefung(RechenwegFenster& fenster, MeinParserXY_Math::T
         if (schritteSichtbar()) {
             deckeAuf();
         } else {
-            fenster_.ansicht().verdecke(VerdeckterHinweis);
+            emit verdeckenGewuenscht();
         }
     });
 
@@ -82,6 +98,7 @@ Antwortpruefung::Antwortpruefung(RechenwegFenster& fenster, MeinParserXY_Math::T
     urteilsteil_->setObjectName(QStringLiteral("Urteilsteil"));
     auto* unten = new QVBoxLayout(urteilsteil_);
     unten->setContentsMargins(8, 4, 8, 4);
+    unten->addWidget(meinWeg_);
     unten->addWidget(urteil_);
     unten->addWidget(erstNachPruefen_);
     baueFelder();
@@ -94,56 +111,115 @@ void Antwortpruefung::zeige(const Rechenweg::Loesung& loesung) {
     hatLoesung_ = true;
     if (anderesPanel) baueFelder();
     if (andereAufgabe) {
-        for (Zahlenfeld* feld : felder_) feld->clear();
+        felder_->leere();
+        meinWeg_->setzeText(QString());
         geprueft_ = false;
         schritt_ = -1;
         setzeUrteil(nullptr);
-        fenster_.hebeHervor(-1);
+        emit hervorhebungGewuenscht(-1);
     }
-    if (nenner_ != nullptr) {
-        nenner_->setText(loesung_.hatErgebnis && loesung_.ergebnis.size() == 2
-                             ? QString::number(loesung_.ergebnis[1])
-                             : QString());
-        nenner_->setAccessibleName(nenner_->text().isEmpty()
-                                       ? QStringLiteral("Nenner")
-                                       : QStringLiteral("Nenner: ") + nenner_->text());
+    if (QLabel* nenner = felder_->nenner()) {
+        nenner->setText(loesung_.hatErgebnis && loesung_.ergebnis.size() == 2
+                            ? QString::number(loesung_.ergebnis[1])
+                            : QString());
+        nenner->setAccessibleName(nenner->text().isEmpty()
+                                      ? QStringLiteral("Nenner")
+                                      : QStringLiteral("Nenner: ") + nenner->text());
     }
-    if (!schritteSichtbar()) fenster_.ansicht().verdecke(VerdeckterHinweis);
+    if (!schritteSichtbar()) emit verdeckenGewuenscht();
 }
 
 void Antwortpruefung::zeigeAntwort(const Rechenweg::Loesung& loesung,
                                    const Rechenweg::Antwort& antwort,
-                                   const std::optional<Rechenweg::Bewertung>& bewertung) {
+                                   const std::optional<Rechenweg::Bewertung>& bewertung,
+                                   const QString& weg) {
     zeige(loesung);
     geprueft_ = false;
     schritt_ = -1;
     setzeUrteil(nullptr);
-    fenster_.hebeHervor(-1);
-    for (std::size_t i = 0; i < felder_.size(); ++i) {
-        felder_[i]->setText(i < antwort.felder.size() ? QString::fromStdString(antwort.felder[i])
-                                                      : QString());
-    }
+    emit hervorhebungGewuenscht(-1);
+    felder_->setzeAntwort(antwort);
+    meinWeg_->setzeText(weg);
     if (bewertung) {
         uebernimm(*bewertung);
     } else if (!schritteSichtbar()) {
-        fenster_.ansicht().verdecke(VerdeckterHinweis);
+        emit verdeckenGewuenscht();
     }
 }
 
 void Antwortpruefung::pruefe() {
-    Rechenweg::Antwort antwort;
-    for (const Zahlenfeld* feld : felder_) antwort.felder.push_back(feld->text().toStdString());
+    const Rechenweg::Antwort antwort = felder_->antwort();
+    if (!meinWeg_->text().trimmed().isEmpty()) {
+        pruefeMitWeg(antwort);
+        return;
+    }
     const Rechenweg::Bewertung bewertung = Rechenweg::bewerte(loesung_, antwort, engine_);
     uebernimm(bewertung);
     if (bewertung.urteil == Urteil::Eingabefehler) {
-        Zahlenfeld* feld = felder_.at(static_cast<std::size_t>(bewertung.feld));
-        feld->setFocus();
-        if (bewertung.position > 0) feld->setCursorPosition(bewertung.position - 1);
+        zeigeEingabefehler(bewertung);
         return;
     }
     urteil_->setFocus(Qt::OtherFocusReason);
     if (bewertung.urteil != Urteil::NichtPruefbar)
         emit geprueft(loesung_.aufgabe, antwort, bewertung);
+}
+
+// The verdict is the teacher's line under the lines, in the look of the
+// end's verdict (neutral while the path is not finished); the step marked
+// and the picture are those of the first wrong part, else those of the end.
+// The answer recorded is the fields' or, while they are empty, the last part.
+void Antwortpruefung::pruefeMitWeg(const Rechenweg::Antwort& antwort) {
+    const Rechenweg::Wegurteil weg =
+        Rechenweg::pruefeRechenweg(loesung_, meinWeg_->text().toStdString(), antwort, engine_);
+    meinWeg_->zeigeUrteil(weg);
+    if (weg.ergebnis.urteil == Urteil::Eingabefehler) {
+        uebernimm(weg.ergebnis);
+        zeigeEingabefehler(weg.ergebnis);
+        emit wegGeprueft(loesung_.aufgabe, weg);
+        return;
+    }
+    Rechenweg::Bewertung gezeigt = weg.ergebnis;
+    gezeigt.text = weg.zusammenfassung;
+    if (!weg.fertig) gezeigt.urteil = Urteil::NichtPruefbar;
+    const auto falsch = std::find_if(weg.urteile.begin(), weg.urteile.end(), [](const auto& u) {
+        return u.marke == Rechenweg::Marke::Falsch && u.schritt >= 0;
+    });
+    if (falsch != weg.urteile.end()) {
+        gezeigt.schritt = falsch->schritt;
+        gezeigt.richtigerBruch = falsch->richtigerBruch;
+        gezeigt.schuelerBruch = falsch->schuelerBruch;
+    }
+    uebernimm(gezeigt);
+    urteil_->setFocus(Qt::OtherFocusReason);
+    emit wegGeprueft(loesung_.aufgabe, weg);
+    if (!weg.fertig || weg.ergebnis.urteil == Urteil::NichtPruefbar) return;
+    Rechenweg::Antwort beantwortet = antwort;
+    const bool leer = std::all_of(
+        antwort.felder.begin(), antwort.felder.end(),
+        [](const std::string& feld) { return feld.find_first_not_of(" \t") == std::string::npos; });
+    if (leer) {
+        const auto letzter =
+            std::find_if(weg.teile.rbegin(), weg.teile.rend(),
+                         [](const Rechenweg::Schulteil& t) { return t.wert.has_value(); });
+        const auto aus =
+            letzter != weg.teile.rend() ? Rechenweg::antwortAus(*letzter, loesung_) : std::nullopt;
+        if (!aus) return;
+        beantwortet = *aus;
+    }
+    emit geprueft(loesung_.aufgabe, beantwortet, weg.ergebnis);
+}
+
+void Antwortpruefung::zeigeEingabefehler(const Rechenweg::Bewertung& bewertung) {
+    Zahlenfeld* feld = felder_->felder().at(static_cast<std::size_t>(bewertung.feld));
+    feld->setFocus();
+    if (bewertung.position > 0) feld->setCursorPosition(bewertung.position - 1);
+}
+
+void Antwortpruefung::vergissUrteil() {
+    if (!urteil_->isVisible() && schritt_ < 0) return;
+    schritt_ = -1;
+    setzeUrteil(nullptr);
+    emit hervorhebungGewuenscht(-1);
 }
 
 // An answer that could be read uncovers the steps and marks the step where
@@ -154,10 +230,10 @@ void Antwortpruefung::uebernimm(const Rechenweg::Bewertung& bewertung) {
     geprueft_ = true;
     schritt_ = bewertung.schritt;
     if (bewertung.richtigerBruch && bewertung.schuelerBruch) {
-        fenster_.zeigeVergleich(*bewertung.richtigerBruch, *bewertung.schuelerBruch,
-                                bewertung.schritt);
+        emit vergleichGewuenscht(*bewertung.richtigerBruch, *bewertung.schuelerBruch,
+                                 bewertung.schritt);
     } else {
-        fenster_.vergissVergleich();
+        emit vergleichVergessen();
     }
     deckeAuf();
 }
@@ -168,65 +244,20 @@ bool Antwortpruefung::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (objekt == urteil_ && ereignis->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(ereignis)->button() == Qt::LeftButton &&
         !urteil_->hasSelectedText())
-        fenster_.hebeHervor(schritt_);
+        emit hervorhebungGewuenscht(schritt_);
     return QWidget::eventFilter(objekt, ereignis);
 }
 
-// The fields of antwortfelder(panel): the whole number left of the fraction,
-// the numerator over the bar over the denominator; the expand panel asks
-// only for the numerator over its given denominator. The window's keyboard
-// focus starts in the first field, and moves there from a field that goes.
+// The fields of the panel's answer. The window's keyboard focus starts in
+// the first field, and moves there from a field that goes.
 void Antwortpruefung::baueFelder() {
-    QWidget* fokus = fenster_.focusWidget();
+    QWidget* fokus = window()->focusWidget();
+    const std::vector<Zahlenfeld*>& alte = felder_->felder();
     const bool fokusNeu =
-        fokus == nullptr || std::find(felder_.begin(), felder_.end(), fokus) != felder_.end();
-    for (QWidget* alt : felder_) delete alt;
-    for (QWidget* alt : bruchteile_) delete alt;
-    felder_.clear();
-    bruchteile_.clear();
-    nenner_ = nullptr;
-
-    const Panel panel = hatLoesung_ ? loesung_.aufgabe.panel : Panel::Kuerzen;
-    for (const std::string& name : Rechenweg::antwortfelder(panel)) {
-        auto* feld = new Zahlenfeld(this);
-        const QString titel = QString::fromStdString(name);
-        feld->setAccessibleName(QStringLiteral("Dein Ergebnis: ") + titel);
-        feld->setFixedWidth(Feldbreite);
-        connect(feld, &QLineEdit::returnPressed, this, &Antwortpruefung::pruefe);
-        connect(feld, &QLineEdit::textEdited, this, [this] {
-            schritt_ = -1;
-            setzeUrteil(nullptr);
-            fenster_.hebeHervor(-1);
-        });
-        if (titel == QStringLiteral("ganze Zahl")) {
-            bruch_->addWidget(feld, 0, 0, 3, 1, Qt::AlignVCenter);
-        } else {
-            bruch_->addWidget(feld, titel == QStringLiteral("Zähler") ? 0 : 2, 1);
-        }
-        felder_.push_back(feld);
-    }
-
-    // In the text colour of the palette, as the digits around it.
-    auto* strich = new QFrame(this);
-    strich->setFrameShape(QFrame::NoFrame);
-    strich->setFixedSize(Feldbreite, 2);
-    strich->setBackgroundRole(QPalette::WindowText);
-    strich->setAutoFillBackground(true);
-    richteBruchstrichEin(*strich);
-    bruch_->addWidget(strich, 1, 1);
-    bruchteile_.push_back(strich);
-    if (panel == Panel::Erweitern) {
-        nenner_ = new QLabel(this);
-        nenner_->setAlignment(Qt::AlignCenter);
-        bruch_->addWidget(nenner_, 2, 1);
-        bruchteile_.push_back(nenner_);
-    }
-
-    for (QWidget* neu : felder_) neu->show();
-    for (QWidget* neu : bruchteile_) neu->show();
-
+        fokus == nullptr || std::find(alte.begin(), alte.end(), fokus) != alte.end();
+    felder_->baue(hatLoesung_ ? loesung_.aufgabe.panel : Panel::Kuerzen);
     ordneTabfolge();
-    if (fokusNeu) felder_.front()->setFocus(Qt::OtherFocusReason);
+    if (fokusNeu) felder_->felder().front()->setFocus(Qt::OtherFocusReason);
 }
 
 void Antwortpruefung::setzeTabfolgeDanach(std::vector<QWidget*> danach) {
@@ -234,12 +265,13 @@ void Antwortpruefung::setzeTabfolgeDanach(std::vector<QWidget*> danach) {
     ordneTabfolge();
 }
 
-// Top to bottom: the answer, "Prüfen", the verdict, the option, then what
-// the window has below.
+// Top to bottom: the answer, "Prüfen", the lines and their checked parts,
+// the verdict, the option, then what the window has below.
 void Antwortpruefung::ordneTabfolge() {
-    std::vector<QWidget*> folge(felder_.begin(), felder_.end());
+    std::vector<QWidget*> folge(felder_->felder().begin(), felder_->felder().end());
     folge.push_back(pruefen_);
     if (rechts_ != nullptr) folge.push_back(rechts_);
+    for (QWidget* stelle : meinWeg_->tabfolge()) folge.push_back(stelle);
     folge.insert(folge.end(), {urteil_, erstNachPruefen_});
     folge.insert(folge.end(), danach_.begin(), danach_.end());
     for (std::size_t i = 1; i < folge.size(); ++i) setTabOrder(folge[i - 1], folge[i]);
@@ -252,7 +284,7 @@ void Antwortpruefung::stelleRechtsDazu(QWidget* widget) {
 }
 
 void Antwortpruefung::setzeUrteil(const Rechenweg::Bewertung* bewertung) {
-    if (bewertung == nullptr) fenster_.vergissVergleich();
+    if (bewertung == nullptr) emit vergleichVergessen();
     if (bewertung == nullptr) {
         urteil_->clear();
         urteilText_.clear();
@@ -285,6 +317,6 @@ bool Antwortpruefung::schritteSichtbar() const {
 }
 
 void Antwortpruefung::deckeAuf() {
-    if (fenster_.ansicht().verdeckt()) fenster_.ansicht().zeige(loesung_);
-    fenster_.hebeHervor(schritt_);
+    emit aufdeckenGewuenscht(loesung_);
+    emit hervorhebungGewuenscht(schritt_);
 }

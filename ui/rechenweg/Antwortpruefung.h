@@ -9,39 +9,49 @@
 #include "rechenweg/loesung/Loesung.h"
 #include "rechenweg/sprache/Sprechtext.h"
 
+namespace Rechenweg {
+// Declared only: the picture data has a Rechenweg::Marke of its own.
+struct Wegurteil;
+}  // namespace Rechenweg
+
+class Antwortfelder;
+class MeinRechenwegFeld;
 class QCheckBox;
-class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
-class RechenwegFenster;
-class Zahlenfeld;
 
 // "Dein Ergebnis:" at the top of the Rechenweg window: the fields of the
 // pupil's own result, stacked as a (mixed) fraction, and the button
-// "Prüfen"; the verdict and the option live in urteilsteil(), which the
-// window places below. Enter in a field or on the button checks; the keyboard
+// "Prüfen"; the group "Mein Rechenweg", the verdict and the option live in
+// urteilsteil(), which the window places below. Enter in a field or on the
+// button, or Ctrl+Enter in the lines, checks the lines and the answer
+// together (the last part counts as the answer while the fields are empty),
+// and the verdict sums the lines up; the keyboard
 // focus then moves to the verdict, so a screen reader reads it out. The
-// verdict's step is highlighted in the window. With the remembered option "Rechenweg
-// erst nach dem Prüfen zeigen" the steps stay covered until an answer to the
-// current task has been checked.
+// verdict's step is to be highlighted in the window. With the remembered option "Rechenweg
+// erst nach dem Prüfen zeigen" the steps are to stay covered until an answer
+// to the current task has been checked. What it wants of the window it
+// reports by signals, which the window connects.
 class Antwortpruefung : public QWidget {
     Q_OBJECT
 public:
     static inline const QString VerdeckterHinweis =
         QStringLiteral("Der Rechenweg ist verdeckt: Prüfe zuerst dein Ergebnis.");
 
-    Antwortpruefung(RechenwegFenster& fenster, MeinParserXY_Math::TermEngine& engine);
+    explicit Antwortpruefung(MeinParserXY_Math::TermEngine& engine);
 
     // Follows the window's solution. Another task clears the verdict, the
-    // highlight and the typed answer; another panel also brings its fields.
+    // highlight, the typed answer and the typed lines; another panel also
+    // brings its fields.
     void zeige(const Rechenweg::Loesung& loesung);
 
     // The solution with an answer given and checked elsewhere (a row of the
-    // sheet): its fields, its verdict, the steps covered or not as for an
-    // answer checked here.
+    // sheet): its fields, its lines, its verdict, the steps covered or not as
+    // for an answer checked here.
     void zeigeAntwort(const Rechenweg::Loesung& loesung, const Rechenweg::Antwort& antwort,
-                      const std::optional<Rechenweg::Bewertung>& bewertung);
+                      const std::optional<Rechenweg::Bewertung>& bewertung,
+                      const QString& weg = {});
 
     void pruefe();
 
@@ -50,8 +60,10 @@ public:
     // The verdict's description for screen readers is spoken German.
     void setzeSprechweise(Rechenweg::Sprechweise weise);
 
-    // The verdict and the option, for the window to place under the answer.
+    // The lines, the verdict and the option, for the window to place under
+    // the answer.
     QWidget& urteilsteil() { return *urteilsteil_; }
+    MeinRechenwegFeld& meinWeg() { return *meinWeg_; }
 
     // Places the widget at the right end of the answer's row, after
     // "Prüfen" in the Tab order.
@@ -67,6 +79,19 @@ signals:
     // or wrong.
     void geprueft(const Rechenweg::Aufgabe& aufgabe, const Rechenweg::Antwort& antwort,
                   const Rechenweg::Bewertung& bewertung);
+    // The step to mark in the steps (-1: none).
+    void hervorhebungGewuenscht(int schritt);
+    // The lines were checked with the answer.
+    void wegGeprueft(const Rechenweg::Aufgabe& aufgabe, const Rechenweg::Wegurteil& urteil);
+    // After a wrong answer: the right value beside the pupil's while the
+    // verdict's step is marked.
+    void vergleichGewuenscht(const Rechenweg::Bruch& richtig, const Rechenweg::Bruch& schueler,
+                             int schritt);
+    void vergleichVergessen();
+    // The steps are to be covered with VerdeckterHinweis.
+    void verdeckenGewuenscht();
+    // The steps are to show the solution, if they are covered.
+    void aufdeckenGewuenscht(const Rechenweg::Loesung& loesung);
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -74,27 +99,28 @@ protected:
 private:
     void baueFelder();
     void uebernimm(const Rechenweg::Bewertung& bewertung);
+    void pruefeMitWeg(const Rechenweg::Antwort& antwort);
+    void zeigeEingabefehler(const Rechenweg::Bewertung& bewertung);
+    // Typing clears a verdict shown, with its highlight.
+    void vergissUrteil();
     void setzeUrteil(const Rechenweg::Bewertung* bewertung);
     void beschreibeUrteil();
     void deckeAuf();
     void ordneTabfolge();
     bool schritteSichtbar() const;
 
-    RechenwegFenster& fenster_;
     MeinParserXY_Math::TermEngine& engine_;
     Rechenweg::Loesung loesung_;
     bool hatLoesung_ = false;
     bool geprueft_ = false;
     int schritt_ = -1;
 
-    QGridLayout* bruch_;
+    Antwortfelder* felder_;
     QHBoxLayout* zeile_;
     QWidget* rechts_ = nullptr;
-    std::vector<Zahlenfeld*> felder_;
-    std::vector<QWidget*> bruchteile_;  // bar and the expand panel's denominator
-    QLabel* nenner_ = nullptr;          // the expand panel's given denominator
     QPushButton* pruefen_;
     QWidget* urteilsteil_;
+    MeinRechenwegFeld* meinWeg_;
     QLabel* urteil_;
     QCheckBox* erstNachPruefen_;
     std::vector<QWidget*> danach_;

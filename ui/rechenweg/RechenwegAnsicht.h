@@ -8,7 +8,7 @@
 
 #include "rechenweg/loesung/Loesung.h"
 #include "rechenweg/sprache/Sprechtext.h"
-#include "ui/rechenweg/Formelsatz.h"
+#include "ui/gemeinsam/Formelsatz.h"
 
 // Draws a worked solution: per step its sentence and below it the written
 // row, then the result line. Sentences and a line without result wrap at the

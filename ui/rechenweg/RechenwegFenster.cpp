@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -14,6 +15,7 @@
 #include "rechenweg/loesung/Klartext.h"
 #include "rechenweg/loesung/Zeilenbau.h"
 #include "ui/gemeinsam/Fensterstellung.h"
+#include "ui/gemeinsam/MeinRechenwegFeld.h"
 #include "ui/rechenweg/Antwortpruefung.h"
 #include "ui/rechenweg/Bildteil.h"
 #include "ui/rechenweg/RechenwegAnsicht.h"
@@ -38,7 +40,7 @@ RechenwegFenster::RechenwegFenster(QWidget* hauptfenster, MeinParserXY_Math::Ter
     : QWidget(hauptfenster, Qt::Window),
       hauptfenster_(*hauptfenster),
       ansicht_(new RechenwegAnsicht),
-      pruefung_(new Antwortpruefung(*this, engine)),
+      pruefung_(new Antwortpruefung(engine)),
       teilen_(new RechenwegTeilen(this)),
       bildteil_(new Bildteil(this)),
       aufsBlatt_(new QPushButton(QStringLiteral("Aufs Blatt"), this)),
@@ -54,6 +56,7 @@ RechenwegFenster::RechenwegFenster(QWidget* hauptfenster, MeinParserXY_Math::Ter
     // the steps between them scroll together.
     rolle_ = new RechenwegRolle(pruefung_->urteilsteil(), *ansicht_, this);
     connect(pruefung_, &Antwortpruefung::urteilGeaendert, rolle_, &RechenwegRolle::ordne);
+    verbindePruefung();
     auto* anordnung = new QVBoxLayout(this);
     anordnung->setContentsMargins(0, 0, 0, 0);
     anordnung->setSpacing(0);
@@ -88,6 +91,10 @@ RechenwegFenster::RechenwegFenster(QWidget* hauptfenster, MeinParserXY_Math::Ter
                    const Rechenweg::Bewertung& bewertung) {
                 emit antwortGeprueft(aufgabe, antwort, bewertung, 0);
             });
+    connect(pruefung_, &Antwortpruefung::wegGeprueft, this, &RechenwegFenster::wegGeprueft);
+    connect(&meinWeg(), &MeinRechenwegFeld::bearbeitet, this, [this](const QString& weg) {
+        if (zeile_ > 0) emit zeilenwegGeaendert(zeile_, weg);
+    });
 
     // Escape stops the reading first; pressed again it closes the window.
     auto* schliessen = new QAction(this);
@@ -110,6 +117,23 @@ RechenwegFenster::~RechenwegFenster() {
     if (isVisible()) merke(true);
 }
 
+// The answer check marks the steps, covers and uncovers them and asks for
+// the picture of the right value beside the pupil's.
+void RechenwegFenster::verbindePruefung() {
+    connect(pruefung_, &Antwortpruefung::hervorhebungGewuenscht, this,
+            &RechenwegFenster::hebeHervor);
+    connect(pruefung_, &Antwortpruefung::vergleichGewuenscht, this,
+            &RechenwegFenster::zeigeVergleich);
+    connect(pruefung_, &Antwortpruefung::vergleichVergessen, this,
+            &RechenwegFenster::vergissVergleich);
+    connect(pruefung_, &Antwortpruefung::verdeckenGewuenscht, ansicht_,
+            [this] { ansicht_->verdecke(Antwortpruefung::VerdeckterHinweis); });
+    connect(pruefung_, &Antwortpruefung::aufdeckenGewuenscht, ansicht_,
+            [this](const Rechenweg::Loesung& loesung) {
+                if (ansicht_->verdeckt()) ansicht_->zeige(loesung);
+            });
+}
+
 void RechenwegFenster::zeigePersonwahl(QWidget* wahl) {
     // A line of its own above the answer, so that the window grows no wider.
     auto* zeile = new QHBoxLayout;
@@ -120,8 +144,11 @@ void RechenwegFenster::zeigePersonwahl(QWidget* wahl) {
     qobject_cast<QBoxLayout*>(layout())->insertLayout(0, zeile);
 }
 
+MeinRechenwegFeld& RechenwegFenster::meinWeg() { return pruefung_->meinWeg(); }
+
 void RechenwegFenster::zeige(const Rechenweg::Loesung& loesung) {
     if (loesung.aufgabe != ansicht_->loesung().aufgabe) brichVorlesenAb();
+    zeile_ = 0;
     setWindowTitle(QStringLiteral("Rechenweg – ") +
                    QString::fromStdString(Rechenweg::panelTitel(loesung.aufgabe.panel)));
     teilen_->zeige(loesung);
@@ -133,12 +160,14 @@ void RechenwegFenster::zeige(const Rechenweg::Loesung& loesung) {
 
 void RechenwegFenster::zeigeZeile(int nummer, const Rechenweg::Loesung& loesung,
                                   const Rechenweg::Antwort& antwort,
-                                  const std::optional<Rechenweg::Bewertung>& bewertung) {
+                                  const std::optional<Rechenweg::Bewertung>& bewertung,
+                                  const QString& weg) {
     brichVorlesenAb();
+    zeile_ = nummer;
     setWindowTitle(QStringLiteral("Rechenweg – Aufgabe %1 des Aufgabenblatts").arg(nummer));
     teilen_->zeige(loesung);
     ansicht_->zeige(loesung);
-    pruefung_->zeigeAntwort(loesung, antwort, bewertung);
+    pruefung_->zeigeAntwort(loesung, antwort, bewertung, weg);
     // The row's task stands on the sheet already.
     aufsBlatt_->setEnabled(false);
     aktualisiereBild();
@@ -185,15 +214,22 @@ void RechenwegFenster::lesVor() {
     hervorhebungZurueck_ = true;
     const Rechenweg::Sprechweise weise = vorleseart_.weise();
     const Rechenweg::Loesung& loesung = ansicht_->loesung();
-    vorleser_->lies(ansicht_->verdeckt()
-                        ? Rechenweg::verdeckteVorlesezeilen(
-                              loesung, Antwortpruefung::VerdeckterHinweis.toStdString(), weise)
-                        : Rechenweg::vorlesezeilen(loesung, pruefung_->urteilText(), weise));
+    if (ansicht_->verdeckt()) {
+        vorleser_->lies(Rechenweg::verdeckteVorlesezeilen(
+            loesung, Antwortpruefung::VerdeckterHinweis.toStdString(), weise));
+        return;
+    }
+    std::vector<Rechenweg::Vorlesezeile> zeilen =
+        Rechenweg::vorlesezeilen(loesung, pruefung_->urteilText(), weise);
+    for (Rechenweg::Vorlesezeile& teil : meinWeg().vorlesezeilen(weise))
+        zeilen.push_back(std::move(teil));
+    vorleser_->lies(std::move(zeilen));
 }
 
 void RechenwegFenster::folgeSprechweise(Rechenweg::Sprechweise weise) {
     ansicht_->setzeSprechweise(weise);
     pruefung_->setzeSprechweise(weise);
+    meinWeg().setzeSprechweise(weise);
     bildteil_->ansicht().setzeSprechweise(weise);
 }
 
@@ -245,6 +281,13 @@ void RechenwegFenster::oeffne() {
     emit geoeffnet();
 }
 
+void RechenwegFenster::oeffneMeinenRechenweg() {
+    oeffne();
+    raise();
+    activateWindow();
+    meinWeg().feld().setFocus(Qt::ShortcutFocusReason);
+}
+
 bool RechenwegFenster::warOffen() { return QSettings().value(SchluesselOffen, false).toBool(); }
 
 // Closed by the user, the window is remembered as closed. The program's end
@@ -282,6 +325,11 @@ void RechenwegFenster::richteTastenEin() {
         hauptfenster_.activateWindow();
     });
     addAction(zurueck);
+
+    auto* meinWegTaste = new QAction(this);
+    meinWegTaste->setShortcut(QKeySequence(Qt::ALT | Qt::Key_M));
+    connect(meinWegTaste, &QAction::triggered, this, &RechenwegFenster::oeffneMeinenRechenweg);
+    addAction(meinWegTaste);
 }
 
 // The first time in a run at the remembered place when it lies on a screen,

@@ -10,6 +10,7 @@
 #include "rechenweg/sprache/Sprechtext.h"
 
 class Antwortpruefung;
+class MeinRechenwegFeld;
 class Bildteil;
 class QPushButton;
 class RechenwegAnsicht;
@@ -19,6 +20,11 @@ class Vorleseart;
 class Vorleseknopf;
 class Vorleser;
 
+namespace Rechenweg {
+// Declared only: the picture data has a Rechenweg::Marke of its own.
+struct Wegurteil;
+}  // namespace Rechenweg
+
 // The non-modal window with the worked solution of one panel and, below
 // the steps, the picture of the marked step, of the task and its result
 // while none is marked, or of the right value beside the pupil's after a
@@ -26,8 +32,9 @@ class Vorleser;
 // window (its parent), off its menu and the panel in use where the screen has
 // no room beside it, and remembers in the application's settings whether it
 // is open and where it stands. "Vorlesen" (F3) reads the task, the steps and
-// the verdict aloud, each step highlighted while it is read; Escape or a
-// second press stops it.
+// the verdict aloud, then the checked lines of "Mein Rechenweg", each step
+// highlighted while it is read; Escape or a second press stops it. Alt+M
+// puts the keyboard into the lines.
 class RechenwegFenster : public QWidget {
     Q_OBJECT
 public:
@@ -38,10 +45,12 @@ public:
     // Shows the solution; the title names its panel.
     void zeige(const Rechenweg::Loesung& loesung);
     // Shows the solution of row `nummer` of the sheet with the pupil's
-    // answer there and its verdict, if it was checked.
+    // answer there and its verdict, if it was checked, and the row's lines
+    // in "Mein Rechenweg"; the lines typed then are reported by
+    // zeilenwegGeaendert.
     void zeigeZeile(int nummer, const Rechenweg::Loesung& loesung,
                     const Rechenweg::Antwort& antwort,
-                    const std::optional<Rechenweg::Bewertung>& bewertung);
+                    const std::optional<Rechenweg::Bewertung>& bewertung, const QString& weg = {});
 
     // Marks the step (-1: none) and scrolls it into view.
     void hebeHervor(int schritt);
@@ -49,6 +58,9 @@ public:
     // Shows the window without taking the keyboard focus from the main
     // window; when it is open already, raises it and gives it the focus.
     void oeffne();
+    // Opens the window if needed, activates it and puts the keyboard focus
+    // into the lines of "Mein Rechenweg" (Alt+M).
+    void oeffneMeinenRechenweg();
 
     // Until forgotten, the picture shows the right value and the pupil's
     // on one scale whenever step `schritt` of the verdict is marked (-1: no
@@ -69,6 +81,7 @@ public:
     RechenwegAnsicht& ansicht() { return *ansicht_; }
     Bildteil& bildteil() { return *bildteil_; }
     Vorleser& vorleser() { return *vorleser_; }
+    MeinRechenwegFeld& meinWeg();
 
 signals:
     void geoeffnet();
@@ -78,12 +91,17 @@ signals:
     // Stufe is that of a generated sheet, else 0.
     void antwortGeprueft(const Rechenweg::Aufgabe& aufgabe, const Rechenweg::Antwort& antwort,
                          const Rechenweg::Bewertung& bewertung, int stufe);
+    // The pupil's lines were checked with the answer.
+    void wegGeprueft(const Rechenweg::Aufgabe& aufgabe, const Rechenweg::Wegurteil& urteil);
+    // The pupil changed the lines of the sheet's row `nummer` shown here.
+    void zeilenwegGeaendert(int nummer, const QString& weg);
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    void verbindePruefung();
     void stelleHin();
     QSize mindestgroesse();
     void merke(bool offen);
@@ -117,6 +135,8 @@ private:
     // The step highlighted before reading began, highlighted again after it
     // unless the reading was broken off.
     int vorVorlesen_ = -1;
+    // The sheet's row shown, 0 for the main window's task.
+    int zeile_ = 0;
     bool hervorhebungZurueck_ = false;
     std::optional<Vergleich> vergleich_;
     bool hingestellt_ = false;

@@ -154,7 +154,8 @@ void TstMenueleiste::befehlOeffnetSeinFenster() {
         QCOMPARE(f.form.rechenwegFenster().windowTitle(),
                  QStringLiteral("Rechenweg – Vier Grundrechenarten gemischt"));
     } else if (befehl == "MeinRechenweg1") {
-        QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("MeinRechenweg"));
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(),
+                     QStringLiteral("MeinRechenwegFeld"));
     } else if (befehl == "AufgabeAufsBlatt1") {
         QCOMPARE(f.form.blattFenster().blatt().zeilen().size(), std::size_t{1});
     } else if (befehl == "Aufgabenblatt1") {

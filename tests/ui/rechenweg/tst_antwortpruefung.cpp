@@ -1,113 +1,21 @@
-#include <QPushButton>
 #include <QAccessible>
 #include <QApplication>
-#include <QCheckBox>
-#include <QDir>
 #include <QLabel>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QStandardPaths>
-#include <QTemporaryFile>
 #include <QTest>
 
 #include "Ansicht.h"
+#include "Pruefung.h"
 #include "Teststart.h"
-#include "rechenweg/sprache/Sprechtext.h"
 #include "rechenweg/bewertung/Bewertung.h"
 #include "rechenweg/loesung/Loeser.h"
-#include "ui/rechenweg/Antwortpruefung.h"
+#include "rechenweg/sprache/Sprechtext.h"
 #include "ui/rechenweg/BildAnsicht.h"
 #include "ui/rechenweg/Bildteil.h"
-#include "ui/rechenweg/RechenwegAnsicht.h"
-#include "ui/rechenweg/RechenwegFenster.h"
-
-using Rechenweg::Panel;
-using Texte = QList<QPair<QString, QString>>;  // field name, text typed
 
 namespace {
-
-const Texte EinHalbPlusEinDrittel{{"eAZ1", "1"}, {"eAN1", "2"}, {"eAZ2", "1"}, {"eAN2", "3"}};
-
-// A main window with its "Rechenweg" window, worked as a pupil does: the
-// task typed in the main window, the answer in the Rechenweg window.
-struct Pruefung : Fenster {
-    RechenwegFenster& rechenweg() { return form.rechenwegFenster(); }
-    RechenwegAnsicht& ansicht() { return rechenweg().ansicht(); }
-
-    void tippeAufgabe(const Texte& texte) {
-        aktiviere(form);
-        for (const auto& [name, text] : texte) {
-            klicke(kind(name));
-            tippe(kind(name), text);
-        }
-    }
-
-    void oeffneMitF2() {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-        QTEST_ASSERT(rechenweg().isVisible());
-        QTEST_ASSERT(QTest::qWaitForWindowExposed(&rechenweg()));
-    }
-
-    // The pupil turns to the Rechenweg window.
-    void wechsleZumRechenweg() { aktiviere(rechenweg()); }
-
-    template <typename W>
-    W* imRechenweg(const QString& zugaenglicherName) {
-        for (W* w : rechenweg().findChildren<W*>()) {
-            QAccessibleInterface* schnittstelle = QAccessible::queryAccessibleInterface(w);
-            if (schnittstelle != nullptr && w->isVisible() &&
-                schnittstelle->text(QAccessible::Name) == zugaenglicherName)
-                return w;
-        }
-        return nullptr;
-    }
-
-    QLineEdit* antwortfeld(const QString& name) {
-        auto* feld = imRechenweg<QLineEdit>(QStringLiteral("Dein Ergebnis: ") + name);
-        QTEST_ASSERT(feld != nullptr);
-        return feld;
-    }
-
-    QStringList antwortfeldnamen() {
-        QStringList namen;
-        for (const char* name : {"ganze Zahl", "Zähler", "Nenner"}) {
-            if (imRechenweg<QLineEdit>(QStringLiteral("Dein Ergebnis: ") + name)) namen << name;
-        }
-        return namen;
-    }
-
-    // Clicks into each field of the answer and types its text.
-    void tippeAntwort(const Texte& texte) {
-        for (const auto& [name, text] : texte) {
-            klicke(antwortfeld(name));
-            tippe(antwortfeld(name), text);
-        }
-    }
-
-    QLabel* urteil() {
-        QLabel* label = rechenweg().findChild<QLabel*>(QStringLiteral("Bewertung"));
-        QTEST_ASSERT(label != nullptr && label->accessibleName() == QStringLiteral("Bewertung"));
-        return label;
-    }
-
-    QString vorgelesen(QAccessible::Text art) {
-        QAccessibleInterface* schnittstelle = QAccessible::queryAccessibleInterface(urteil());
-        QTEST_ASSERT(schnittstelle != nullptr);
-        return schnittstelle->text(art);
-    }
-
-    // Saves a picture of the window when QUOTANO_BILDER names a folder.
-    void speichereBild(const QString& name) {
-        const QString ordner = qEnvironmentVariable("QUOTANO_BILDER");
-        if (!ordner.isEmpty()) QTEST_ASSERT(rechenweg().grab().save(ordner + "/" + name + ".png"));
-    }
-
-    QCheckBox* erstNachPruefen() {
-        auto* box = imRechenweg<QCheckBox>(QStringLiteral("Rechenweg erst nach dem Prüfen zeigen"));
-        QTEST_ASSERT(box != nullptr);
-        return box;
-    }
-};
 
 // The verdict as the library gives it, on an engine of its own.
 Rechenweg::Bewertung erwartet(const Rechenweg::Aufgabe& aufgabe,
@@ -141,12 +49,6 @@ private slots:
 
     void urteil_data();
     void urteil();
-    void felderJePanel_data();
-    void felderJePanel();
-    void aufgabenwechselLoeschtUrteil();
-    void rechenwegErstNachDemPruefen();
-    void falscheEingabeUndAnderesPanel();
-    void felderNeuWaehrendFokuswechsel();
 };
 
 void TstAntwortpruefung::init() { QSettings().clear(); }
@@ -312,206 +214,6 @@ void TstAntwortpruefung::urteil() {
         QCOMPARE(aufgezeichnet.count(), 1);
     }
     f.speichereBild(QStringLiteral("urteil-") + QTest::currentDataTag());
-}
-
-void TstAntwortpruefung::felderJePanel_data() {
-    QTest::addColumn<QStringList>("schritte");
-    QTest::addColumn<QStringList>("felder");
-    QTest::addColumn<Texte>("antwort");
-    const QStringList gemischt{"ganze Zahl", "Zähler", "Nenner"};
-    QTest::newRow("Kürzen") << QStringList{"eZ1=12", "eN1=18"} << gemischt
-                            << Texte{{"Zähler", "2"}, {"Nenner", "3"}};
-    QTest::newRow("Erweitern") << QStringList{"eZ3=3", "eN3=4", "eN4=20"} << QStringList{"Zähler"}
-                               << Texte{{"Zähler", "15"}};
-    QTest::newRow("gemischte Zahl <-")
-        << QStringList{"eGZ2=7", "eGN2=3", "<-"} << QStringList{"ganze Zahl", "Zähler", "Nenner"}
-        << Texte{{"ganze Zahl", "2"}, {"Zähler", "1"}, {"Nenner", "3"}};
-    QTest::newRow("gemischte Zahl ->") << QStringList{"eG=2", "eGZ1=1", "eGN1=3", "->"} << gemischt
-                                       << Texte{{"Zähler", "7"}, {"Nenner", "3"}};
-    QTest::newRow("Addieren, gemischt geantwortet")
-        << QStringList{"eAZ1=1", "eAN1=2", "eAZ2=3", "eAN2=4"} << gemischt
-        << Texte{{"ganze Zahl", "1"}, {"Zähler", "1"}, {"Nenner", "4"}};
-}
-
-void TstAntwortpruefung::felderJePanel() {
-    QFETCH(QStringList, schritte);
-    QFETCH(QStringList, felder);
-    QFETCH(Texte, antwort);
-    Pruefung f;
-    QVERIFY(f.zeigeAktiv());
-    f.oeffneMitF2();
-    aktiviere(f.form);
-    for (const QString& schritt : schritte) {
-        if (schritt.contains('=')) klicke(f.kind(schritt.section('=', 0, 0)));
-        QVERIFY(fuehreAus(f, {schritt}));
-    }
-    QCOMPARE(f.antwortfeldnamen(), felder);
-
-    // Stacked as written on paper: numerator over denominator, the whole
-    // number to the left.
-    const auto ort = [&](const QString& name) {
-        QWidget* feld = f.antwortfeld(name);
-        return QRect(feld->mapTo(&f.rechenweg(), QPoint()), feld->size());
-    };
-    if (felder.contains("Nenner")) {
-        QVERIFY(ort("Zähler").bottom() < ort("Nenner").top());
-        QCOMPARE(ort("Zähler").left(), ort("Nenner").left());
-    }
-    if (felder.contains("ganze Zahl")) QVERIFY(ort("ganze Zahl").right() < ort("Zähler").left());
-
-    f.wechsleZumRechenweg();
-    f.tippeAntwort(antwort);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
-    f.speichereBild(QStringLiteral("felder-") + QTest::currentDataTag());
-    QVERIFY2(f.vorgelesen(QAccessible::Description).startsWith("Richtig!"),
-             qPrintable(f.vorgelesen(QAccessible::Description)));
-}
-
-void TstAntwortpruefung::aufgabenwechselLoeschtUrteil() {
-    Pruefung f;
-    QVERIFY(f.zeigeAktiv());
-    f.tippeAufgabe(EinHalbPlusEinDrittel);
-    f.oeffneMitF2();
-    // Zähler und Nenner einzeln gerechnet.
-    const auto pruefeFalsch = [&](const QString& zaehler, const QString& nenner) {
-        f.wechsleZumRechenweg();
-        f.tippeAntwort({{"Zähler", zaehler}, {"Nenner", nenner}});
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QVERIFY(f.urteil()->isVisible());
-        QVERIFY(f.ansicht().hervorgehoben() >= 0);
-    };
-
-    // Another answer typed: the verdict no longer belongs to it.
-    pruefeFalsch("2", "5");
-    QTest::keyClick(f.antwortfeld("Nenner"), Qt::Key_6);
-    QVERIFY(!f.urteil()->isVisible());
-    QCOMPARE(f.vorgelesen(QAccessible::Description), QString());
-    QCOMPARE(f.ansicht().hervorgehoben(), -1);
-
-    // Another task: no verdict, no highlight, no old answer.
-    pruefeFalsch("2", "5");
-    f.tippeAufgabe({{"eAN2", "4"}});
-    QVERIFY(!f.urteil()->isVisible());
-    QCOMPARE(f.vorgelesen(QAccessible::Description), QString());
-    QCOMPARE(f.ansicht().hervorgehoben(), -1);
-    QCOMPARE(f.antwortfeld("Zähler")->text(), QString());
-    QCOMPARE(f.antwortfeld("Nenner")->text(), QString());
-
-    // Another panel brings its own fields.
-    pruefeFalsch("2", "6");
-    f.tippeAufgabe({{"eZ3", "3"}});
-    QCOMPARE(f.antwortfeldnamen(), QStringList{"Zähler"});
-    QVERIFY(!f.urteil()->isVisible());
-    QCOMPARE(f.ansicht().hervorgehoben(), -1);
-}
-
-void TstAntwortpruefung::rechenwegErstNachDemPruefen() {
-    const QString loesungstext = [] {
-        Pruefung g;
-        g.zeigeAktiv();
-        g.tippeAufgabe(EinHalbPlusEinDrittel);
-        g.oeffneMitF2();
-        return g.ansicht().klartext();
-    }();
-    QVERIFY(loesungstext.contains("Ergebnis: 5/6"));
-    {
-        Pruefung f;
-        QVERIFY(f.zeigeAktiv());
-        f.tippeAufgabe(EinHalbPlusEinDrittel);
-        f.oeffneMitF2();
-        f.wechsleZumRechenweg();
-        QCOMPARE(f.ansicht().klartext(), loesungstext);
-        QVERIFY(!f.erstNachPruefen()->isChecked());
-        klicke(f.erstNachPruefen());
-        QVERIFY(f.erstNachPruefen()->isChecked());
-        QCOMPARE(f.ansicht().klartext(), Antwortpruefung::VerdeckterHinweis);
-        // A screen reader hears the hint as the list's only line.
-        QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(&f.ansicht());
-        QCOMPARE(liste->childCount(), 1);
-        QCOMPARE(liste->child(0)->text(QAccessible::Name), Antwortpruefung::VerdeckterHinweis);
-        // Covered steps cannot be copied, printed or saved either.
-        auto* kopieren = f.rechenweg().findChild<QPushButton*>(QStringLiteral("bKopieren"));
-        QVERIFY(kopieren);
-        QVERIFY(!kopieren->isEnabled());
-        f.speichereBild(QStringLiteral("verdeckt"));
-
-        // A bad entry is no answer yet.
-        f.tippeAntwort({{"Zähler", "5a"}, {"Nenner", "6"}});
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(f.ansicht().klartext(), Antwortpruefung::VerdeckterHinweis);
-
-        f.tippeAntwort({{"Zähler", "2"}, {"Nenner", "5"}});
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(f.ansicht().klartext(), loesungstext);
-        QVERIFY(f.ansicht().hervorgehoben() >= 0);
-        QVERIFY(kopieren->isEnabled());
-
-        // A new task is covered again, until its answer is checked.
-        f.tippeAufgabe({{"eAN2", "4"}});
-        QCOMPARE(f.ansicht().klartext(), Antwortpruefung::VerdeckterHinweis);
-    }
-    {
-        // Remembered: the next run starts covered; switched off, the steps show.
-        Pruefung f;
-        QVERIFY(f.zeigeAktiv());
-        f.tippeAufgabe(EinHalbPlusEinDrittel);
-        f.oeffneMitF2();
-        QVERIFY(f.erstNachPruefen()->isChecked());
-        QCOMPARE(f.ansicht().klartext(), Antwortpruefung::VerdeckterHinweis);
-        f.wechsleZumRechenweg();
-        klicke(f.erstNachPruefen());
-        QCOMPARE(f.ansicht().klartext(), loesungstext);
-    }
-    QCOMPARE(QSettings().value("Rechenweg/erstNachPruefen").toBool(), false);
-}
-
-// "5/6" in the numerator is refused with the cursor left in that field; the
-// pupil then goes on in another panel, whose answer fields replace the one
-// that still holds the window's focus.
-void TstAntwortpruefung::falscheEingabeUndAnderesPanel() {
-    Pruefung f;
-    QVERIFY(f.zeigeAktiv());
-    f.tippeAufgabe(EinHalbPlusEinDrittel);
-    f.oeffneMitF2();
-    f.wechsleZumRechenweg();
-    f.tippeAntwort({{"Zähler", "5/6"}, {"Nenner", "1"}});
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
-    QCOMPARE(QApplication::focusWidget(), f.antwortfeld("Zähler"));
-
-    // Under a window manager the click reaches the main window before it is
-    // activated: the focus then moves straight from the answer field to eZ1.
-    klicke(f.kind("eZ1"));
-    aktiviere(f.form);
-    tippe(f.kind("eZ1"), QStringLiteral("12"));
-    QCOMPARE(f.text("eZ1"), QStringLiteral("12"));
-    f.wechsleZumRechenweg();
-    f.tippeAntwort({{"Zähler", "1"}, {"Nenner", "1"}});
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
-    QVERIFY(f.urteil()->isVisible());
-}
-
-// The answer fields are built anew for every panel the focus enters, while
-// the keyboard goes back and forth between the two windows.
-void TstAntwortpruefung::felderNeuWaehrendFokuswechsel() {
-    Pruefung f;
-    QVERIFY(f.zeigeAktiv());
-    f.tippeAufgabe(EinHalbPlusEinDrittel);
-    f.oeffneMitF2();
-    const QStringList felder{"eZ1", "eGZ2", "eZ3", "eG", "eAZ1", "eTerm"};
-    for (int runde = 0; runde < 3 * felder.size(); ++runde) {
-        f.wechsleZumRechenweg();
-        const QString erstes = f.antwortfeldnamen().constFirst();
-        klicke(f.antwortfeld(erstes));
-        tippe(f.antwortfeld(erstes), QStringLiteral("1/"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
-        QLineEdit* feld = f.kind(felder[runde % felder.size()]);
-        klicke(feld);
-        aktiviere(f.form);
-        tippe(feld, QString::number(runde + 2));
-    }
-    f.wechsleZumRechenweg();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
-    QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("Ergebnis")));
 }
 
 int main(int argc, char** argv) { return starteMitRechenweg<TstAntwortpruefung>(argc, argv); }

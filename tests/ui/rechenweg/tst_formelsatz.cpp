@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "rechenweg/loesung/Zeilenbau.h"
-#include "ui/rechenweg/Formelsatz.h"
+#include "ui/gemeinsam/Formelsatz.h"
 #include "ui/gemeinsam/Schriften.h"
 
 // How a written fraction is laid out: its texts and where they stand

@@ -1,109 +1,26 @@
+// Reading the "Rechenweg" window aloud: F3 and the button read the steps,
+// the result and the verdict, a second press or Escape stops, the button's
+// menu chooses how fractions are spoken.
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
-#include <QPushButton>
 #include <QMenu>
+#include <QPushButton>
 #include <QSettings>
 #include <QStyle>
 #include <QStyleOptionToolButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QToolTip>
-#include <chrono>
 
-#include "Fenster.h"
 #include "Teststart.h"
-#include "rechenweg/loesung/Loeser.h"
+#include "Vorlesen.h"
 #include "rechenweg/sprache/Sprechtext.h"
 #include "rechenweg/sprache/Vorlesetext.h"
-#include "ui/gemeinsam/Zahlenfeld.h"
-#include "ui/rechenweg/RechenwegAnsicht.h"
-#include "ui/rechenweg/RechenwegFenster.h"
-#include "ui/rechenweg/SprachausgabeProtokoll.h"
-#include "ui/rechenweg/Sprecher.h"
-#include "ui/rechenweg/Vorleser.h"
 
-using Rechenweg::Panel;
 using Rechenweg::Sprechweise;
-using namespace std::chrono_literals;
 
 namespace {
-
-// Records what it is asked to say, starts to sound at once unless it is
-// mute, and finishes a text when told to.
-class Aufnahme : public Sprecher {
-public:
-    explicit Aufnahme(QString hindernis = {}) : hindernis_(std::move(hindernis)) {}
-
-    QString hindernis() const override { return hindernis_; }
-    void sage(const QString& text) override {
-        gesagt.append(text);
-        if (!stumm) emit begonnen();
-    }
-    void halt() override { ++angehalten; }
-
-    void fertigGesprochen() { emit fertig(); }
-    void stoere(const QString& grund) {
-        hindernis_ = grund;
-        emit hindernisGeaendert();
-    }
-
-    QStringList gesagt;
-    int angehalten = 0;
-    bool stumm = false;
-
-private:
-    QString hindernis_;
-};
-
-struct Vorlesen : Fenster {
-    Aufnahme* aufnahme = nullptr;
-
-    RechenwegFenster& rechenweg() { return form.rechenwegFenster(); }
-    RechenwegAnsicht& ansicht() { return rechenweg().ansicht(); }
-    QToolButton* knopf() { return rechenweg().findChild<QToolButton*>("bVorlesen"); }
-
-    // Types 1/2 + 1/3 in the main window, opens the Rechenweg window with
-    // F2 and gives it the recording voice.
-    bool oeffne(QString hindernis = {}) {
-        form.show();
-        aktiviere(form);
-        for (const auto& [name, text] :
-             {std::pair{"eAZ1", "1"}, {"eAN1", "2"}, {"eAZ2", "1"}, {"eAN2", "3"}}) {
-            klicke(kind(name));
-            tippe(kind(name), text);
-        }
-        auto neu = std::make_unique<Aufnahme>(std::move(hindernis));
-        aufnahme = neu.get();
-        rechenweg().vorleser().setzeSprecher(std::move(neu));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-        if (!QTest::qWaitForWindowExposed(&rechenweg())) return false;
-        aktiviere(rechenweg());
-        return true;
-    }
-
-    // The pupil's answer typed and checked.
-    void pruefe(const QString& zaehler, const QString& nenner) {
-        for (const auto& [name, text] : {std::pair{"Zähler", zaehler}, {"Nenner", nenner}}) {
-            QLineEdit* feld = nullptr;
-            for (QLineEdit* w : rechenweg().findChildren<QLineEdit*>())
-                if (w->accessibleName() == QStringLiteral("Dein Ergebnis: ") + name) feld = w;
-            QTEST_ASSERT(feld != nullptr);
-            klicke(feld);
-            tippe(feld, text);
-        }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    }
-
-    void druecke(Qt::Key taste) { QTest::keyClick(QApplication::focusWidget(), taste); }
-
-    Rechenweg::Loesung loesung() {
-        MeinParserXY_Math::TermEngine eigene;
-        return Rechenweg::loese(form.aufgabe(Panel::Addieren), eigene);
-    }
-};
 
 QString beschreibung(QWidget* feld) {
     return QAccessible::queryAccessibleInterface(feld)->text(QAccessible::Description);
@@ -130,10 +47,6 @@ private slots:
     void liestAufgabeSchritteUndUrteil();
     void zweiterDruckUndEscapeHaltenAn();
     void f3ImHauptfenster();
-    void ohneSprachausgabeAbgeschaltet();
-    void ohneTonausgangHaeltAnUndSagtEs_data();
-    void ohneTonausgangHaeltAnUndSagtEs();
-    void protokollMeldetFehlendenTonausgang();
     void sprechweiseAusDemMenue();
     void ergebnisfelderBeschrieben();
 };
@@ -236,115 +149,6 @@ void TstVorlesen::f3ImHauptfenster() {
     QCOMPARE(gesagt.angehalten, 1);
     QTest::keyClick(f.kind("eN1"), Qt::Key_F3);
     QCOMPARE(gesagt.gesagt.size(), 2);
-}
-
-// Without a speech output the button is disabled and says why; F3 does
-// nothing. An output that fails while reading stops it the same way.
-void TstVorlesen::ohneSprachausgabeAbgeschaltet() {
-    const QString fehlt =
-        QStringLiteral("Vorlesen geht nicht: Es ist keine Sprachausgabe installiert.");
-    Vorlesen f;
-    QVERIFY(f.oeffne(fehlt));
-    QVERIFY(!f.knopf()->isEnabled());
-    QCOMPARE(f.knopf()->toolTip(), fehlt);
-    f.druecke(Qt::Key_F3);
-    QVERIFY(f.aufnahme->gesagt.isEmpty());
-
-    Vorlesen g;
-    QVERIFY(g.oeffne());
-    g.druecke(Qt::Key_F3);
-    QCOMPARE(g.aufnahme->gesagt.size(), 1);
-    g.aufnahme->stoere(QStringLiteral("Die Sprachausgabe meldet einen Fehler: kaputt"));
-    QCOMPARE(g.knopf()->text(), QStringLiteral("Vorlesen"));
-    QVERIFY(!g.knopf()->isEnabled());
-    QVERIFY(g.knopf()->toolTip().endsWith("kaputt"));
-    QCOMPARE(g.ansicht().hervorgehoben(), -1);
-    g.aufnahme->fertigGesprochen();
-    QCOMPARE(g.aufnahme->gesagt.size(), 1);
-}
-
-void TstVorlesen::ohneTonausgangHaeltAnUndSagtEs_data() {
-    QTest::addColumn<bool>("stumm");
-    QTest::newRow("bleibt stumm") << true;
-    QTest::newRow("Sprachausgabe meldet es") << false;
-}
-
-// A voice that never starts to sound within the start time, or that tells
-// of no sound output, stops the reading: the button says why, a message
-// shows it beside the button, and the verdict's step is marked again. A
-// voice that starts in time is never stopped by the start time.
-void TstVorlesen::ohneTonausgangHaeltAnUndSagtEs() {
-    QFETCH(bool, stumm);
-    Vorlesen f;
-    QVERIFY(f.oeffne());
-    f.rechenweg().vorleser().setzeStartzeit(1ms);
-    f.pruefe("2", "5");
-    const int markiert = f.ansicht().hervorgehoben();
-    QVERIFY(markiert > 0);
-
-    f.druecke(Qt::Key_F3);
-    QTest::qWait(20);
-    QCOMPARE(f.knopf()->text(), QStringLiteral("Anhalten"));
-    f.aufnahme->fertigGesprochen();
-    QCOMPARE(f.aufnahme->gesagt.size(), 2);
-    f.druecke(Qt::Key_F3);
-    QCOMPARE(f.ansicht().hervorgehoben(), markiert);
-    QVERIFY(f.knopf()->isEnabled());
-
-    f.aufnahme->stumm = stumm;
-    f.rechenweg().vorleser().setzeStartzeit(100ms);
-    f.druecke(Qt::Key_F3);
-    QCOMPARE(f.knopf()->text(), QStringLiteral("Anhalten"));
-    QCOMPARE(f.ansicht().hervorgehoben(), 0);
-    if (!stumm) f.aufnahme->stoere(Sprecher::KeinTonausgang);
-    QTRY_COMPARE(f.knopf()->text(), QStringLiteral("Vorlesen"));
-    const QString meldung = QStringLiteral("Vorlesen geht nicht: Es ist kein Tonausgang da.");
-    QCOMPARE(f.knopf()->toolTip(), meldung);
-    QVERIFY(!f.knopf()->isEnabled());
-    QCOMPARE(QToolTip::text(), meldung);
-    QVERIFY(QToolTip::isVisible());
-    QCOMPARE(f.ansicht().hervorgehoben(), markiert);
-    QCOMPARE(f.aufnahme->angehalten, stumm ? 2 : 1);
-    // A voice that gives up later does not change the reason told.
-    if (stumm) f.aufnahme->stoere(QStringLiteral("Die Sprachausgabe antwortet nicht."));
-    QCOMPARE(f.knopf()->toolTip(), meldung);
-
-    f.druecke(Qt::Key_F3);
-    f.aufnahme->fertigGesprochen();
-    QCOMPARE(f.aufnahme->gesagt.size(), 3);
-    QToolTip::hideText();
-}
-
-// speech-dispatcher's log tells of a sound output that did not open only
-// when it was written after the mark, in any of its log files.
-void TstVorlesen::protokollMeldetFehlendenTonausgang() {
-    QTemporaryDir ordner;
-    QVERIFY(ordner.isValid());
-    const auto schreibe = [&](const char* name, const QByteArray& zeilen,
-                              QIODevice::OpenMode art = QIODevice::Append) {
-        QFile datei(ordner.filePath(QString::fromLatin1(name)));
-        QVERIFY(datei.open(art));
-        datei.write(zeilen);
-    };
-    const QByteArray server = "speechd: Opening audio failed: Couldn't open pulse plugin\n";
-    schreibe("speech-dispatcher.log", "speechd: started\n" + server);
-    schreibe("notizen.txt", "");
-    SprachausgabeProtokoll protokoll(ordner.path());
-    QVERIFY(protokoll.ohneTonausgang());
-    protokoll.merke();
-    QVERIFY(!protokoll.ohneTonausgang());
-    schreibe("speech-dispatcher.log", "speechd: LINE here:|200 OK VOICE LIST SENT|\n");
-    schreibe("notizen.txt", server);
-    QVERIFY(!protokoll.ohneTonausgang());
-    schreibe("speech-dispatcher.log", server);
-    QVERIFY(protokoll.ohneTonausgang());
-
-    protokoll.merke();
-    schreibe("espeak-ng.log", "Opening sound device failed. Reason: none.\n");
-    QVERIFY(protokoll.ohneTonausgang());
-    protokoll.merke();
-    schreibe("speech-dispatcher.log", server, QIODevice::WriteOnly | QIODevice::Truncate);
-    QVERIFY(protokoll.ohneTonausgang());
 }
 
 // The button's menu chooses "durch": the reading, the rows a screen reader

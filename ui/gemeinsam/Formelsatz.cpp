@@ -1,4 +1,4 @@
-#include "ui/rechenweg/Formelsatz.h"
+#include "ui/gemeinsam/Formelsatz.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,0 +1,100 @@
+#include "rechenweg/zeilenpruefung/Aufgabenteil.h"
+
+#include <algorithm>
+
+#include "rechenweg/loesung/Bruchrechnung.h"
+#include "rechenweg/loesung/FeldLeser.h"
+#include "rechenweg/loesung/Klartext.h"
+#include "rechenweg/loesung/Zahltext.h"
+#include "rechenweg/zeilenpruefung/Teilterm.h"
+
+namespace Rechenweg {
+
+namespace {
+
+namespace mp = MeinParserXY_Math;
+
+std::string bruch(Gross z, Gross n) {
+    const Bruch b = vorzeichenVorn({z, n});
+    return zahlAlsText(b.z) + "/" + zahlAlsText(b.n);
+}
+
+std::string operand(Gross z, Gross n) {
+    const std::string text = bruch(z, n);
+    return text.starts_with('-') ? "(" + text + ")" : text;
+}
+
+// The task's fields as the panel reads them, as in the answer check.
+std::optional<std::vector<Gross>> feldwerte(const Aufgabe& aufgabe, mp::TermEngine& engine) {
+    std::vector<Gross> werte;
+    for (std::size_t i = 0; i < feldanzahl(aufgabe.panel); ++i) {
+        const std::string text = i < aufgabe.felder.size() ? aufgabe.felder[i] : std::string();
+        const bool ganzeZahl = aufgabe.panel == Panel::Erweitern ||
+                               (aufgabe.panel == Panel::GemischtZuBruch && i == 0);
+        const Feldwert feld = ganzeZahl ? liesGanzzahlfeld(text) : liesTermfeld(engine, text);
+        if (!feld.gelesen) return std::nullopt;
+        werte.push_back(feld.wert);
+    }
+    return werte;
+}
+
+std::string aufgabentext(const Loesung& loesung, const std::vector<Gross>& t) {
+    switch (loesung.aufgabe.panel) {
+        case Panel::Kuerzen:
+        case Panel::Erweitern:
+        case Panel::BruchZuGemischt:
+            return bruch(t[0], t[1]);
+        case Panel::GemischtZuBruch:
+            if (t[0] == 0) return bruch(t[1], t[2]);
+            return zahlAlsText(t[0]) + " " + zahlAlsText(betrag(t[1])) + "/" +
+                   zahlAlsText(betrag(t[2]));
+        case Panel::Addieren:
+            return bruch(t[0], t[1]) + " + " + operand(t[2], t[3]);
+        case Panel::Subtrahieren:
+            return bruch(t[0], t[1]) + " - " + operand(t[2], t[3]);
+        case Panel::Multiplizieren:
+            return bruch(t[0], t[1]) + " \xC2\xB7 " + operand(t[2], t[3]);
+        case Panel::Dividieren:
+            return bruch(t[0], t[1]) + " : " + operand(t[2], t[3]);
+        case Panel::Term:
+            break;
+    }
+    return aufgabeAlsText(loesung);
+}
+
+std::vector<Gross> ohneEinsen(std::vector<Gross> zahlen) {
+    std::erase(zahlen, Gross{1});
+    return zahlen;
+}
+
+}  // namespace
+
+Aufgabenteil aufgabenteil(const Loesung& loesung, mp::TermEngine& engine) {
+    Aufgabenteil teil;
+    const auto werte = loesung.aufgabe.panel == Panel::Term ? std::optional(std::vector<Gross>{})
+                                                            : feldwerte(loesung.aufgabe, engine);
+    teil.text = werte ? aufgabentext(loesung, *werte) : aufgabeAlsText(loesung);
+    const Schulteil gelesen = leseSchulterm(teil.text);
+    if (gelesen.term) {
+        teil.term = gelesen.term;
+        teil.zahlen = ohneEinsen(zahlenDesTerms(*gelesen.term));
+    }
+    const auto& e = loesung.ergebnis;
+    if (loesung.hatErgebnis && loesung.aufgabe.panel == Panel::BruchZuGemischt && e.size() == 3)
+        teil.wert = wertVon(alsBruch({e[0], e[1], e[2]}));
+    else if (loesung.hatErgebnis && e.size() >= 2)
+        teil.wert = wertVon(e[0], e[1]);
+    return teil;
+}
+
+bool istDieAufgabe(const Aufgabenteil& aufgabe, const Schulteil& teil) {
+    if (!teil.term || !teil.wert || teil.wert != aufgabe.wert) return false;
+    if (aufgabe.zahlen.empty()) return true;
+    std::vector<Gross> soll = aufgabe.zahlen;
+    std::vector<Gross> ist = ohneEinsen(zahlenDesTerms(*teil.term));
+    std::sort(soll.begin(), soll.end());
+    std::sort(ist.begin(), ist.end());
+    return soll == ist;
+}
+
+}  // namespace Rechenweg
