@@ -29,7 +29,7 @@ QStringList texteIn(const QList<QAction*>& aktionen) {
     return texte;
 }
 
-// The window a command opened, if it is visible.
+// The window the command opens.
 QWidget* offenesFenster(TForm1& form, const QString& befehl) {
     if (befehl == "Rechenweg1" || befehl == "MeinRechenweg1") return &form.rechenwegFenster();
     if (befehl == "Lernstand1") return &form.lernstandFenster();
