@@ -4,7 +4,8 @@
 # evaluation of the largest terms, the picture data of a step, the judgement
 # of a pupil's answer, the line-by-line check of a pupil's path of 20 lines,
 # the sheet (generated, checked, saved and opened), one
-# keystroke on the real window and the worksheet PDF (offscreen), recording
+# keystroke on the real window and in its field "Mein Rechenweg" and the
+# worksheet PDF (offscreen), recording
 # an answer in the Lernstand file, "Alle prüfen" with the window "Lernstand"
 # open over 100 000 answers; then the start of the program against an
 # empty Qt window on an X display of its own (xvfb-run), its window watched
@@ -27,6 +28,7 @@ build-bench/bench/quotano_bewertung_bench || status=1
 build-bench/bench/quotano_zeilenpruefung_bench || status=1
 build-bench/bench/quotano_blatt_bench || status=1
 QT_QPA_PLATFORM=offscreen build-bench/bench/quotano_window_bench || status=1
+QT_QPA_PLATFORM=offscreen build-bench/bench/quotano_mein_rechenweg_bench || status=1
 QT_QPA_PLATFORM=offscreen build-bench/bench/quotano_arbeitsblatt_bench || status=1
 QT_QPA_PLATFORM=offscreen build-bench/bench/quotano_lernspeicher_bench || status=1
 QT_QPA_PLATFORM=offscreen build-bench/bench/quotano_alle_pruefen_bench || status=1

@@ -35,7 +35,8 @@ Antwortpruefung::Antwortpruefung(MeinParserXY_Math::TermEngine& engine)
       zeile_(new QHBoxLayout),
       pruefen_(new QPushButton(QStringLiteral("Prüfen"), this)),
       urteilsteil_(new QWidget(this)),
-      meinWeg_(new MeinRechenwegFeld(urteilsteil_)),
+      wegteil_(new QWidget(this)),
+      meinWeg_(new MeinRechenwegFeld(wegteil_)),
       urteil_(new QLabel(urteilsteil_)),
       erstNachPruefen_(
           new QCheckBox(QStringLiteral("Rechenweg erst nach dem Prüfen zeigen"), urteilsteil_)) {
@@ -98,9 +99,12 @@ Antwortpruefung::Antwortpruefung(MeinParserXY_Math::TermEngine& engine)
     urteilsteil_->setObjectName(QStringLiteral("Urteilsteil"));
     auto* unten = new QVBoxLayout(urteilsteil_);
     unten->setContentsMargins(8, 4, 8, 4);
-    unten->addWidget(meinWeg_);
     unten->addWidget(urteil_);
     unten->addWidget(erstNachPruefen_);
+    wegteil_->setObjectName(QStringLiteral("Wegteil"));
+    auto* weg = new QVBoxLayout(wegteil_);
+    weg->setContentsMargins(8, 4, 8, 4);
+    weg->addWidget(meinWeg_);
     baueFelder();
 }
 
@@ -265,14 +269,14 @@ void Antwortpruefung::setzeTabfolgeDanach(std::vector<QWidget*> danach) {
     ordneTabfolge();
 }
 
-// Top to bottom: the answer, "Prüfen", the lines and their checked parts,
-// the verdict, the option, then what the window has below.
+// Top to bottom: the answer, "Prüfen", the verdict, the option, the lines
+// and their checked parts, then what the window has below.
 void Antwortpruefung::ordneTabfolge() {
     std::vector<QWidget*> folge(felder_->felder().begin(), felder_->felder().end());
     folge.push_back(pruefen_);
     if (rechts_ != nullptr) folge.push_back(rechts_);
-    for (QWidget* stelle : meinWeg_->tabfolge()) folge.push_back(stelle);
     folge.insert(folge.end(), {urteil_, erstNachPruefen_});
+    for (QWidget* stelle : meinWeg_->tabfolge()) folge.push_back(stelle);
     folge.insert(folge.end(), danach_.begin(), danach_.end());
     for (std::size_t i = 1; i < folge.size(); ++i) setTabOrder(folge[i - 1], folge[i]);
 }

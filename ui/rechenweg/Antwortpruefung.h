@@ -23,8 +23,8 @@ class QPushButton;
 
 // "Dein Ergebnis:" at the top of the Rechenweg window: the fields of the
 // pupil's own result, stacked as a (mixed) fraction, and the button
-// "Prüfen"; the group "Mein Rechenweg", the verdict and the option live in
-// urteilsteil(), which the window places below. Enter in a field or on the
+// "Prüfen"; the verdict and the option live in urteilsteil(), the group
+// "Mein Rechenweg" in wegteil(), which the window places below. Enter in a field or on the
 // button, or Ctrl+Enter in the lines, checks the lines and the answer
 // together (the last part counts as the answer while the fields are empty),
 // and the verdict sums the lines up; the keyboard
@@ -60,9 +60,10 @@ public:
     // The verdict's description for screen readers is spoken German.
     void setzeSprechweise(Rechenweg::Sprechweise weise);
 
-    // The lines, the verdict and the option, for the window to place under
-    // the answer.
+    // The verdict and the option, and the pupil's lines, for the window to
+    // place under the answer.
     QWidget& urteilsteil() { return *urteilsteil_; }
+    QWidget& wegteil() { return *wegteil_; }
     MeinRechenwegFeld& meinWeg() { return *meinWeg_; }
 
     // Places the widget at the right end of the answer's row, after
@@ -120,6 +121,7 @@ private:
     QWidget* rechts_ = nullptr;
     QPushButton* pruefen_;
     QWidget* urteilsteil_;
+    QWidget* wegteil_;
     MeinRechenwegFeld* meinWeg_;
     QLabel* urteil_;
     QCheckBox* erstNachPruefen_;

@@ -52,9 +52,9 @@ RechenwegFenster::RechenwegFenster(QWidget* hauptfenster, MeinParserXY_Math::Ter
     setAttribute(Qt::WA_ShowWithoutActivating);
     richteRechenwegZugangEin();
     ansicht_->setObjectName(QStringLiteral("RechenwegAnsicht"));
-    // The answer stays on top and the buttons at the bottom; the verdict and
-    // the steps between them scroll together.
-    rolle_ = new RechenwegRolle(pruefung_->urteilsteil(), *ansicht_, this);
+    // The answer stays on top and the buttons at the bottom; the verdict,
+    // the pupil's lines and the steps between them scroll together.
+    rolle_ = new RechenwegRolle(pruefung_->urteilsteil(), pruefung_->wegteil(), *ansicht_, this);
     connect(pruefung_, &Antwortpruefung::urteilGeaendert, rolle_, &RechenwegRolle::ordne);
     verbindePruefung();
     auto* anordnung = new QVBoxLayout(this);
@@ -348,7 +348,8 @@ void RechenwegFenster::stelleHin() {
 }
 
 // With room for three steps of a solution below what stands above them in
-// the scrolling part.
+// the scrolling part, but for the group "Mein Rechenweg": in a window that
+// small it scrolls with the steps.
 QSize RechenwegFenster::mindestgroesse() {
     Rechenweg::Loesung probe;
     for (const auto& [z, n] : {std::pair{6, 8}, {3, 4}, {3, 4}})
@@ -356,7 +357,8 @@ QSize RechenwegFenster::mindestgroesse() {
             {Rechenweg::Schrittart::Aufgabe, {Rechenweg::bruch(z, n)}, "Den Bruch kürzen"});
     RechenwegAnsicht dreiSchritte;
     dreiSchritte.zeige(probe);
-    const int hoehe = ansicht_->y() + dreiSchritte.zeilenRechteck(2).bottom() + 1 +
+    const int hoehe = ansicht_->y() - pruefung_->wegteil().height() +
+                      dreiSchritte.zeilenRechteck(2).bottom() + 1 +
                       dreiSchritte.zeilenRechteck(0).top() + 2 * rolle_->frameWidth();
     return Fensterstellung::mindestgroesse(*this, {{rolle_, hoehe}});
 }

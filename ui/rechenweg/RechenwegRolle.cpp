@@ -9,12 +9,14 @@
 
 #include "ui/rechenweg/RechenwegAnsicht.h"
 
-RechenwegRolle::RechenwegRolle(QWidget& oben, RechenwegAnsicht& ansicht, QWidget* parent)
-    : QScrollArea(parent), oben_(oben), ansicht_(ansicht), blatt_(new QWidget) {
+RechenwegRolle::RechenwegRolle(QWidget& oben, QWidget& mitte, RechenwegAnsicht& ansicht,
+                               QWidget* parent)
+    : QScrollArea(parent), oben_(oben), mitte_(mitte), ansicht_(ansicht), blatt_(new QWidget) {
     setObjectName(QStringLiteral("RechenwegRolle"));
     setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
     oben_.setParent(blatt_);
+    mitte_.setParent(blatt_);
     ansicht_.setParent(blatt_);
     // The steps scrolled under it stay hidden.
     oben_.setAutoFillBackground(true);
@@ -24,6 +26,7 @@ RechenwegRolle::RechenwegRolle(QWidget& oben, RechenwegAnsicht& ansicht, QWidget
     // The view repaints what it shows as the layout changes.
     blatt_->installEventFilter(this);
     oben_.installEventFilter(this);
+    mitte_.installEventFilter(this);
     for (QScrollBar* leiste : {horizontalScrollBar(), verticalScrollBar()}) {
         connect(leiste, &QScrollBar::valueChanged, this, &RechenwegRolle::halteOben);
         // The focus frame follows the visible part.
@@ -34,12 +37,16 @@ RechenwegRolle::RechenwegRolle(QWidget& oben, RechenwegAnsicht& ansicht, QWidget
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* neu) { folgeFokus(neu); });
     oben_.show();
+    mitte_.show();
     ansicht_.show();
     ordne();
 }
 
 void RechenwegRolle::zeigeSchritt(int schritt) {
-    const QRect flaeche = ansicht_.schrittRechteck(schritt).translated(ansicht_.pos());
+    zeigeFlaeche(ansicht_.schrittRechteck(schritt).translated(ansicht_.pos()));
+}
+
+void RechenwegRolle::zeigeFlaeche(const QRect& flaeche) {
     if (flaeche.isEmpty()) return;
     const int kopf = obenFest_ ? obenHoehe_ : 0;
     QScrollBar& senkrecht = *verticalScrollBar();
@@ -73,7 +80,7 @@ bool RechenwegRolle::zeigtSchritt(int schritt, QSize sicht) const {
 
 bool RechenwegRolle::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (ereignis->type() == QEvent::LayoutRequest ||
-        (objekt == &oben_ &&
+        ((objekt == &oben_ || objekt == &mitte_) &&
          (ereignis->type() == QEvent::Show || ereignis->type() == QEvent::Hide)))
         ordne();
     return QScrollArea::eventFilter(objekt, ereignis);
@@ -91,11 +98,16 @@ void RechenwegRolle::ordne() {
         oben_.hasHeightForWidth() ? oben_.heightForWidth(breite) : oben_.sizeHint().height();
     obenFest_ = obenHoehe_ * 3 <= viewport()->height() * 2;
     oben_.resize(breite, obenHoehe_);
+    if (mitte_.layout() != nullptr) mitte_.layout()->activate();
+    const int mitteHoehe =
+        mitte_.hasHeightForWidth() ? mitte_.heightForWidth(breite) : mitte_.sizeHint().height();
+    mitte_.setGeometry(0, obenHoehe_, breite, mitteHoehe);
+    const int darueber = obenHoehe_ + mitteHoehe;
     const QSize inhalt = ansicht_.sizeHint();
     const QSize schritte(std::max(breite, inhalt.width()),
-                         std::max(viewport()->height() - obenHoehe_, inhalt.height()));
-    ansicht_.setGeometry(QRect(QPoint(0, obenHoehe_), schritte));
-    blatt_->resize(schritte.width(), obenHoehe_ + schritte.height());
+                         std::max(viewport()->height() - darueber, inhalt.height()));
+    ansicht_.setGeometry(QRect(QPoint(0, darueber), schritte));
+    blatt_->resize(schritte.width(), darueber + schritte.height());
     halteOben();
     ordnet_ = false;
 }
@@ -106,6 +118,9 @@ void RechenwegRolle::halteOben() {
     oben_.move(horizontalScrollBar()->value(), obenFest_ ? verticalScrollBar()->value() : 0);
 }
 
+// A widget of `mitte` taking the focus comes into view below `oben`.
 void RechenwegRolle::folgeFokus(QWidget* neu) {
-    if (neu != nullptr && !obenFest_ && oben_.isAncestorOf(neu)) ensureWidgetVisible(neu, 0, 0);
+    if (neu == nullptr) return;
+    if (!obenFest_ && oben_.isAncestorOf(neu)) ensureWidgetVisible(neu, 0, 0);
+    if (mitte_.isAncestorOf(neu)) zeigeFlaeche(QRect(neu->mapTo(blatt_, QPoint()), neu->size()));
 }

@@ -5,10 +5,11 @@
 class RechenwegAnsicht;
 
 // The scrolling part of the Rechenweg window: on one sheet the part `oben`
-// (the verdict and the option below the answer) and under it the steps.
-// Both are laid out at the width of the visible area, so the verdict and the
-// sentences wrap there; only a written row wider than that makes the sheet
-// wider and scrolls sideways. `oben` stays at the top of the visible area
+// (the verdict and the option below the answer), under it the part `mitte`
+// (the pupil's own lines) and then the steps. All are laid out at the width
+// of the visible area, so the verdict and the sentences wrap there; only a
+// written row wider than that makes the sheet wider and scrolls sideways.
+// `mitte` scrolls with the steps. `oben` stays at the top of the visible area
 // while the steps scroll under it, as long as it leaves the steps a third of
 // the visible height; a higher one (a long verdict in a small window) scrolls
 // with them and comes into view when it takes the keyboard focus. The steps
@@ -16,11 +17,14 @@ class RechenwegAnsicht;
 class RechenwegRolle : public QScrollArea {
     Q_OBJECT
 public:
-    RechenwegRolle(QWidget& oben, RechenwegAnsicht& ansicht, QWidget* parent = nullptr);
+    RechenwegRolle(QWidget& oben, QWidget& mitte, RechenwegAnsicht& ansicht,
+                   QWidget* parent = nullptr);
 
     // Scrolls so that the step's area is in view below `oben`, its left end
     // (with the mark) first.
     void zeigeSchritt(int schritt);
+    // The same for an area of the sheet.
+    void zeigeFlaeche(const QRect& flaeche);
 
     // Lays the sheet out again at once, e.g. after the verdict changed.
     void ordne();
@@ -40,6 +44,7 @@ private:
     void folgeFokus(QWidget* neu);
 
     QWidget& oben_;
+    QWidget& mitte_;
     RechenwegAnsicht& ansicht_;
     QWidget* blatt_;
     int obenHoehe_ = 0;

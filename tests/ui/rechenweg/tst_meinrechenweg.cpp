@@ -232,8 +232,9 @@ void TstMeinRechenweg::tippenUndAndereAufgabeLoeschenMarken() {
     QVERIFY(!f.urteil()->isVisible());
 }
 
-// Alt+M reaches the lines from the closed window too; Tab leaves them for
-// the checked parts and the verdict, after the answer and its buttons.
+// Alt+M reaches the lines from the closed window too; Tab goes from the
+// answer and its buttons over the verdict above the lines into them, and
+// on to their checked parts.
 void TstMeinRechenweg::altMOeffnetDasFensterUndTabFolgt() {
     MeinWeg f;
     QVERIFY(f.zeige());
@@ -247,13 +248,13 @@ void TstMeinRechenweg::altMOeffnetDasFensterUndTabFolgt() {
     QTest::keyClick(f.feld(), Qt::Key_Return, Qt::ControlModifier);
     klicke(f.antwortfeld("Nenner"));
     QStringList folge;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* w = QApplication::focusWidget();
         folge << (w->objectName().isEmpty() ? name(w) : w->objectName());
     }
-    QCOMPARE(folge, (QStringList{"bPruefen", "bVorlesen", "MeinRechenwegFeld", "Wegzeile",
-                                 "Wegzeile", "Bewertung"}));
+    QCOMPARE(folge, (QStringList{"bPruefen", "bVorlesen", "Bewertung", "erstNachPruefen",
+                                 "MeinRechenwegFeld", "Wegzeile", "Wegzeile"}));
     QCOMPARE(f.feld()->toPlainText(), QStringLiteral("1/2 + 1/3\n= 5/6"));
 }
 

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
@@ -74,6 +75,7 @@ void TstRechenwegBedienung::tabfolgeVonObenNachUnten() {
                                f.rechenweg().findChild<QToolButton*>("bVorlesen"),
                                f.urteil(),
                                f.rechenweg().findChild<QCheckBox*>("erstNachPruefen"),
+                               f.rechenweg().findChild<QPlainTextEdit*>("MeinRechenwegFeld"),
                                &f.ansicht(),
                                f.rechenweg().findChild<QCheckBox*>("bilderZeigen"),
                                f.rechenweg().findChild<QComboBox*>("bildform"),
@@ -104,6 +106,8 @@ void TstRechenwegBedienung::tabfolgeVonObenNachUnten() {
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("bVorlesen"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("erstNachPruefen"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("MeinRechenwegFeld"));
 }
 
 // Turned to, the window has the keyboard focus in the answer; Shift+Tab

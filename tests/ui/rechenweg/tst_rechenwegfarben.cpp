@@ -39,7 +39,9 @@ void TstRechenwegFarben::fokusrahmenAufDenSchritten() {
     auto* option = f.rechenweg().findChild<QCheckBox*>("erstNachPruefen");
     klicke(option);
     klicke(option);
+    // Past the pupil's lines to the steps.
     QTest::keyClick(option, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), &f.ansicht());
     QCOMPARE(randfarbe(), hervor);
     QTest::keyClick(&f.ansicht(), Qt::Key_Tab);

@@ -136,9 +136,9 @@ void TstRechenwegImBlick::urteilUndSchrittImBlick() {
                             .arg(f.rolle().viewport()->height())));
     klicke(urteil);
 
-    // The arrow keys on the steps scroll to the first step and back.
-    QTest::keyClick(urteil, Qt::Key_Tab);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    // The arrow keys on the steps scroll to the first step and back; Tab
+    // reaches them over the option and the pupil's lines.
+    for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), &f.ansicht());
     for (int i = 0; i < schritt; ++i) QTest::keyClick(&f.ansicht(), Qt::Key_Up);
     QCOMPARE(f.ansicht().hervorgehoben(), 0);
