@@ -46,7 +46,7 @@ void Eingabezeile::contextMenuEvent(QContextMenuEvent* event) {
 
 void Eingabezeile::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (event->reason() != Qt::PopupFocusReason) {
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::MenuBarFocusReason) {
         setCursorPosition(0);
     }
 }

@@ -7,7 +7,7 @@
 // breaks and carriage returns at its end, so a number copied as a line
 // pastes as the number; breaks inside the pasted text stay and are judged
 // like typed characters. Losing the focus scrolls the text back to its
-// first character.
+// first character, except to a menu: after it typing goes on where it stood.
 class Eingabezeile : public QLineEdit {
     Q_OBJECT
 public:

@@ -21,6 +21,8 @@ using Rechenweg::AllePanels;
 // once the panel shows its new result.
 void TForm1::richteRechenwegEin() {
     connect(ui->Rechenweg1, &QAction::triggered, this, [this] { rechenwegFenster().oeffne(); });
+    connect(ui->MeinRechenweg1, &QAction::triggered, this,
+            [this] { rechenwegFenster().oeffneMeinenRechenweg(); });
     for (const Panel panel : AllePanels) {
         for (QLineEdit* feld : eingaben(panel)) {
             connect(feld, &QLineEdit::textChanged, this, [this, panel] {

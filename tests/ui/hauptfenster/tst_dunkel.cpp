@@ -84,10 +84,10 @@ void TstDunkel::hauptfensterBleibtHell() {
 
         QMenuBar* menue = f.form.menuBar();
         const QImage menuebild = menue->grab().toImage();
-        for (const char* name : {"Beenden1", "Rechenweg1"}) {
-            const QRect eintrag = menue->actionGeometry(f.kind<QAction>(name));
+        for (QAction* titel : menue->actions()) {
+            const QRect eintrag = menue->actionGeometry(titel);
             const QString fehler = dunkelAufHell(menuebild, eintrag);
-            QVERIFY2(fehler.isEmpty(), qPrintable(QString(name) + ": " + fehler));
+            QVERIFY2(fehler.isEmpty(), qPrintable(titel->text() + ": " + fehler));
         }
 
         // The "Rechenweg" window stays with the desktop's colours.

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Fenster.h"
+#include "Menue.h"
 #include "Teststart.h"
 #include "ui/blatt/BlattFenster.h"
 #include "ui/blatt/BlattZeile.h"
@@ -34,7 +35,8 @@ QString alsText(const QRect& r) {
 QRect global(const QWidget& w) { return {w.mapToGlobal(QPoint(0, 0)), w.size()}; }
 
 struct Plaetze : Fenster {
-    // Opens the window as a user does: F2, Ctrl+B, a click on "Lernstand…".
+    // Opens the window as a user does: F2, Ctrl+B, a click on "Üben" and
+    // "Lernstand…".
     QWidget& oeffne(const QString& fenster) {
         QWidget* fokus = QApplication::focusWidget();
         QTEST_ASSERT(fokus != nullptr);
@@ -46,9 +48,7 @@ struct Plaetze : Fenster {
             QTest::keyClick(fokus, Qt::Key_B, Qt::ControlModifier);
             return form.blattFenster();
         }
-        QMenuBar* leiste = form.menuBar();
-        QTest::mouseClick(leiste, Qt::LeftButton, {},
-                          leiste->actionGeometry(kind<QAction>("Lernstand1")).center());
+        klickeBefehl(form, "Lernstand1");
         return form.lernstandFenster();
     }
 

@@ -39,7 +39,6 @@ private slots:
     void bruchUmSeinenStrich_data();
     void bruchUmSeinenStrich();
     void felderInIhrerGruppe();
-    void menueNurBefehle();
     void beendenSchliesst_data();
     void beendenSchliesst();
     void statusprotokollUeberPanelsHinweg();
@@ -302,18 +301,6 @@ void TstTForm1::felderInIhrerGruppe() {
     const QRect strich = f.kind<QWidget>("Panel17")->geometry();
     QVERIFY(qAbs((2 * ganz.y() + ganz.height()) - (2 * strich.y() + strich.height())) <= 1);
     QVERIFY(ganz.right() < strich.left());
-}
-
-void TstTForm1::menueNurBefehle() {
-    Fenster f;
-    QStringList texte;
-    for (QAction* aktion : f.form.menuBar()->actions()) {
-        QVERIFY(aktion->menu() == nullptr);
-        texte << aktion->text();
-    }
-    QCOMPARE(texte, (QStringList{"&Beenden", "&Kurzanleitung", "&Rechenweg",
-                                 "&Arbeitsblatt als PDF…", "Auf&gabenblatt…",
-                                 "Aufgabe auf&s Blatt", "&Lernstand…", "&Info"}));
 }
 
 void TstTForm1::beendenSchliesst_data() {

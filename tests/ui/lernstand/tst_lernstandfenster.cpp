@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -17,6 +16,7 @@
 #include <QTest>
 
 #include "Fenster.h"
+#include "Menue.h"
 #include "Teststart.h"
 #include "blatt/Pruefung.h"
 #include "tests/ui/blatt/Blattbedienung.h"
@@ -64,13 +64,6 @@ void schreibeVerlauf(std::int64_t jetzt) {
     }
 }
 
-// A click on the menu bar's command, where it is drawn.
-void klickeMenue(TForm1& form, const char* name) {
-    auto* befehl = form.findChild<QAction*>(QString::fromLatin1(name));
-    QMenuBar* leiste = form.menuBar();
-    QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(befehl).center());
-}
-
 }  // namespace
 
 class TestLernstandFenster : public QObject {
@@ -101,7 +94,7 @@ private slots:
         QCOMPARE(f.zeile(2).urteil().text(), QStringLiteral("✓ Richtig"));
 
         aktiviere(f.form);
-        klickeMenue(f.form, "Lernstand1");
+        klickeBefehl(f.form, "Lernstand1");
         LernstandFenster& lernstand = f.form.lernstandFenster();
         QVERIFY(QTest::qWaitForWindowExposed(&lernstand));
         auto* fehler = lernstand.findChild<QTableWidget*>(QStringLiteral("twFehler"));

@@ -2,11 +2,12 @@
 // the main window, remembered for the next run.
 #include <QAction>
 #include <QApplication>
-#include <QMenuBar>
+#include <QMenu>
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
 
+#include "Menue.h"
 #include "RechenwegTest.h"
 #include "Teststart.h"
 
@@ -29,9 +30,9 @@ void TstRechenwegOeffnen::init() { QSettings().clear(); }
 
 void TstRechenwegOeffnen::oeffnen_data() {
     QTest::addColumn<QString>("weg");
-    QTest::newRow("Alt+R") << "Alt+R";
+    QTest::newRow("Alt+Ü, R") << "Alt+Ü, R";
     QTest::newRow("F2") << "F2";
-    QTest::newRow("Mausklick auf den Menütitel") << "Maus";
+    QTest::newRow("Mausklick auf \"Üben\", \"Rechenweg\"") << "Maus";
 }
 
 void TstRechenwegOeffnen::oeffnen() {
@@ -39,15 +40,14 @@ void TstRechenwegOeffnen::oeffnen() {
     RechenwegTest f;
     QVERIFY(f.zeigeAktiv());
     QVERIFY(!f.rechenweg().isVisible());
-    if (weg == "Alt+R") {
-        QTest::keyClick(f.kind("eZ1"), Qt::Key_R, Qt::AltModifier);
+    if (weg == "Alt+Ü, R") {
+        QTest::keyClick(f.kind("eZ1"), Qt::Key_Udiaeresis, Qt::AltModifier);
+        QVERIFY(QTest::qWaitForWindowExposed(f.kind<QMenu>("Ueben1")));
+        QTest::keyClick(f.kind<QMenu>("Ueben1"), Qt::Key_R);
     } else if (weg == "F2") {
         QTest::keyClick(f.kind("eZ1"), Qt::Key_F2);
     } else {
-        QMenuBar* menue = f.form.menuBar();
-        const QPoint punkt = menue->actionGeometry(f.kind<QAction>("Rechenweg1")).center();
-        QCOMPARE(menue->actionAt(punkt), f.kind<QAction>("Rechenweg1"));
-        QTest::mouseClick(menue, Qt::LeftButton, {}, punkt);
+        klickeBefehl(f.form, "Rechenweg1");
     }
     QTRY_VERIFY(f.rechenweg().isVisible());
     QCOMPARE(f.rechenweg().windowTitle(), QStringLiteral("Rechenweg – Kürzen"));

@@ -2,7 +2,7 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMenuBar>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrintDialog>
@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "Fenster.h"
+#include "Menue.h"
 #include "PdfText.h"
 #include "rechenweg/loesung/Klartext.h"
 #include "rechenweg/loesung/Loeser.h"
@@ -110,16 +111,6 @@ void speichereUnter(const QString& pfad, QString& vorschlag) {
         QTest::keyClick(name, Qt::Key_Return);
         if (dialog.isVisible()) dialog.reject();
     });
-}
-
-QString klickePunktIn(QMenuBar& leiste, QAction* eintrag) {
-    const QPoint punkt = leiste.actionGeometry(eintrag).center();
-    if (leiste.window()->childAt(leiste.mapTo(leiste.window(), punkt)) != &leiste)
-        return QStringLiteral("menu bar covered");
-    if (leiste.actionAt(punkt) != eintrag) return QStringLiteral("another item at the point");
-    QTest::mouseClick(leiste.window()->windowHandle(), Qt::LeftButton, {},
-                      leiste.mapTo(leiste.window(), punkt));
-    return {};
 }
 
 }  // namespace
@@ -290,20 +281,17 @@ void TstTeilen::druckenOeffnetDenDruckdialog() {
 
 void TstTeilen::arbeitsblattStehtNachRechenwegImMenue() {
     TeilenTest t;
-    QVERIFY(t.zeige());
-    auto* leiste = t.kind<QMenuBar>(QStringLiteral("MainMenu1"));
-    const QList<QAction*> eintraege = leiste->actions();
-    const auto stelle = [&t, &eintraege](const char* name) {
-        return eintraege.indexOf(t.form.findChild<QAction*>(QString::fromLatin1(name)));
-    };
-    QVERIFY(stelle("Rechenweg1") >= 0);
-    QCOMPARE(stelle("Arbeitsblatt1"), stelle("Rechenweg1") + 1);
-    // All items in one row inside the bar, so the window keeps its height.
-    for (QAction* eintrag : eintraege) {
-        const QRect feld = leiste->actionGeometry(eintrag);
-        QVERIFY2(leiste->rect().contains(feld), qPrintable(eintrag->text()));
-        QCOMPARE(feld.top(), leiste->actionGeometry(eintraege.first()).top());
-    }
+    auto* rechenweg = t.form.findChild<QAction*>(QStringLiteral("Rechenweg1"));
+    auto* arbeitsblatt = t.form.findChild<QAction*>(QStringLiteral("Arbeitsblatt1"));
+    QMenu* menue = menueMit(t.form, rechenweg);
+    QVERIFY(menue != nullptr);
+    QCOMPARE(menueMit(t.form, arbeitsblatt), menue);
+    // After the Rechenweg's commands, before the next group.
+    const QList<QAction*> eintraege = menue->actions();
+    const qsizetype stelle = eintraege.indexOf(arbeitsblatt);
+    QVERIFY(stelle > eintraege.indexOf(rechenweg));
+    for (qsizetype i = eintraege.indexOf(rechenweg); i < stelle; ++i)
+        QVERIFY(!eintraege[i]->isSeparator());
 }
 
 // A worksheet written through the menu item and its dialog holds the tasks
@@ -354,11 +342,7 @@ void TstTeilen::arbeitsblattEnthaeltAlleAufgaben() {
     const QString pfad = ordner.filePath(QStringLiteral("Blatt.pdf"));
     QString vorschlag;
     speichereUnter(pfad, vorschlag);
-    auto* leiste = t.kind<QMenuBar>(QStringLiteral("MainMenu1"));
-    auto* eintrag = t.form.findChild<QAction*>(QStringLiteral("Arbeitsblatt1"));
-    QVERIFY(eintrag != nullptr);
-    const QString fehler = klickePunktIn(*leiste, eintrag);
-    QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+    klickeBefehl(t.form, "Arbeitsblatt1");
 
     QCOMPARE(vorschlag, arbeitsblattDateiname(QDate::currentDate()));
     std::vector<Rechenweg::Loesung> erwartet;
