@@ -1,6 +1,7 @@
 #include "ui/gemeinsam/Vorleseart.h"
 #include "ui/hauptfenster/TForm1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBitmap>
 #include <QDialog>
@@ -10,6 +11,7 @@
 #include <QPalette>
 #include <QScreen>
 #include <QStyle>
+#include <utility>
 
 #include "ui/gemeinsam/Bruchstrich.h"
 #include "ui/hauptfenster/FeldLesen.h"
@@ -60,6 +62,18 @@ QPalette hellePalette() {
     return hell;
 }
 
+// The commands gathered into "Üben" stood in the menu bar once; the letter
+// they had there still gives them from anywhere in the window.
+void behalteAlteMenuebuchstaben(Ui::TForm1& ui) {
+    const std::pair<QAction*, Qt::Key> befehle[] = {{ui.Rechenweg1, Qt::Key_R},
+                                                    {ui.Arbeitsblatt1, Qt::Key_A},
+                                                    {ui.Aufgabenblatt1, Qt::Key_G},
+                                                    {ui.AufgabeAufsBlatt1, Qt::Key_S},
+                                                    {ui.Lernstand1, Qt::Key_L}};
+    for (const auto& [befehl, buchstabe] : befehle)
+        befehl->setShortcuts(befehl->shortcuts() << QKeySequence(Qt::ALT | buchstabe));
+}
+
 // Outside a dialog Qt lets Enter press only auto-default buttons.
 void knoepfeAufEingabetaste(Ui::TForm1& ui) {
     for (QPushButton* knopf : {ui.bNachRechts, ui.bNachLinks, ui.bEnde}) {
@@ -85,6 +99,7 @@ TForm1::TForm1(MeinParserXY_Math::TermEngine& engine, Warnton warnton, QWidget* 
     setzeSchriften();
     richteBruchstricheEin(*ui);
     knoepfeAufEingabetaste(*ui);
+    behalteAlteMenuebuchstaben(*ui);
     ui->Arbeitsflaeche->setFixedSize(BildBreite, BildHoehe);
     setFixedSize(BildBreite, ui->MainMenu1->sizeHint().height() + BildHoehe + StatusLeiste::Hoehe);
     if (const QScreen* bildschirm = screen()) {

@@ -74,9 +74,14 @@ void TstMenueleiste::uebenHaeltDieBefehleDerFenster() {
              (QStringList{"&Rechenweg", "&Mein Rechenweg", "&Arbeitsblatt als PDF…", "—",
                           "Auf&gabenblatt…", "Aufgabe auf&s Blatt", "—", "&Lernstand…"}));
     QStringList tasten;
-    for (const QAction* befehl : ueben->actions())
-        if (!befehl->isSeparator()) tasten << befehl->shortcut().toString();
-    QCOMPARE(tasten, (QStringList{"F2", "Alt+M", "", "Ctrl+B", "Ctrl+Shift+B", ""}));
+    for (const QAction* befehl : ueben->actions()) {
+        if (befehl->isSeparator()) continue;
+        QStringList seine;
+        for (const QKeySequence& taste : befehl->shortcuts()) seine << taste.toString();
+        tasten << seine.join(" ");
+    }
+    QCOMPARE(tasten, (QStringList{"F2 Alt+R", "Alt+M", "Alt+A", "Ctrl+B Alt+G",
+                                  "Ctrl+Shift+B Alt+S", "Alt+L"}));
 }
 
 // Every Alt+letter and every key of a command in the main window does one
@@ -124,6 +129,9 @@ void TstMenueleiste::befehlOeffnetSeinFenster_data() {
         QTest::addRow("%s, Alt+Ü und Buchstabe", befehl) << befehl << "Buchstabe";
         if (QString::fromLatin1(befehl) != "Lernstand1")
             QTest::addRow("%s, Taste", befehl) << befehl << "Taste";
+        if (QString::fromLatin1(befehl) != "MeinRechenweg1")
+            QTest::addRow("%s, Alt und Buchstabe wie in der alten Leiste", befehl)
+                << befehl << "AlteTaste";
     }
 }
 
@@ -143,6 +151,9 @@ void TstMenueleiste::befehlOeffnetSeinFenster() {
         QVERIFY(QTest::qWaitForWindowExposed(ueben));
         const QKeySequence buchstabe = QKeySequence::mnemonic(aktion->text());
         QTest::keyClick(ueben, Qt::Key(buchstabe[0].key()));
+    } else if (weg == "AlteTaste") {
+        const QKeySequence buchstabe = QKeySequence::mnemonic(aktion->text());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(buchstabe[0].key()), Qt::AltModifier);
     } else {
         const QKeyCombination taste = aktion->shortcut()[0];
         QTest::keyClick(QApplication::focusWidget(), taste.key(), taste.keyboardModifiers());
