@@ -29,6 +29,7 @@ enum class Notizart {
     BruecheMultipliziert,  // "Zähler mal Zähler, Nenner mal Nenner"
     Multipliziert,         // whole numbers: "multipliziert"
     MitKehrwert,           // a division done at once: "mit dem Kehrwert multipliziert"
+    ZaehlerDurchZaehler,   // 6/8 : 2/4 → 3/2: "Zähler durch Zähler, Nenner durch Nenner"
     Dividiert,             // whole numbers: "dividiert"
     Ausgerechnet,          // anything else computed: "ausgerechnet"
     Gekuerzt,              // "gekürzt durch <zahl>"

@@ -107,14 +107,14 @@ TEST_F(WegTest, ReducingExpandingAndMixedNumbers) {
           {F,
            "Vorzeichen der gemischten Zahl nicht beachtet: das Minus gilt für die ganze Zahl "
            "und den Bruch"},
-          {W, "richtig weitergerechnet, erweitert und subtrahiert"}},
+          {W, "richtig weitergerechnet, erweitert und addiert"}},
          true,
          "Zeile 1 falsch (Vorzeichen der gemischten Zahl nicht beachtet), ab da richtig "
          "weitergerechnet; das Ergebnis ist deshalb falsch."},
         {Panel::GemischtZuBruch,
          {"-2", "3", "4"},
          "−2 3/4\n= −2 − 3/4\n= −8/4 − 3/4\n= −11/4",
-         {{A, ""}, {R, ""}, {R, "auf den Hauptnenner 4 gebracht"}, {R, "…"}},
+         {{A, ""}, {R, ""}, {R, "auf den Hauptnenner 4 gebracht"}, {R, "Zähler subtrahiert"}},
          true,
          "Alles richtig gerechnet."},
         {Panel::BruchZuGemischt,

@@ -126,7 +126,7 @@ TEST_F(WegTest, SumsAndDifferences) {
         {P,
          {"1", "-2", "1", "3"},
          "-1/2 + 1/3 = -1/6",
-         {{A, ""}, {R, "erweitert und subtrahiert"}},
+         {{A, ""}, {R, "erweitert und addiert"}},
          true,
          "Alles richtig gerechnet."},
         {Panel::Subtrahieren,
