@@ -23,6 +23,8 @@ std::string allein(const Teilschritt& s) {
             return "Klammer ausgerechnet";
         case Notizart::PunktVorStrich:
             return "Punkt vor Strich";
+        case Notizart::Ausmultipliziert:
+            return "ausmultipliziert";
         case Notizart::Kehrwert:
             return "Kehrwert des zweiten Bruchs";
         case Notizart::Kreuzgekuerzt:

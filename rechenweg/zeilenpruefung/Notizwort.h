@@ -15,6 +15,7 @@ enum class Notizart {
     GanzeZahl,             // 4/1 → 4: "als ganze Zahl geschrieben"
     Klammer,               // "Klammer ausgerechnet"
     PunktVorStrich,        // "Punkt vor Strich"
+    Ausmultipliziert,      // 3 · (1/2 + 1/4) → 3/2 + 3/4: "ausmultipliziert"
     Kehrwert,              // "Kehrwert des zweiten Bruchs"
     Kreuzgekuerzt,         // "über Kreuz gekürzt"
     Erweitert,             // "erweitert mit <zahl>"

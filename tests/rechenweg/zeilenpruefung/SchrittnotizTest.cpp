@@ -83,6 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         Schritt{"−2 3/4", "−(2 · 4 + 3)/4", "in einen Bruch umgewandelt"},
         Schritt{"1 2/4", "1 1/2", "gekürzt durch 2"},
         Schritt{"(2 + 3) · 4 − 1", "5 · 4 − 1", "Klammer ausgerechnet"},
+        Schritt{"3 · (1/2 + 1/4)", "3/2 + 3/4", "ausmultipliziert"},
+        Schritt{"(1/2 − 1/3) · 6", "6/2 − 6/3", "ausmultipliziert"},
         Schritt{"−(2 + 3/4)", "−(11/4)", "Klammer ausgerechnet"},
         Schritt{"(−3)/4", "−3/4", "Vorzeichen nach vorn gezogen"},
         Schritt{"−3/(−4)", "3/4", "Vorzeichen zusammengefasst"},
