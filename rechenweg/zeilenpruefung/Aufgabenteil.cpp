@@ -45,7 +45,8 @@ std::string aufgabentext(const Loesung& loesung, const std::vector<Gross>& t) {
         case Panel::BruchZuGemischt:
             return bruch(t[0], t[1]);
         case Panel::GemischtZuBruch:
-            if (t[0] == 0) return bruch(t[1], t[2]);
+            // "0 7/300" as the answer check writes it; a minus has no whole number to stand on.
+            if (t[0] == 0 && vorzeichenVorn({t[1], t[2]}).z < 0) return bruch(t[1], t[2]);
             return zahlAlsText(t[0]) + " " + zahlAlsText(betrag(t[1])) + "/" +
                    zahlAlsText(betrag(t[2]));
         case Panel::Addieren:
@@ -62,7 +63,13 @@ std::string aufgabentext(const Loesung& loesung, const std::vector<Gross>& t) {
     return aufgabeAlsText(loesung);
 }
 
-std::vector<Gross> ohneEinsen(std::vector<Gross> zahlen) {
+// The numbers without the ones, and without the whole number 0 of a mixed
+// number: "0 7/300" and "7/300" give the same task.
+std::vector<Gross> schulzahlen(const Schulterm& term) {
+    std::vector<Gross> zahlen = zahlenDesTerms(term);
+    if (zahlart(term, term.wurzel) == Schulknotenart::Gemischt && !zahlen.empty() &&
+        zahlen.front() == 0)
+        zahlen.erase(zahlen.begin());
     std::erase(zahlen, Gross{1});
     return zahlen;
 }
@@ -77,7 +84,7 @@ Aufgabenteil aufgabenteil(const Loesung& loesung, mp::TermEngine& engine) {
     const Schulteil gelesen = leseSchulterm(teil.text);
     if (gelesen.term) {
         teil.term = gelesen.term;
-        teil.zahlen = ohneEinsen(zahlenDesTerms(*gelesen.term));
+        teil.zahlen = schulzahlen(*gelesen.term);
     }
     const auto& e = loesung.ergebnis;
     if (loesung.hatErgebnis && loesung.aufgabe.panel == Panel::BruchZuGemischt && e.size() == 3)
@@ -91,7 +98,7 @@ bool istDieAufgabe(const Aufgabenteil& aufgabe, const Schulteil& teil) {
     if (!teil.term || !teil.wert || teil.wert != aufgabe.wert) return false;
     if (aufgabe.zahlen.empty()) return true;
     std::vector<Gross> soll = aufgabe.zahlen;
-    std::vector<Gross> ist = ohneEinsen(zahlenDesTerms(*teil.term));
+    std::vector<Gross> ist = schulzahlen(*teil.term);
     std::sort(soll.begin(), soll.end());
     std::sort(ist.begin(), ist.end());
     return soll == ist;

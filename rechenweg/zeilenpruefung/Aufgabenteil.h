@@ -15,8 +15,9 @@ namespace Rechenweg {
 struct Aufgabenteil {
     std::string text;          // in school signs: "1/2 + 1/3", "-2 3/4", "1/2 + 1/3 · 3"
     std::optional<Wert> wert;  // nothing when the task has no result
-    // The task's numbers by their size, without the ones, in order; empty
-    // where the task's text does not read in school notation.
+    // The task's numbers by their size, without the ones and the whole
+    // number 0 of a mixed number, in order; empty where the task's text
+    // does not read in school notation.
     std::vector<Gross> zahlen;
     std::optional<Schulterm> term;
 };

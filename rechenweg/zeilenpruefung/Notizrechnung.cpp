@@ -1,5 +1,7 @@
 #include "rechenweg/zeilenpruefung/Notizrechnung.h"
 
+#include <utility>
+
 #include "rechenweg/loesung/Bruchrechnung.h"
 
 namespace Rechenweg::Randnotiz {
@@ -33,6 +35,32 @@ void umwandlungen(const std::vector<Zahlform>& vorher, const Zahlform& ergebnis,
     if (!einGemischter && gemischt(ergebnis)) schritte.push_back({Notizart::InGemischt});
 }
 
+// 6/8 → 9/12: reduced to the fraction of the common divisor of the
+// denominators (3/4) and expanded from there; the divisor and the factor.
+std::optional<std::pair<Gross, Gross>> ueberGekuerzt(Gross a, Gross b, Gross c, Gross d) {
+    if (b <= 0 || d <= 0) return std::nullopt;
+    const Gross g = ggt(b, d);
+    const Gross durch = b / g;
+    const Gross mit = d / g;
+    Gross produkt = 0;
+    if (durch == 1 || mit == 1 || a % durch != 0 ||
+        __builtin_mul_overflow(a / durch, mit, &produkt) || produkt != c)
+        return std::nullopt;
+    return std::pair{durch, mit};
+}
+
+// 6/8 : 2/4 = 3/2: numerator by numerator and denominator by denominator,
+// which goes where both divide without a remainder.
+bool durchZaehlerUndNenner(const Zahlform& links, const Zahlform& rechts,
+                           const Zahlform& ergebnis) {
+    if (gemischt(links) || gemischt(rechts) || gemischt(ergebnis) || rechts.nenner == 1 ||
+        rechts.zaehler == 0 || rechts.nenner == 0)
+        return false;
+    return links.zaehler % rechts.zaehler == 0 && links.nenner % rechts.nenner == 0 &&
+           ergebnis.zaehler == links.zaehler / rechts.zaehler &&
+           ergebnis.nenner == links.nenner / rechts.nenner;
+}
+
 }  // namespace
 
 std::optional<Wert> gliedwert(const Rechenglied& glied, bool strich) {
@@ -63,7 +91,10 @@ std::optional<std::vector<Teilschritt>> zahlZuZahl(const Zahlform& vorher,
         schritte.push_back({Notizart::Erweitert, d / b});
     else if (b % d == 0 && b / d > 1 && !__builtin_mul_overflow(c, b / d, &produkt) && produkt == a)
         schritte.push_back({Notizart::Gekuerzt, b / d});
-    else
+    else if (const std::optional<std::pair<Gross, Gross>> ueber = ueberGekuerzt(a, b, c, d)) {
+        schritte.push_back({Notizart::Gekuerzt, ueber->first});
+        schritte.push_back({Notizart::Erweitert, ueber->second});
+    } else
         return std::nullopt;
     return schritte;
 }
@@ -113,8 +144,8 @@ std::vector<Teilschritt> summeAusgerechnet(const std::vector<Rechenglied>& glied
         nenner.push_back(g.zahl.nenner);
     }
     umwandlungen(zahlen, ergebnis, schritte);
-    // −a − b is a sum of a and b, as a − b − c takes b and c together.
-    const bool erstesNegativ = glieder.front().gegen != glieder.front().zahl.negativ;
+    // The operation as written between the operands: −8/4 − 3/4 is a
+    // subtraction, −3/6 + 2/6 an addition.
     int plusZeichen = 0;
     int minusZeichen = 0;
     bool ganz = true;
@@ -122,9 +153,7 @@ std::vector<Teilschritt> summeAusgerechnet(const std::vector<Rechenglied>& glied
     for (std::size_t k = 0; k < glieder.size(); ++k) {
         ganz = ganz && nenner[k] == 1;
         gleicherNenner = gleicherNenner && nenner[k] == nenner.front();
-        if (k == 0) continue;
-        const bool negativ = glieder[k].gegen != glieder[k].zahl.negativ;
-        ++(negativ != erstesNegativ ? minusZeichen : plusZeichen);
+        if (k > 0) ++(glieder[k].gegen ? minusZeichen : plusZeichen);
     }
     if (!gleicherNenner) schritte.push_back({Notizart::Erweitert});
     if (minusZeichen == 0)
@@ -141,6 +170,8 @@ std::vector<Teilschritt> summeAusgerechnet(const std::vector<Rechenglied>& glied
 std::vector<Teilschritt> punktAusgerechnet(const Zahlform& links, const Zahlform& rechts,
                                            bool geteilt, const Zahlform& ergebnis) {
     std::vector<Teilschritt> schritte;
+    if (geteilt && durchZaehlerUndNenner(links, rechts, ergebnis))
+        return {{Notizart::ZaehlerDurchZaehler}};
     umwandlungen({links, rechts}, ergebnis, schritte);
     const bool ganz = links.nenner == 1 && rechts.nenner == 1;
     if (ganz) {

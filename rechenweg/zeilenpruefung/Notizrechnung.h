@@ -19,8 +19,8 @@ struct Rechenglied {
 // The operand's value with its sign in the chain; nothing when it has none.
 std::optional<Wert> gliedwert(const Rechenglied& glied, bool strich);
 
-// One number written anew: expanded, reduced, turned into a mixed number or
-// back; nothing when its numbers are no multiple of each other (6/8 and 9/12).
+// One number written anew: expanded, reduced (or both, 6/8 to 9/12 by way of
+// 3/4), turned into a mixed number or back; nothing when it is no such form.
 std::optional<std::vector<Teilschritt>> zahlZuZahl(const Zahlform& vorher, const Zahlform& nachher);
 
 // The operands of a sum brought to one denominator, each kept in value;

@@ -23,6 +23,8 @@ std::string allein(const Teilschritt& s) {
             return "Klammer ausgerechnet";
         case Notizart::PunktVorStrich:
             return "Punkt vor Strich";
+        case Notizart::Ausmultipliziert:
+            return "ausmultipliziert";
         case Notizart::Kehrwert:
             return "Kehrwert des zweiten Bruchs";
         case Notizart::Kreuzgekuerzt:
@@ -51,6 +53,8 @@ std::string allein(const Teilschritt& s) {
             return "multipliziert";
         case Notizart::MitKehrwert:
             return "mit dem Kehrwert multipliziert";
+        case Notizart::ZaehlerDurchZaehler:
+            return "Zähler durch Zähler, Nenner durch Nenner";
         case Notizart::Dividiert:
             return "dividiert";
         case Notizart::Ausgerechnet:
@@ -110,6 +114,10 @@ std::string notizAus(std::vector<Teilschritt> schritte) {
         std::erase_if(schritte, [](const Teilschritt& s) { return s.art == Notizart::Vorzeichen; });
     if (schritte.empty()) return {};
     if (schritte.size() == 1) return allein(schritte.front());
+    // 6/8 → 9/12 by way of 3/4: both numbers named, in the order done.
+    if (schritte.size() == 2 && schritte[0].art == Notizart::Erweitert &&
+        schritte[1].art == Notizart::Gekuerzt && schritte[0].zahl > 0 && schritte[1].zahl > 0)
+        return allein(schritte[1]) + " und " + allein(schritte[0]);
     std::vector<std::string> verben;
     for (std::size_t i = 0; i < schritte.size(); ++i) {
         std::string v = verb(schritte[i]);

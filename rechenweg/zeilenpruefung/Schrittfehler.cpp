@@ -10,6 +10,7 @@
 #include "rechenweg/loesung/Zahltext.h"
 #include "rechenweg/schreibweise/Termtext.h"
 #include "rechenweg/zeilenpruefung/Randhinweis.h"
+#include "rechenweg/zeilenpruefung/Schulminus.h"
 #include "rechenweg/zeilenpruefung/Teilterm.h"
 
 namespace Rechenweg {
@@ -235,14 +236,14 @@ Schrittfehler benenneSchrittfehler(const Schulteil& vorher, const Schulteil& nac
     const Wert richtig = *vorher.wert;
     const Wert schueler = *nachher.wert;
     Schrittfehler ergebnis;
-    ergebnis.richtigWaere = schulform(richtig);
+    ergebnis.richtigWaere = mitSchulminus(schulform(richtig));
     ergebnis.richtigerBruch = {richtig.z, richtig.n};
     ergebnis.schuelerBruch = vorzeichenVorn(
         alsZahl(*nachher.term, nachher.term->wurzel).value_or(Bruch{schueler.z, schueler.n}));
 
     const auto v = alsAufgabe(vorher, *nachher.term, richtig, schueler);
     if (v) {
-        ergebnis.richtigWaere = v->richtigText;
+        ergebnis.richtigWaere = mitSchulminus(v->richtigText);
         if (v->panel == Panel::Erweitern)
             ergebnis.richtigerBruch = {v->ergebnis[0], v->ergebnis[1]};
     }
@@ -270,7 +271,7 @@ Schrittfehler benenneSchrittfehler(const Schulteil& vorher, const Schulteil& nac
         Vergleich leer;
         leer.richtigText = ergebnis.richtigWaere;
         const std::string hinweis = randhinweis(art, v ? *v : leer);
-        if (!hinweis.empty()) ergebnis.notiz += ": " + hinweis;
+        if (!hinweis.empty()) ergebnis.notiz += ": " + mitSchulminus(hinweis);
         if (v) ergebnis.erklaerung = falschText(*v, {art});
     }
     const std::string anfang = "Leider falsch. ";

@@ -146,6 +146,7 @@ private:
         if (a.art == Schulknotenart::Produkt && b.art == Schulknotenart::Produkt)
             return merke(gekuerztesProdukt(zahlform(v_, a.links), zahlform(v_, a.rechts),
                                            zahlform(n_, b.links), zahlform(n_, b.rechts)));
+        if (ausmultipliziert(i, j)) return merke(Notizart::Ausmultipliziert);
         if (zb) return ausgerechnet(i, *zb, umfeld);
         if (b.art == Schulknotenart::Bruchstrich && istStrichrechnung(a.art))
             return merke(Notizart::EinBruchstrich);
@@ -223,6 +224,30 @@ private:
                                     *ergebnis));
         else
             merke(Notizart::Ausgerechnet);
+        return true;
+    }
+
+    // "3 · (1/2 + 1/4)" → "3/2 + 3/4": every operand of the bracket times the
+    // factor, in the order and with the signs of the bracket.
+    bool ausmultipliziert(std::int32_t i, std::int32_t j) const {
+        const Schulknoten& a = vk(i);
+        if (a.art != Schulknotenart::Produkt || !istStrichrechnung(nk(j).art)) return false;
+        const bool klammerRechts = vk(a.rechts).art == Schulknotenart::Klammer;
+        const std::int32_t klammer = klammerRechts ? a.rechts : a.links;
+        const std::int32_t summe = ohneKlammer(v_, klammer);
+        const std::optional<Wert> faktor = wertVorher(klammerRechts ? a.links : a.rechts);
+        if (vk(klammer).art != Schulknotenart::Klammer || !istStrichrechnung(vk(summe).art) ||
+            !faktor)
+            return false;
+        const std::vector<Glied> ga = kette(v_, summe);
+        const std::vector<Glied> gb = kette(n_, j);
+        if (ga.size() != gb.size()) return false;
+        for (std::size_t k = 0; k < ga.size(); ++k) {
+            const std::optional<Wert> vorher = wertVorher(ga[k].knoten);
+            const std::optional<Wert> mit = vorher ? mal(*vorher, *faktor) : std::nullopt;
+            if (ga[k].gegen != gb[k].gegen || !mit || mit != wertNachher(gb[k].knoten))
+                return false;
+        }
         return true;
     }
 

@@ -1,6 +1,9 @@
 #include "rechenweg/zeilenpruefung/Wegende.h"
 
+#include "rechenweg/loesung/Bruchrechnung.h"
 #include "rechenweg/loesung/Zahltext.h"
+#include "rechenweg/zeilenpruefung/Notizterm.h"
+#include "rechenweg/zeilenpruefung/Schulminus.h"
 #include "rechenweg/zeilenpruefung/Teilterm.h"
 
 namespace Rechenweg {
@@ -46,12 +49,18 @@ std::string ende(const Bewertung& ergebnis, bool mitFehlern) {
 std::optional<Antwort> antwortAus(const Schulteil& letzter, const Loesung& loesung) {
     if (!letzter.term) return std::nullopt;
     const Schulterm& term = *letzter.term;
+    if (loesung.aufgabe.panel == Panel::Erweitern) {
+        // The answer field's numerator over the new denominator, whose sign
+        // the fraction may carry in front: for the new denominator −20 the
+        // worked solution's 15/20 is −15 over −20, as is −15/(−20).
+        const auto z = Randnotiz::zahlform(term, term.wurzel);
+        if (loesung.ergebnis.size() < 2 || !z || z->nenner != betrag(loesung.ergebnis[1]))
+            return std::nullopt;
+        const Gross zaehler = z->negativ != (loesung.ergebnis[1] < 0) ? -z->zaehler : z->zaehler;
+        return Antwort{{zahlAlsText(zaehler)}};
+    }
     const auto zahl = alsZahl(term, term.wurzel);
     if (!zahl) return std::nullopt;
-    if (loesung.aufgabe.panel == Panel::Erweitern) {
-        if (loesung.ergebnis.size() < 2 || zahl->n != loesung.ergebnis[1]) return std::nullopt;
-        return Antwort{{zahlAlsText(zahl->z)}};
-    }
     bool minus = false;
     std::int32_t i = term.wurzel;
     while (term.knoten[static_cast<std::size_t>(i)].art == Art::Klammer ||
@@ -79,8 +88,8 @@ std::string nochNichtFertig(const Schulteil& letzter, const Loesung& loesung) {
         switch (loesung.aufgabe.panel) {
             case Panel::Erweitern:
                 if (loesung.ergebnis.size() >= 2)
-                    was = "kannst du noch auf den Nenner " + zahlAlsText(loesung.ergebnis[1]) +
-                          " erweitern";
+                    was = "kannst du noch auf den Nenner " +
+                          mitSchulminus(zahlAlsText(loesung.ergebnis[1])) + " erweitern";
                 break;
             case Panel::GemischtZuBruch:
                 was = "kannst du noch in einen Bruch umwandeln";

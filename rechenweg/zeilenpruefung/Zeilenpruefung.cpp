@@ -6,6 +6,7 @@
 #include "rechenweg/zeilenpruefung/Schrittfehler.h"
 #include "rechenweg/zeilenpruefung/Schrittnotiz.h"
 #include "rechenweg/zeilenpruefung/Schrittstelle.h"
+#include "rechenweg/zeilenpruefung/Schulminus.h"
 #include "rechenweg/zeilenpruefung/Wegende.h"
 
 namespace Rechenweg {
@@ -29,8 +30,8 @@ Teilurteil ersterTeil(const Loesung& loesung, const Aufgabenteil& aufgabe, const
     }
     urteil.marke = Marke::KeineAufgabe;
     urteil.notiz = teil.wert && teil.wert == aufgabe.wert
-                       ? AufgabeVorweg + aufgabe.text + "."
-                       : "Das ist nicht die Aufgabe " + aufgabe.text + ".";
+                       ? AufgabeVorweg + mitSchulminus(aufgabe.text) + "."
+                       : "Das ist nicht die Aufgabe " + mitSchulminus(aufgabe.text) + ".";
     return urteil;
 }
 
@@ -65,7 +66,7 @@ Teilurteil ohneWert(const Schulteil& vorher) {
     urteil.marke = Marke::Falsch;
     urteil.notiz = "durch 0 kann man nicht teilen";
     if (vorher.wert) {
-        urteil.richtigWaere = schulform(*vorher.wert);
+        urteil.richtigWaere = mitSchulminus(schulform(*vorher.wert));
         urteil.notiz += "; richtig wäre " + urteil.richtigWaere;
     }
     return urteil;

@@ -172,10 +172,6 @@ TEST(EigenerWeg, JedesPanelIstZeileFuerZeileRichtig) {
             std::string feld = zufall.feld();
             // The book writes a sign only before the whole number of a mixed number.
             if (panel == Panel::GemischtZuBruch && k > 0 && feld.starts_with('-')) feld.erase(0, 1);
-            // A negative new denominator: the solution expands to its size and
-            // ends at 15/20 for "3/4 auf den Nenner −20", which the check of the
-            // end does not yet take as done.
-            if (panel == Panel::Erweitern && k == 2 && feld.starts_with('-')) feld.erase(0, 1);
             aufgabe.felder.push_back(feld);
         }
         if (!pruefeEigenenWeg(aufgabe, zufall, engine)) return;

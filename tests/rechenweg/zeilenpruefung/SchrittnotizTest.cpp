@@ -55,6 +55,15 @@ INSTANTIATE_TEST_SUITE_P(
         Schritt{"1/6 − 5/6", "−4/6", "Zähler subtrahiert"},
         Schritt{"3/6 + 2/6", "(3 + 2)/6", "auf einen Bruchstrich geschrieben"},
         Schritt{"(3 + 2)/6", "5/6", "Zähler addiert"}, Schritt{"3 + 20", "23", "addiert"},
+        // The operation as written, whatever the sign of the first operand.
+        Schritt{"−8/4 − 3/4", "−11/4", "Zähler subtrahiert"},
+        Schritt{"−3/6 + 2/6", "−1/6", "Zähler addiert"},
+        Schritt{"3/6 + (−2/6)", "1/6", "Zähler addiert"},
+        Schritt{"−3/6 − 2/6 − 1/6", "−6/6", "Zähler subtrahiert"},
+        Schritt{"1 − 2/6 − 1/6", "1 − 3/6", "Zähler subtrahiert"},
+        Schritt{"−8 − 3", "−11", "subtrahiert"}, Schritt{"−3 + 5", "2", "addiert"},
+        Schritt{"−3 + 5 − 1", "1", "zusammengefasst"},
+        Schritt{"6/8 : 2/4", "3/2", "Zähler durch Zähler, Nenner durch Nenner"},
         Schritt{"3/4 : 1/8", "3/4 · 8/1", "Kehrwert des zweiten Bruchs"},
         Schritt{"3/4 : 2", "3/4 · 1/2", "Kehrwert des zweiten Bruchs"},
         Schritt{"2/3 · 9/4", "1 · 3/2", "über Kreuz gekürzt"},
@@ -74,6 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         Schritt{"−2 3/4", "−(2 · 4 + 3)/4", "in einen Bruch umgewandelt"},
         Schritt{"1 2/4", "1 1/2", "gekürzt durch 2"},
         Schritt{"(2 + 3) · 4 − 1", "5 · 4 − 1", "Klammer ausgerechnet"},
+        Schritt{"3 · (1/2 + 1/4)", "3/2 + 3/4", "ausmultipliziert"},
+        Schritt{"(1/2 − 1/3) · 6", "6/2 − 6/3", "ausmultipliziert"},
         Schritt{"−(2 + 3/4)", "−(11/4)", "Klammer ausgerechnet"},
         Schritt{"(−3)/4", "−3/4", "Vorzeichen nach vorn gezogen"},
         Schritt{"−3/(−4)", "3/4", "Vorzeichen zusammengefasst"},
@@ -91,6 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Schritt{"1/2 + 1/3", "5/6", "erweitert und addiert"},
         Schritt{"5/6 − 1/4", "7/12", "erweitert und subtrahiert"},
+        Schritt{"−1/2 + 1/3", "−1/6", "erweitert und addiert"},
+        Schritt{"−1/2 − 1/3", "−5/6", "erweitert und subtrahiert"},
+        Schritt{"6/8", "9/12", "gekürzt durch 2 und erweitert mit 3"},
+        Schritt{"−1 2/4", "−1 3/6", "gekürzt durch 2 und erweitert mit 3"},
         Schritt{"1/4 + 1/4", "1/2", "addiert und gekürzt"},
         Schritt{"1/6 + 1/3", "1/2", "erweitert, addiert und gekürzt"},
         Schritt{"2/3 · 3/4", "1/2", "multipliziert und gekürzt"},
@@ -109,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(NichtsZuNennen, Schrittnotiz,
                                          Schritt{"5 · (−(0))", "5 · 0", ""},
                                          Schritt{"1/2 + 1/2", "1/4 · 4", ""},
                                          Schritt{"1/2 · 4/3", "2/2 · 2/3", ""},
-                                         Schritt{"6/8", "9/12", ""}, Schritt{"3/4", "5/6", ""}));
+                                         Schritt{"3/4", "5/6", ""}));
 
 }  // namespace
 

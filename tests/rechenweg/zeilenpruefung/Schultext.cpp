@@ -50,12 +50,8 @@ std::optional<std::string> element(const Element& e, const Schreibwahl& wahl) {
     if (const auto* z = std::get_if<Zahl>(&e.inhalt)) return zahl(z->wert, wahl);
     if (const auto* b = std::get_if<Bruch>(&e.inhalt))
         return zahl(b->z, wahl) + "/" + zahl(b->n, wahl);
-    if (const auto* g = std::get_if<GemischteZahl>(&e.inhalt)) {
-        // Without a whole number it is typed as the fraction, the form in
-        // which the check of the first part takes the task "0 7/300".
-        const std::string bruch = zahl(g->z, wahl) + "/" + zahl(g->n, wahl);
-        return g->ganz == 0 ? bruch : zahl(g->ganz, wahl) + " " + bruch;
-    }
+    if (const auto* g = std::get_if<GemischteZahl>(&e.inhalt))
+        return zahl(g->ganz, wahl) + " " + zahl(g->z, wahl) + "/" + zahl(g->n, wahl);
     if (const auto* z = std::get_if<Zeichen>(&e.inhalt)) return zeichen(*z, wahl);
     if (const auto* t = std::get_if<Bruchterm>(&e.inhalt)) {
         const std::optional<std::string> oben = schultext(t->zaehler, wahl);
