@@ -70,10 +70,11 @@ bool Stimmt(const Fall& fall, mp::TermEngine& engine) {
     int falsch = 0;
     bool gelesen = urteil.teile.size() == LetzterNenner - 1;
     for (std::size_t i = 0; i < urteil.urteile.size(); ++i) {
-        gelesen = gelesen && urteil.urteile[i].marke != Marke::Unlesbar;
-        falsch += urteil.urteile[i].marke == Marke::Falsch ? 1 : 0;
+        gelesen = gelesen && urteil.urteile[i].marke != Teilmarke::Unlesbar;
+        falsch += urteil.urteile[i].marke == Teilmarke::Falsch ? 1 : 0;
     }
-    if (!gelesen || falsch != fall.weg.falscheZeilen || urteil.urteile[0].marke != Marke::Aufgabe) {
+    if (!gelesen || falsch != fall.weg.falscheZeilen ||
+        urteil.urteile[0].marke != Teilmarke::Aufgabe) {
         std::fprintf(stderr, "%s: %zu parts, %d wrong: %s\n", fall.weg.name.c_str(),
                      urteil.teile.size(), falsch, urteil.zusammenfassung.c_str());
         return false;

@@ -7,13 +7,13 @@ namespace Blatt {
 
 namespace {
 
-using Rechenweg::Marke;
+using Rechenweg::Teilmarke;
 
 // The lines of the parts with one of the marks, each once, in order.
-std::vector<std::int32_t> zeilenMit(const Rechenweg::Wegurteil& w, Marke a, Marke b) {
+std::vector<std::int32_t> zeilenMit(const Rechenweg::Wegurteil& w, Teilmarke a, Teilmarke b) {
     std::vector<std::int32_t> zeilen;
     for (std::size_t i = 0; i < w.urteile.size() && i < w.teile.size(); ++i) {
-        const Marke marke = w.urteile[i].marke;
+        const Teilmarke marke = w.urteile[i].marke;
         if (marke != a && marke != b) continue;
         if (zeilen.empty() || zeilen.back() != w.teile[i].zeile) zeilen.push_back(w.teile[i].zeile);
     }
@@ -33,9 +33,10 @@ std::string zeilenText(const std::vector<std::int32_t>& zeilen) {
 }  // namespace
 
 Wegmarke wegmarke(const Rechenweg::Wegurteil& urteil) {
-    if (const auto falsch = zeilenMit(urteil, Marke::Falsch, Marke::KeineAufgabe); !falsch.empty())
+    if (const auto falsch = zeilenMit(urteil, Teilmarke::Falsch, Teilmarke::KeineAufgabe);
+        !falsch.empty())
         return {"\xE2\x9C\x97", zeilenText(falsch) + " falsch", Rechenweg::Urteil::Falsch};
-    if (const auto unlesbar = zeilenMit(urteil, Marke::Unlesbar, Marke::Unlesbar);
+    if (const auto unlesbar = zeilenMit(urteil, Teilmarke::Unlesbar, Teilmarke::Unlesbar);
         !unlesbar.empty())
         return {"?", zeilenText(unlesbar) + " nicht lesbar", Rechenweg::Urteil::Eingabefehler};
     if (!urteil.fertig)

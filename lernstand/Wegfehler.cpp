@@ -9,7 +9,7 @@ std::vector<Wegfehler> wegfehlerAus(const Rechenweg::Wegurteil& weg) {
     std::vector<Wegfehler> fehler;
     for (std::size_t i = 0; i < weg.urteile.size() && i < weg.teile.size(); ++i) {
         const Rechenweg::Teilurteil& urteil = weg.urteile[i];
-        if (urteil.marke == Rechenweg::Marke::Falsch && urteil.fehler)
+        if (urteil.marke == Rechenweg::Teilmarke::Falsch && urteil.fehler)
             fehler.push_back({Rechenweg::bezeichnung(*urteil.fehler), weg.teile[i].zeile});
     }
     return fehler;

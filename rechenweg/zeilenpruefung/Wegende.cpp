@@ -112,14 +112,15 @@ std::string zusammenfassung(const Wegurteil& w, const std::string& nichtFertig) 
     bool weiter = false;
     for (std::size_t i = 0; i < w.teile.size(); ++i) {
         const Teilurteil& u = w.urteile[i];
-        const bool vorweg = u.marke == Marke::KeineAufgabe && u.notiz.starts_with(AufgabeVorweg);
+        const bool vorweg =
+            u.marke == Teilmarke::KeineAufgabe && u.notiz.starts_with(AufgabeVorweg);
         if (vorweg) text += zeile(w.teile[i]) + ": Die Aufgabe fehlt. ";
-        if (u.marke == Marke::Unlesbar)
+        if (u.marke == Teilmarke::Unlesbar)
             unlesbar += (unlesbar.empty() ? "" : " ") + zeile(w.teile[i]) + " ist nicht lesbar.";
-        if (u.marke == Marke::Weitergerechnet) weiter = true;
-        if (u.marke == Marke::KeineAufgabe && !vorweg)
+        if (u.marke == Teilmarke::Weitergerechnet) weiter = true;
+        if (u.marke == Teilmarke::KeineAufgabe && !vorweg)
             text += (falsche++ > 0 ? ", " : "") + zeile(w.teile[i]) + " falsch (nicht die Aufgabe)";
-        if (u.marke != Marke::Falsch) continue;
+        if (u.marke != Teilmarke::Falsch) continue;
         text += (falsche++ > 0 ? ", " : "") + falscheZeile(w.teile[i], u);
     }
     if (weiter)

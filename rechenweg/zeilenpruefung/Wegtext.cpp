@@ -30,40 +30,40 @@ std::string grossAnfang(std::string text) {
 // The part before the one at index, with a value, as the check compared them.
 const Schulteil* vorgaenger(const Wegurteil& w, std::size_t index) {
     for (std::size_t i = index; i-- > 0;)
-        if (w.urteile[i].marke != Marke::Unlesbar && w.teile[i].wert) return &w.teile[i];
+        if (w.urteile[i].marke != Teilmarke::Unlesbar && w.teile[i].wert) return &w.teile[i];
     return nullptr;
 }
 
 }  // namespace
 
-std::string markenzeichen(Marke marke) {
+std::string markenzeichen(Teilmarke marke) {
     switch (marke) {
-        case Marke::Richtig:
-        case Marke::Weitergerechnet:
+        case Teilmarke::Richtig:
+        case Teilmarke::Weitergerechnet:
             return "\xE2\x9C\x93";
-        case Marke::Falsch:
-        case Marke::KeineAufgabe:
-        case Marke::Unlesbar:
+        case Teilmarke::Falsch:
+        case Teilmarke::KeineAufgabe:
+        case Teilmarke::Unlesbar:
             return "\xE2\x9C\x97";
-        case Marke::Aufgabe:
+        case Teilmarke::Aufgabe:
             break;
     }
     return "";
 }
 
-std::string markenwort(Marke marke) {
+std::string markenwort(Teilmarke marke) {
     switch (marke) {
-        case Marke::Aufgabe:
+        case Teilmarke::Aufgabe:
             return "Aufgabe";
-        case Marke::Richtig:
+        case Teilmarke::Richtig:
             return "richtig";
-        case Marke::Weitergerechnet:
+        case Teilmarke::Weitergerechnet:
             return Weiter;
-        case Marke::Falsch:
+        case Teilmarke::Falsch:
             return "falsch";
-        case Marke::Unlesbar:
+        case Teilmarke::Unlesbar:
             return "nicht lesbar";
-        case Marke::KeineAufgabe:
+        case Teilmarke::KeineAufgabe:
             return "nicht die Aufgabe";
     }
     return "";
@@ -76,9 +76,9 @@ std::string wegAlsText(const Wegurteil& w) {
         text += (i == 0 ? "" : "= ") + w.teile[i].text;
         std::string rand = markenzeichen(u.marke);
         std::string notiz = u.notiz;
-        if (u.marke == Marke::Unlesbar)
+        if (u.marke == Teilmarke::Unlesbar)
             notiz = markenwort(u.marke) + (notiz.empty() ? "" : ": " + notiz);
-        else if (u.marke == Marke::Richtig && notiz.empty())
+        else if (u.marke == Teilmarke::Richtig && notiz.empty())
             notiz = markenwort(u.marke);
         if (!notiz.empty()) rand += (rand.empty() ? "" : " ") + notiz;
         if (!rand.empty()) text += "   " + rand;
@@ -93,24 +93,25 @@ std::string sprichTeil(const Wegurteil& w, std::size_t index, Sprechweise weise)
     const Teilurteil& u = w.urteile[index];
     std::string text = "Zeile " + std::to_string(teil.zeile) + ": ";
     switch (u.marke) {
-        case Marke::Aufgabe:
+        case Teilmarke::Aufgabe:
             return text + "Aufgabe: " + sprichTerm(teil, weise) + ".";
-        case Marke::KeineAufgabe:
+        case Teilmarke::KeineAufgabe:
             return text + sprichTerm(teil, weise) + ". Nicht die Aufgabe. " +
                    sprichSatz(u.notiz, weise);
-        case Marke::Unlesbar:
+        case Teilmarke::Unlesbar:
             return text + "nicht lesbar. " + sprichSatz(u.notiz, weise);
-        case Marke::Richtig:
-        case Marke::Weitergerechnet:
-        case Marke::Falsch:
+        case Teilmarke::Richtig:
+        case Teilmarke::Weitergerechnet:
+        case Teilmarke::Falsch:
             break;
     }
     if (const Schulteil* vorher = vorgaenger(w, index))
         text += sprichTerm(*vorher, weise) + " gleich ";
     text += sprichTerm(teil, weise) + ". ";
-    if (u.marke == Marke::Falsch) return text + "Falsch: " + gesprocheneNotiz(u.notiz, weise) + ".";
+    if (u.marke == Teilmarke::Falsch)
+        return text + "Falsch: " + gesprocheneNotiz(u.notiz, weise) + ".";
     if (u.notiz.empty()) return text + "Richtig.";
-    if (u.marke == Marke::Weitergerechnet)
+    if (u.marke == Teilmarke::Weitergerechnet)
         return text + grossAnfang(gesprocheneNotiz(u.notiz, weise)) + ".";
     return text + "Richtig: " + gesprocheneNotiz(u.notiz, weise) + ".";
 }

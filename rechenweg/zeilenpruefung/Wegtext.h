@@ -10,11 +10,11 @@ namespace Rechenweg {
 
 // The teacher's sign of a mark: "✓" for Richtig and Weitergerechnet, "✗"
 // for Falsch, KeineAufgabe and Unlesbar, none for the task.
-std::string markenzeichen(Marke marke);
+std::string markenzeichen(Teilmarke marke);
 
 // The mark in words, as a sign is never shown alone: "richtig", "richtig
 // weitergerechnet", "falsch", "nicht lesbar", "nicht die Aufgabe", "Aufgabe".
-std::string markenwort(Marke marke);
+std::string markenwort(Teilmarke marke);
 
 // The corrected path for Kopieren and PDF: each part on its own line as
 // typed, from the second on after "= ", with its sign and note

@@ -24,11 +24,11 @@ bool leer(const Antwort& antwort) {
 Teilurteil ersterTeil(const Loesung& loesung, const Aufgabenteil& aufgabe, const Schulteil& teil) {
     Teilurteil urteil;
     if (!aufgabe.wert || istDieAufgabe(aufgabe, teil)) {
-        urteil.marke = Marke::Aufgabe;
+        urteil.marke = Teilmarke::Aufgabe;
         urteil.schritt = aufgabenstelle(loesung);
         return urteil;
     }
-    urteil.marke = Marke::KeineAufgabe;
+    urteil.marke = Teilmarke::KeineAufgabe;
     urteil.notiz = teil.wert && teil.wert == aufgabe.wert
                        ? AufgabeVorweg + mitSchulminus(aufgabe.text) + "."
                        : "Das ist nicht die Aufgabe " + mitSchulminus(aufgabe.text) + ".";
@@ -40,7 +40,7 @@ Teilurteil folgeteil(const Loesung& loesung, const Aufgabenteil& aufgabe, const 
     Teilurteil urteil;
     if (teil.wert == vorher.wert) {
         const bool weiter = aufgabe.wert && teil.wert != aufgabe.wert;
-        urteil.marke = weiter ? Marke::Weitergerechnet : Marke::Richtig;
+        urteil.marke = weiter ? Teilmarke::Weitergerechnet : Teilmarke::Richtig;
         const std::string notiz = schrittnotiz(*vorher.term, *teil.term);
         urteil.notiz = !weiter         ? notiz
                        : notiz.empty() ? "richtig weitergerechnet"
@@ -49,7 +49,7 @@ Teilurteil folgeteil(const Loesung& loesung, const Aufgabenteil& aufgabe, const 
         return urteil;
     }
     Schrittfehler fehler = benenneSchrittfehler(vorher, teil, engine);
-    urteil.marke = Marke::Falsch;
+    urteil.marke = Teilmarke::Falsch;
     urteil.notiz = std::move(fehler.notiz);
     urteil.fehler = fehler.fehler;
     urteil.richtigWaere = std::move(fehler.richtigWaere);
@@ -63,7 +63,7 @@ Teilurteil folgeteil(const Loesung& loesung, const Aufgabenteil& aufgabe, const 
 // A part that reads but has no value: a division by zero.
 Teilurteil ohneWert(const Schulteil& vorher) {
     Teilurteil urteil;
-    urteil.marke = Marke::Falsch;
+    urteil.marke = Teilmarke::Falsch;
     urteil.notiz = "durch 0 kann man nicht teilen";
     if (vorher.wert) {
         urteil.richtigWaere = mitSchulminus(schulform(*vorher.wert));
@@ -86,7 +86,7 @@ Wegurteil pruefeRechenweg(const Loesung& loesung, std::string_view weg, const An
         const Schulteil& teil = w.teile[i];
         Teilurteil& urteil = w.urteile[i];
         if (!teil.term || !teil.fehler.empty() || teil.zuGross) {
-            urteil.marke = Marke::Unlesbar;
+            urteil.marke = Teilmarke::Unlesbar;
             urteil.notiz = teil.fehler;
             continue;
         }

@@ -13,7 +13,7 @@
 namespace Rechenweg {
 
 // How a teacher marks one part of the pupil's path.
-enum class Marke {
+enum class Teilmarke {
     Aufgabe,          // the first part: the task, in any form of it
     Richtig,          // ✓ the value of the part before, one or more steps on
     Weitergerechnet,  // ✓ "richtig weitergerechnet" from an earlier wrong value
@@ -23,7 +23,7 @@ enum class Marke {
 };
 
 struct Teilurteil {
-    Marke marke = Marke::Aufgabe;
+    Teilmarke marke = Teilmarke::Aufgabe;
     // What was done, in school words: "erweitert mit 3", "auf den
     // Hauptnenner 6 gebracht", "Zähler addiert", "erweitert und addiert";
     // for Falsch the named mistake with its hint ("Nenner addiert: der Nenner

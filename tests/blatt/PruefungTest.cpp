@@ -168,7 +168,7 @@ TEST_F(PruefungTest, ZeilenMitRechenwegWerdenMitIhrerAntwortGeprueft) {
         }
         EXPECT_EQ(gewerteteAntwort(zeile, loesung).felder, faelle[i].gewertet);
     }
-    EXPECT_EQ(blatt.zeilen()[1].wegurteil->urteile[2].marke, Rechenweg::Marke::Falsch);
+    EXPECT_EQ(blatt.zeilen()[1].wegurteil->urteile[2].marke, Rechenweg::Teilmarke::Falsch);
     EXPECT_EQ(zusammenfassungstext(fasseZusammen(blatt)),
               "3 von 7 richtig, 1 fast richtig, 1 falsch, 1 nicht prüfbar, 1 nicht fertig "
               "\xE2\x80\x94 häufigster Fehler: Nenner verrechnet");

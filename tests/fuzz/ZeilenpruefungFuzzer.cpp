@@ -46,14 +46,14 @@ void checkValues(const Wegurteil& w, const std::optional<Fuzzhilfe::Bruchwert>& 
     std::optional<Fuzzhilfe::Bruchwert> vorher;
     for (std::size_t i = 0; i < w.teile.size(); ++i) {
         const std::optional<Fuzzhilfe::Bruchwert> wert = Fuzzhilfe::teilwert(w.teile[i]);
-        const Marke marke = w.urteile[i].marke;
+        const Teilmarke marke = w.urteile[i].marke;
         if (wert && w.teile[i].wert)
             FUZZ_REQUIRE(w.teile[i].wert->z == wert->z && w.teile[i].wert->n == wert->n);
-        if (wert && vorher && (marke == Marke::Richtig || marke == Marke::Weitergerechnet))
+        if (wert && vorher && (marke == Teilmarke::Richtig || marke == Teilmarke::Weitergerechnet))
             FUZZ_REQUIRE(*wert == *vorher);
-        if (wert && vorher && marke == Marke::Falsch) FUZZ_REQUIRE(*wert != *vorher);
-        if (wert && aufgabe && marke == Marke::Aufgabe) FUZZ_REQUIRE(*wert == *aufgabe);
-        if (marke != Marke::Unlesbar && w.teile[i].wert) vorher = wert;
+        if (wert && vorher && marke == Teilmarke::Falsch) FUZZ_REQUIRE(*wert != *vorher);
+        if (wert && aufgabe && marke == Teilmarke::Aufgabe) FUZZ_REQUIRE(*wert == *aufgabe);
+        if (marke != Teilmarke::Unlesbar && w.teile[i].wert) vorher = wert;
     }
 }
 
@@ -62,16 +62,17 @@ void checkMarks(const Wegurteil& w) {
     const Schulteil* vorher = nullptr;
     for (std::size_t i = 0; i < w.teile.size(); ++i) {
         const Schulteil& teil = w.teile[i];
-        const Marke marke = w.urteile[i].marke;
-        if (marke == Marke::Richtig || marke == Marke::Weitergerechnet) {
+        const Teilmarke marke = w.urteile[i].marke;
+        if (marke == Teilmarke::Richtig || marke == Teilmarke::Weitergerechnet) {
             FUZZ_REQUIRE(vorher != nullptr && teil.wert && teil.wert == vorher->wert);
         }
-        if (marke == Marke::Falsch) FUZZ_REQUIRE(vorher != nullptr && teil.wert != vorher->wert);
-        if (marke == Marke::Aufgabe || marke == Marke::KeineAufgabe)
+        if (marke == Teilmarke::Falsch)
+            FUZZ_REQUIRE(vorher != nullptr && teil.wert != vorher->wert);
+        if (marke == Teilmarke::Aufgabe || marke == Teilmarke::KeineAufgabe)
             FUZZ_REQUIRE(vorher == nullptr);
-        if (marke == Marke::Unlesbar)
+        if (marke == Teilmarke::Unlesbar)
             FUZZ_REQUIRE(!teil.term || !teil.fehler.empty() || teil.zuGross);
-        if (marke != Marke::Unlesbar && teil.wert) vorher = &teil;
+        if (marke != Teilmarke::Unlesbar && teil.wert) vorher = &teil;
     }
 }
 

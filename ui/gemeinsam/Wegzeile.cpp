@@ -15,7 +15,7 @@
 #include "ui/gemeinsam/Schriften.h"
 #include "ui/gemeinsam/Urteilsaussehen.h"
 
-using Rechenweg::Marke;
+using Rechenweg::Teilmarke;
 using Rechenweg::Zeichen;
 
 namespace {
@@ -41,16 +41,16 @@ QString markenTextVon(const Rechenweg::Teilurteil& urteil) {
     return QString::fromStdString(text);
 }
 
-Rechenweg::Urteil farbeDer(Marke marke) {
+Rechenweg::Urteil farbeDer(Teilmarke marke) {
     switch (marke) {
-        case Marke::Richtig:
-        case Marke::Weitergerechnet:
+        case Teilmarke::Richtig:
+        case Teilmarke::Weitergerechnet:
             return Rechenweg::Urteil::Richtig;
-        case Marke::Falsch:
-        case Marke::Unlesbar:
-        case Marke::KeineAufgabe:
+        case Teilmarke::Falsch:
+        case Teilmarke::Unlesbar:
+        case Teilmarke::KeineAufgabe:
             return Rechenweg::Urteil::Falsch;
-        case Marke::Aufgabe:
+        case Teilmarke::Aufgabe:
             break;
     }
     return Rechenweg::Urteil::NichtPruefbar;

@@ -17,8 +17,6 @@
 // below it; a number in the mark too long for the width breaks anywhere.
 // What it says is its accessible name, set by its owner.
 namespace Rechenweg {
-// Declared only: the picture data has a Rechenweg::Marke of its own, so the
-// path's marks stay out of headers that windows with pictures include.
 struct Teilurteil;
 }  // namespace Rechenweg
 

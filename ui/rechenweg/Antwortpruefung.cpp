@@ -194,7 +194,7 @@ void Antwortpruefung::pruefeMitWeg(const Rechenweg::Antwort& antwort) {
     gezeigt.text = weg.zusammenfassung;
     if (!weg.fertig) gezeigt.urteil = Urteil::NichtPruefbar;
     const auto falsch = std::find_if(weg.urteile.begin(), weg.urteile.end(), [](const auto& u) {
-        return u.marke == Rechenweg::Marke::Falsch && u.schritt >= 0;
+        return u.marke == Rechenweg::Teilmarke::Falsch && u.schritt >= 0;
     });
     if (falsch != weg.urteile.end()) {
         gezeigt.schritt = falsch->schritt;

@@ -10,7 +10,6 @@
 #include "rechenweg/sprache/Sprechtext.h"
 
 namespace Rechenweg {
-// Declared only: the picture data has a Rechenweg::Marke of its own.
 struct Wegurteil;
 }  // namespace Rechenweg
 

@@ -21,7 +21,6 @@ class Vorleseknopf;
 class Vorleser;
 
 namespace Rechenweg {
-// Declared only: the picture data has a Rechenweg::Marke of its own.
 struct Wegurteil;
 }  // namespace Rechenweg
 

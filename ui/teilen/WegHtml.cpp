@@ -13,17 +13,19 @@ using namespace Rechenweg;
 
 QString text(const std::string& s) { return QString::fromStdString(s).toHtmlEscaped(); }
 
-bool hatHaken(Marke marke) { return marke == Marke::Richtig || marke == Marke::Weitergerechnet; }
+bool hatHaken(Teilmarke marke) {
+    return marke == Teilmarke::Richtig || marke == Teilmarke::Weitergerechnet;
+}
 
 // The note without the words the mark already says.
 std::string eigeneNotiz(const Teilurteil& urteil) {
     const std::string wort = markenwort(urteil.marke);
     std::string notiz = urteil.notiz;
-    if (urteil.marke == Marke::Weitergerechnet && notiz.starts_with(wort)) {
+    if (urteil.marke == Teilmarke::Weitergerechnet && notiz.starts_with(wort)) {
         notiz.erase(0, wort.size());
         if (notiz.starts_with(", ")) notiz.erase(0, 2);
     }
-    if (urteil.marke == Marke::Falsch && !urteil.richtigWaere.empty() &&
+    if (urteil.marke == Teilmarke::Falsch && !urteil.richtigWaere.empty() &&
         notiz.find("richtig wäre") == std::string::npos)
         notiz += (notiz.empty() ? "" : "; ") + std::string("richtig wäre ") + urteil.richtigWaere;
     return notiz;
@@ -39,9 +41,9 @@ QString zeichenUndWort(const Teilurteil& urteil) {
 // sign and words in bold.
 QString randHtml(const Teilurteil& urteil) {
     const std::string notiz = eigeneNotiz(urteil);
-    const QString farbe = urteil.marke == Marke::Aufgabe ? QStringLiteral("#000000")
-                          : hatHaken(urteil.marke)       ? QStringLiteral("#1a7a1a")
-                                                         : QStringLiteral("#c00000");
+    const QString farbe = urteil.marke == Teilmarke::Aufgabe ? QStringLiteral("#000000")
+                          : hatHaken(urteil.marke)           ? QStringLiteral("#1a7a1a")
+                                                             : QStringLiteral("#c00000");
     return QStringLiteral("<span style=\"color: %1;\"><b>%2</b>%3</span>")
         .arg(farbe, zeichenUndWort(urteil).toHtmlEscaped(),
              notiz.empty() ? QString() : QStringLiteral(": ") + text(notiz));

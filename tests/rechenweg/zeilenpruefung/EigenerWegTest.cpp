@@ -72,19 +72,19 @@ private:
     std::mt19937 gen_;
 };
 
-const char* markenname(Marke m) {
+const char* markenname(Teilmarke m) {
     switch (m) {
-        case Marke::Aufgabe:
+        case Teilmarke::Aufgabe:
             return "Aufgabe";
-        case Marke::Richtig:
+        case Teilmarke::Richtig:
             return "Richtig";
-        case Marke::Weitergerechnet:
+        case Teilmarke::Weitergerechnet:
             return "Weitergerechnet";
-        case Marke::Falsch:
+        case Teilmarke::Falsch:
             return "Falsch";
-        case Marke::Unlesbar:
+        case Teilmarke::Unlesbar:
             return "Unlesbar";
-        case Marke::KeineAufgabe:
+        case Teilmarke::KeineAufgabe:
             return "KeineAufgabe";
     }
     return "?";
@@ -147,7 +147,7 @@ bool pruefeEigenenWeg(const Aufgabe& aufgabe, Zufall& zufall, mp::TermEngine& en
     EXPECT_EQ(urteil.urteile.size(), urteil.teile.size());
     bool richtig = !urteil.urteile.empty() && urteil.urteile.size() == urteil.teile.size();
     for (std::size_t i = 0; richtig && i < urteil.urteile.size(); ++i) {
-        const Marke erwartet = i == 0 ? Marke::Aufgabe : Marke::Richtig;
+        const Teilmarke erwartet = i == 0 ? Teilmarke::Aufgabe : Teilmarke::Richtig;
         EXPECT_EQ(markenname(urteil.urteile[i].marke), std::string(markenname(erwartet)))
             << "Teil " << i + 1 << ": " << urteil.teile[i].text << " — " << urteil.urteile[i].notiz;
         richtig = urteil.urteile[i].marke == erwartet;

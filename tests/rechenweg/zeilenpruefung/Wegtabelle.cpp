@@ -8,19 +8,19 @@ using namespace Rechenweg;
 
 namespace {
 
-const char* name(Marke marke) {
+const char* name(Teilmarke marke) {
     switch (marke) {
-        case Marke::Aufgabe:
+        case Teilmarke::Aufgabe:
             return "Aufgabe";
-        case Marke::Richtig:
+        case Teilmarke::Richtig:
             return "Richtig";
-        case Marke::Weitergerechnet:
+        case Teilmarke::Weitergerechnet:
             return "Weitergerechnet";
-        case Marke::Falsch:
+        case Teilmarke::Falsch:
             return "Falsch";
-        case Marke::Unlesbar:
+        case Teilmarke::Unlesbar:
             return "Unlesbar";
-        case Marke::KeineAufgabe:
+        case Teilmarke::KeineAufgabe:
             return "KeineAufgabe";
     }
     return "";

@@ -11,17 +11,17 @@
 
 namespace Wegtabelle {
 
-using Rechenweg::Marke;
+using Rechenweg::Teilmarke;
 
-inline constexpr Marke A = Marke::Aufgabe;
-inline constexpr Marke R = Marke::Richtig;
-inline constexpr Marke W = Marke::Weitergerechnet;
-inline constexpr Marke F = Marke::Falsch;
-inline constexpr Marke U = Marke::Unlesbar;
-inline constexpr Marke K = Marke::KeineAufgabe;
+inline constexpr Teilmarke A = Teilmarke::Aufgabe;
+inline constexpr Teilmarke R = Teilmarke::Richtig;
+inline constexpr Teilmarke W = Teilmarke::Weitergerechnet;
+inline constexpr Teilmarke F = Teilmarke::Falsch;
+inline constexpr Teilmarke U = Teilmarke::Unlesbar;
+inline constexpr Teilmarke K = Teilmarke::KeineAufgabe;
 
 struct Teil {
-    Marke marke;
+    Teilmarke marke;
     std::string notiz;  // one ending in "…" is compared up to there
 };
 

@@ -52,8 +52,8 @@ private slots:
 void TestMeinRechenwegTeilen::kopieMitKorrektur() {
     const Geprueft g = mitFolgefehler();
     QCOMPARE(g.weg.urteile.size(), std::size_t{3});
-    QCOMPARE(g.weg.urteile[1].marke, Marke::Falsch);
-    QCOMPARE(g.weg.urteile[2].marke, Marke::Weitergerechnet);
+    QCOMPARE(g.weg.urteile[1].marke, Teilmarke::Falsch);
+    QCOMPARE(g.weg.urteile[2].marke, Teilmarke::Weitergerechnet);
 
     const std::unique_ptr<QMimeData> ohne = rechenwegAlsMimeDaten(g.loesung);
     QVERIFY(!ohne->text().contains(QStringLiteral("Mein Rechenweg")));
