@@ -3,10 +3,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextCursor>
+#include <algorithm>
 #include <QTextBlock>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "blatt/Blattdatei.h"
 #include "rechenweg/zeilenpruefung/Wegtext.h"
 #include "rechenweg/zeilenpruefung/Zeilenpruefung.h"
 #include "ui/gemeinsam/Vorleseart.h"
@@ -43,6 +46,7 @@ MeinRechenwegFeld::MeinRechenwegFeld(QWidget* parent)
     feld_->setLineWrapMode(QPlainTextEdit::NoWrap);
     feld_->installEventFilter(this);
     connect(feld_, &QPlainTextEdit::textChanged, this, [this] {
+        if (kuerzeAufHoechstlaenge()) return;
         passeHoeheAn();
         if (setzt_) return;
         vergissUrteil();
@@ -69,6 +73,20 @@ MeinRechenwegFeld::MeinRechenwegFeld(QWidget* parent)
 }
 
 MeinRechenwegFeld::~MeinRechenwegFeld() = default;
+
+// As a line edit with its maximal length: of what was typed or pasted, only
+// what still fits the sheet file's limit for a task's lines is taken, so
+// that every sheet saved opens again.
+bool MeinRechenwegFeld::kuerzeAufHoechstlaenge() {
+    const qsizetype zuviel =
+        feld_->toPlainText().size() - static_cast<qsizetype>(Blatt::GroessteWeglaenge);
+    if (zuviel <= 0) return false;
+    QTextCursor schreibmarke = feld_->textCursor();
+    schreibmarke.setPosition(std::max(0, schreibmarke.position() - static_cast<int>(zuviel)),
+                             QTextCursor::KeepAnchor);
+    schreibmarke.removeSelectedText();
+    return true;
+}
 
 QString MeinRechenwegFeld::text() const { return feld_->toPlainText(); }
 

@@ -71,6 +71,7 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    bool kuerzeAufHoechstlaenge();
     void passeHoeheAn();
     void benenne();
 

@@ -1,9 +1,12 @@
 #include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
 
+#include "blatt/Blattdatei.h"
 #include "engine/ByteCode.h"
 #include "rechenweg/loesung/Loeser.h"
 #include "rechenweg/zeilenpruefung/Zeilenpruefung.h"
@@ -28,6 +31,7 @@ class TstMeinRechenwegFeld : public QObject {
 private slots:
     void tippenMeldetUndLoeschtMarken();
     void markenUndZusammenfassung();
+    void eingefuegtNurBisZurHoechstlaenge();
 };
 
 // Typed lines are reported and clear the marks; lines set from outside are
@@ -85,6 +89,25 @@ void TstMeinRechenwegFeld::markenUndZusammenfassung() {
     gruppe.setzeText(QString());
     QVERIFY(gruppe.wegzeilen().empty());
     QVERIFY(!gruppe.zusammenfassung().isVisible());
+}
+
+// A paste beyond what a sheet file keeps of a task's lines is cut at the
+// limit, as a line edit cuts it, so that the saved sheet opens again.
+void TstMeinRechenwegFeld::eingefuegtNurBisZurHoechstlaenge() {
+    MeinRechenwegFeld gruppe;
+    gruppe.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&gruppe));
+    gruppe.feld().setFocus();
+    QTest::keyClicks(&gruppe.feld(), QStringLiteral("1/2 + 1/3"));
+    QTest::keyClick(&gruppe.feld(), Qt::Key_Return);
+    QTest::keyClicks(&gruppe.feld(), QStringLiteral("= "));
+    const qsizetype vorher = gruppe.text().size();
+    QApplication::clipboard()->setText(QString(40000, QLatin1Char('1')));
+    QTest::keyClick(&gruppe.feld(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(gruppe.text().size(), qsizetype(Blatt::GroessteWeglaenge));
+    QVERIFY(gruppe.text().startsWith(QStringLiteral("1/2 + 1/3\n= 111")));
+    QCOMPARE(gruppe.feld().textCursor().position(), int(Blatt::GroessteWeglaenge));
+    QVERIFY(vorher < gruppe.text().size());
 }
 
 QTEST_MAIN(TstMeinRechenwegFeld)
