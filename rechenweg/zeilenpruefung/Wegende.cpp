@@ -129,6 +129,14 @@ std::string zusammenfassung(const Wegurteil& w, const std::string& nichtFertig) 
         text += falsche > 0 ? ". " + nichtFertig : nichtFertig;
     } else {
         std::string schluss = ende(w.ergebnis, falsche > 0);
+        // A line that does not read is named before the praise of the others.
+        const bool geprueft = w.ergebnis.urteil == Urteil::Richtig ||
+                              w.ergebnis.urteil == Urteil::FastRichtig ||
+                              w.ergebnis.urteil == Urteil::Falsch;
+        if (geprueft && falsche == 0 && !unlesbar.empty()) {
+            text += unlesbar + " ";
+            unlesbar.clear();
+        }
         if (!text.empty() && falsche == 0 && schluss.starts_with("Alles"))
             schluss = "Sonst alles" + schluss.substr(5);
         text += schluss;

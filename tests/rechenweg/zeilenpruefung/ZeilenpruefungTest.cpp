@@ -85,7 +85,7 @@ TEST_F(WegTest, FirstPartAndUnreadableParts) {
          "1/2 + 1/3\n= 3/\n= 5/6",
          {{A, ""}, {U, "Zeile 2…"}, {R, "erweitert und addiert"}},
          true,
-         "Alles richtig gerechnet. Zeile 2 ist nicht lesbar."},
+         "Zeile 2 ist nicht lesbar. Sonst alles richtig gerechnet."},
         {P,
          halbUndDrittel,
          "1/2 + 1/3\n= 3/6 + 2/6\n= 5/12\n= 0,5",
