@@ -6,12 +6,12 @@
 
 #include "rechenweg/bewertung/Abzweig.h"
 #include "rechenweg/bewertung/Antwortfeld.h"
+#include "rechenweg/bewertung/Aufgabenwerte.h"
 #include "rechenweg/bewertung/Bewertungstext.h"
 #include "rechenweg/loesung/Bruchrechnung.h"
 #include "rechenweg/loesung/Eingabefehlertext.h"
 #include "rechenweg/loesung/Ergebnis.h"
 #include "rechenweg/bewertung/Fehlerbilder.h"
-#include "rechenweg/loesung/FeldLeser.h"
 #include "rechenweg/loesung/Klartext.h"
 #include "rechenweg/bewertung/Termabzweig.h"
 #include "rechenweg/bewertung/Vergleich.h"
@@ -24,23 +24,6 @@ namespace {
 
 std::string_view feldAn(const std::vector<std::string>& felder, std::size_t index) {
     return index < felder.size() ? std::string_view(felder[index]) : std::string_view();
-}
-
-// The task's fields as the panel reads them: the expand panel's fields and
-// the whole part of a mixed number as plain integers, all others as terms.
-std::optional<std::vector<Gross>> aufgabenwerte(const Aufgabe& aufgabe, mp::TermEngine& engine) {
-    if (aufgabe.panel == Panel::Term) return std::vector<Gross>{};
-    const std::size_t anzahl = feldanzahl(aufgabe.panel);
-    std::vector<Gross> werte;
-    for (std::size_t i = 0; i < anzahl; ++i) {
-        const std::string_view text = feldAn(aufgabe.felder, i);
-        const bool ganzeZahl = aufgabe.panel == Panel::Erweitern ||
-                               (aufgabe.panel == Panel::GemischtZuBruch && i == 0);
-        const Feldwert feld = ganzeZahl ? liesGanzzahlfeld(text) : liesTermfeld(engine, text);
-        if (!feld.gelesen) return std::nullopt;
-        werte.push_back(feld.wert);
-    }
-    return werte;
 }
 
 Bewertung urteil(Urteil u, std::vector<Fehlerart> fehler, std::string text, int schritt) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "rechenweg/bewertung/Aufgabenwerte.h"
 #include "rechenweg/loesung/Bruchrechnung.h"
-#include "rechenweg/loesung/FeldLeser.h"
 #include "rechenweg/loesung/Klartext.h"
 #include "rechenweg/loesung/Zahltext.h"
 #include "rechenweg/zeilenpruefung/Teilterm.h"
@@ -22,20 +22,6 @@ std::string bruch(Gross z, Gross n) {
 std::string operand(Gross z, Gross n) {
     const std::string text = bruch(z, n);
     return text.starts_with('-') ? "(" + text + ")" : text;
-}
-
-// The task's fields as the panel reads them, as in the answer check.
-std::optional<std::vector<Gross>> feldwerte(const Aufgabe& aufgabe, mp::TermEngine& engine) {
-    std::vector<Gross> werte;
-    for (std::size_t i = 0; i < feldanzahl(aufgabe.panel); ++i) {
-        const std::string text = i < aufgabe.felder.size() ? aufgabe.felder[i] : std::string();
-        const bool ganzeZahl = aufgabe.panel == Panel::Erweitern ||
-                               (aufgabe.panel == Panel::GemischtZuBruch && i == 0);
-        const Feldwert feld = ganzeZahl ? liesGanzzahlfeld(text) : liesTermfeld(engine, text);
-        if (!feld.gelesen) return std::nullopt;
-        werte.push_back(feld.wert);
-    }
-    return werte;
 }
 
 std::string aufgabentext(const Loesung& loesung, const std::vector<Gross>& t) {
@@ -78,8 +64,7 @@ std::vector<Gross> schulzahlen(const Schulterm& term) {
 
 Aufgabenteil aufgabenteil(const Loesung& loesung, mp::TermEngine& engine) {
     Aufgabenteil teil;
-    const auto werte = loesung.aufgabe.panel == Panel::Term ? std::optional(std::vector<Gross>{})
-                                                            : feldwerte(loesung.aufgabe, engine);
+    const auto werte = aufgabenwerte(loesung.aufgabe, engine);
     teil.text = werte ? aufgabentext(loesung, *werte) : aufgabeAlsText(loesung);
     const Schulteil gelesen = leseSchulterm(teil.text);
     if (gelesen.term) {
