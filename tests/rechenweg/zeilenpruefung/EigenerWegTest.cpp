@@ -12,6 +12,7 @@
 #include "rechenweg/zeilenpruefung/Zeilenpruefung.h"
 #include "tests/rechenweg/loesung/Panelwert.h"
 #include "tests/rechenweg/zeilenpruefung/Schultext.h"
+#include "tests/rechenweg/zeilenpruefung/Wegtabelle.h"
 
 namespace {
 
@@ -72,24 +73,6 @@ private:
     std::mt19937 gen_;
 };
 
-const char* markenname(Teilmarke m) {
-    switch (m) {
-        case Teilmarke::Aufgabe:
-            return "Aufgabe";
-        case Teilmarke::Richtig:
-            return "Richtig";
-        case Teilmarke::Weitergerechnet:
-            return "Weitergerechnet";
-        case Teilmarke::Falsch:
-            return "Falsch";
-        case Teilmarke::Unlesbar:
-            return "Unlesbar";
-        case Teilmarke::KeineAufgabe:
-            return "KeineAufgabe";
-    }
-    return "?";
-}
-
 // The part as written, without its brackets and the minus of 0; "(8)/(2)"
 // is written as 8/2.
 std::string ohneKlammern(const Schulterm& term, std::int32_t i) {
@@ -148,7 +131,8 @@ bool pruefeEigenenWeg(const Aufgabe& aufgabe, Zufall& zufall, mp::TermEngine& en
     bool richtig = !urteil.urteile.empty() && urteil.urteile.size() == urteil.teile.size();
     for (std::size_t i = 0; richtig && i < urteil.urteile.size(); ++i) {
         const Teilmarke erwartet = i == 0 ? Teilmarke::Aufgabe : Teilmarke::Richtig;
-        EXPECT_EQ(markenname(urteil.urteile[i].marke), std::string(markenname(erwartet)))
+        EXPECT_STREQ(Wegtabelle::markenname(urteil.urteile[i].marke),
+                     Wegtabelle::markenname(erwartet))
             << "Teil " << i + 1 << ": " << urteil.teile[i].text << " — " << urteil.urteile[i].notiz;
         richtig = urteil.urteile[i].marke == erwartet;
         // Every step of the worked solution has its school words.

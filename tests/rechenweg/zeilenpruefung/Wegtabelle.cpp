@@ -8,24 +8,6 @@ using namespace Rechenweg;
 
 namespace {
 
-const char* name(Teilmarke marke) {
-    switch (marke) {
-        case Teilmarke::Aufgabe:
-            return "Aufgabe";
-        case Teilmarke::Richtig:
-            return "Richtig";
-        case Teilmarke::Weitergerechnet:
-            return "Weitergerechnet";
-        case Teilmarke::Falsch:
-            return "Falsch";
-        case Teilmarke::Unlesbar:
-            return "Unlesbar";
-        case Teilmarke::KeineAufgabe:
-            return "KeineAufgabe";
-    }
-    return "";
-}
-
 // The text as expected; an expectation ending in "…" is compared up to there.
 bool passt(const std::string& text, const std::string& erwartet) {
     const std::string ende = "\xE2\x80\xA6";
@@ -48,7 +30,7 @@ void WegTest::pruefeTabelle(const std::vector<Weg>& wege) {
         ASSERT_EQ(w.urteile.size(), weg.teile.size()) << w.zusammenfassung;
         for (std::size_t i = 0; i < weg.teile.size(); ++i) {
             SCOPED_TRACE("Teil " + std::to_string(i + 1) + ": " + w.teile[i].text);
-            EXPECT_STREQ(name(w.urteile[i].marke), name(weg.teile[i].marke));
+            EXPECT_STREQ(markenname(w.urteile[i].marke), markenname(weg.teile[i].marke));
             EXPECT_TRUE(passt(w.urteile[i].notiz, weg.teile[i].notiz)) << w.urteile[i].notiz;
         }
         EXPECT_EQ(w.fertig, weg.fertig);

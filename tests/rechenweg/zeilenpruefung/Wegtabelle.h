@@ -20,6 +20,25 @@ inline constexpr Teilmarke F = Teilmarke::Falsch;
 inline constexpr Teilmarke U = Teilmarke::Unlesbar;
 inline constexpr Teilmarke K = Teilmarke::KeineAufgabe;
 
+// The mark's name in a failing test's message.
+inline const char* markenname(Teilmarke marke) {
+    switch (marke) {
+        case Teilmarke::Aufgabe:
+            return "Aufgabe";
+        case Teilmarke::Richtig:
+            return "Richtig";
+        case Teilmarke::Weitergerechnet:
+            return "Weitergerechnet";
+        case Teilmarke::Falsch:
+            return "Falsch";
+        case Teilmarke::Unlesbar:
+            return "Unlesbar";
+        case Teilmarke::KeineAufgabe:
+            return "KeineAufgabe";
+    }
+    return "";
+}
+
 struct Teil {
     Teilmarke marke;
     std::string notiz;  // one ending in "…" is compared up to there
