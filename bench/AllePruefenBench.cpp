@@ -49,7 +49,8 @@ bool WriteHistory() {
                              2,
                              {{"", "8", "10"}},
                              Rechenweg::Urteil::Falsch,
-                             {fehler[static_cast<std::size_t>(i) % fehler.size()]}});
+                             {fehler[static_cast<std::size_t>(i) % fehler.size()]},
+                             {}});
     Lernspeicher speicher;
     if (speicher.nimmAuf(eintraege)) return true;
     std::fprintf(stderr, "not recorded: %s\n", speicher.meldung().toStdString().c_str());

@@ -30,7 +30,8 @@ Lernstand::Eintrag Typical(std::int64_t zeit) {
             2,
             {{"", "8", "10"}},
             Rechenweg::Urteil::Falsch,
-            {"Zähler und Nenner addiert"}};
+            {"Zähler und Nenner addiert"},
+            {}};
 }
 
 void Record(benchmark::State& state) {
