@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "rechenweg/loesung/Loeser.h"
-#include "rechenweg/zeilenpruefung/Wegende.h"
 #include "rechenweg/zeilenpruefung/Zeilenpruefung.h"
 
 namespace Blatt {
@@ -53,13 +52,9 @@ void markiereOhneErgebnis(Aufgabenblatt& blatt, MeinParserXY_Math::TermEngine& e
     }
 }
 
-Rechenweg::Antwort gewerteteAntwort(const Aufgabenzeile& zeile, const Rechenweg::Loesung& loesung) {
+Rechenweg::Antwort gewerteteAntwort(const Aufgabenzeile& zeile) {
     if (istBeantwortet(zeile.antwort) || !zeile.wegurteil) return zeile.antwort;
-    const std::vector<Rechenweg::Schulteil>& teile = zeile.wegurteil->teile;
-    const auto letzter = std::find_if(teile.rbegin(), teile.rend(),
-                                      [](const Rechenweg::Schulteil& teil) { return teil.wert; });
-    if (letzter == teile.rend()) return zeile.antwort;
-    return Rechenweg::antwortAus(*letzter, loesung).value_or(zeile.antwort);
+    return zeile.wegurteil->antwort;
 }
 
 }  // namespace Blatt

@@ -29,6 +29,6 @@ void markiereOhneErgebnis(Aufgabenblatt& blatt, MeinParserXY_Math::TermEngine& e
 
 // The answer the row's verdict judged: its fields, or, when they are empty,
 // the fields its checked path's last part fills.
-Rechenweg::Antwort gewerteteAntwort(const Aufgabenzeile& zeile, const Rechenweg::Loesung& loesung);
+Rechenweg::Antwort gewerteteAntwort(const Aufgabenzeile& zeile);
 
 }  // namespace Blatt

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "blatt/Aufgabenmasse.h"
 #include "rechenweg/loesung/Loeser.h"
 #include "rechenweg/loesung/Wert.h"
 
@@ -77,13 +78,6 @@ Bruch operandMit(Zufall& zufall, const Rahmen& r, std::int64_t n) {
 
 Bruch operand(Zufall& zufall, const Rahmen& r) {
     return operandMit(zufall, r, zufall.zahl(2, r.nenner));
-}
-
-bool zusammengesetzt(std::int64_t zahl) {
-    zahl = std::abs(zahl);
-    for (std::int64_t t = 2; t * t <= zahl; ++t)
-        if (zahl % t == 0) return true;
-    return false;
 }
 
 // The number to reduce by: composite in three of four draws.
@@ -190,18 +184,6 @@ std::optional<Aufgabe> produkt(Panel panel, Zufall& zufall, const Rahmen& r) {
     return zweiBrueche(panel, a, b);
 }
 
-std::int64_t groessterNenner(const Rechenweg::Zeile& zeile) {
-    std::int64_t groesster = 0;
-    for (const Rechenweg::Element& element : zeile) {
-        if (const auto* b = std::get_if<Rechenweg::Bruch>(&element.inhalt))
-            groesster = std::max(groesster, static_cast<std::int64_t>(b->n < 0 ? -b->n : b->n));
-        else if (const auto* t = std::get_if<Rechenweg::Bruchterm>(&element.inhalt))
-            groesster =
-                std::max({groesster, groessterNenner(t->zaehler), groessterNenner(t->nenner)});
-    }
-    return groesster;
-}
-
 std::optional<Aufgabe> term(Zufall& zufall, const Rahmen& r, mp::TermEngine& engine) {
     Rahmen positiv = r;
     positiv.negativ = false;
@@ -257,38 +239,10 @@ std::optional<Aufgabe> entwurf(Panel panel, Zufall& zufall, const Rahmen& r,
     return std::nullopt;
 }
 
-std::vector<std::int64_t> zahlen(const Aufgabe& aufgabe) {
-    std::vector<std::int64_t> w;
-    for (const std::string& feld : aufgabe.felder) w.push_back(std::stoll(feld));
-    return w;
-}
-
 bool mitMinus(const Aufgabe& aufgabe) {
     return std::any_of(aufgabe.felder.begin(), aufgabe.felder.end(), [](const std::string& feld) {
         return feld.starts_with('-') || feld.find("(-") != std::string::npos;
     });
-}
-
-// The result before any reducing: numerator and denominator.
-std::pair<std::int64_t, std::int64_t> ungekuerzt(const Aufgabe& aufgabe) {
-    const std::vector<std::int64_t> w = zahlen(aufgabe);
-    switch (aufgabe.panel) {
-        case Panel::Kuerzen:
-            return {w[0], w[1]};
-        case Panel::Addieren:
-        case Panel::Subtrahieren: {
-            const std::int64_t h = std::lcm(w[1], w[3]);
-            const std::int64_t a = w[0] * (h / w[1]);
-            const std::int64_t b = w[2] * (h / w[3]);
-            return {aufgabe.panel == Panel::Addieren ? a + b : a - b, h};
-        }
-        case Panel::Multiplizieren:
-            return {w[0] * w[2], w[1] * w[3]};
-        case Panel::Dividieren:
-            return {w[0] * w[3], w[1] * w[2]};
-        default:
-            return {0, 1};
-    }
 }
 
 // The value of the task's result; a term's from its solution.
@@ -299,7 +253,7 @@ std::optional<Rechenweg::Wert> wertDer(const Aufgabe& aufgabe, mp::TermEngine& e
         if (!loesung.hatErgebnis) return std::nullopt;
         return wertVon(loesung.ergebnis[0], loesung.ergebnis[1]);
     }
-    const std::vector<std::int64_t> w = zahlen(aufgabe);
+    const std::vector<std::int64_t> w = feldzahlen(aufgabe);
     switch (aufgabe.panel) {
         case Panel::GemischtZuBruch: {
             const std::int64_t betrag = std::abs(w[0]) * w[2] + w[1];
@@ -340,10 +294,10 @@ std::optional<bool> provoziert(Fehlerart art, const Aufgabe& aufgabe, const Rahm
         }
         case Fehlerart::EinzelnGerechnet:
             if (!summe) return std::nullopt;
-            return std::lcm(zahlen(aufgabe)[1], zahlen(aufgabe)[3]) <= 24;
+            return std::lcm(feldzahlen(aufgabe)[1], feldzahlen(aufgabe)[3]) <= 24;
         case Fehlerart::ZaehlerNichtErweitert: {
             if (!summe) return std::nullopt;
-            const std::vector<std::int64_t> w = zahlen(aufgabe);
+            const std::vector<std::int64_t> w = feldzahlen(aufgabe);
             const std::int64_t h = std::lcm(w[1], w[3]);
             return h != w[1] && h != w[3];
         }

@@ -104,9 +104,11 @@ Wegurteil pruefeRechenweg(const Loesung& loesung, std::string_view weg, const An
     }
 
     std::string nichtFertig;
+    w.antwort = antwort;
     if (!leer(antwort)) {
         w.ergebnis = bewerte(loesung, antwort, engine);
     } else if (const auto aus = vorher ? antwortAus(*vorher, loesung) : std::nullopt) {
+        w.antwort = *aus;
         w.ergebnis = bewerte(loesung, *aus, engine);
         // The task written down again is where the path starts, not its end.
         if (w.ergebnis.fehlerbilder ==

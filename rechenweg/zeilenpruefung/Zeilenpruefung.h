@@ -51,6 +51,9 @@ struct Wegurteil {
     // The last part judged like the answer ("Richtig!", "Fast richtig:",
     // "Leider falsch."), or the verdict of the answer fields when given.
     Bewertung ergebnis;
+    // The answer judged there: the answer fields or, while they are empty,
+    // the one the last part gives; the fields as given when none was judged.
+    Antwort antwort;
     bool fertig = true;  // false: the path stops before the result
     // The teacher's line under the homework: "Zeile 2 falsch (Nenner
     // addiert), ab da richtig weitergerechnet; das Ergebnis ist deshalb falsch."

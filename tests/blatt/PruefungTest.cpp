@@ -166,7 +166,7 @@ TEST_F(PruefungTest, ZeilenMitRechenwegWerdenMitIhrerAntwortGeprueft) {
         if (zeile.bewertung) {
             EXPECT_EQ(zeile.bewertung->urteil, *faelle[i].urteil);
         }
-        EXPECT_EQ(gewerteteAntwort(zeile, loesung).felder, faelle[i].gewertet);
+        EXPECT_EQ(gewerteteAntwort(zeile).felder, faelle[i].gewertet);
     }
     EXPECT_EQ(blatt.zeilen()[1].wegurteil->urteile[2].marke, Rechenweg::Teilmarke::Falsch);
     EXPECT_EQ(zusammenfassungstext(fasseZusammen(blatt)),

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "blatt/Aufgabenmasse.h"
 #include "blatt/Uebungsblatt.h"
 #include "rechenweg/loesung/Klartext.h"
 #include "rechenweg/loesung/Loeser.h"
@@ -43,24 +44,6 @@ Grenzen grenzen(int stufe) {
         default:
             return {100, 10, 12, 100, 100, 144};
     }
-}
-
-bool zusammengesetzt(std::int64_t zahl) {
-    for (std::int64_t t = 2; t * t <= zahl; ++t)
-        if (zahl % t == 0) return true;
-    return false;
-}
-
-std::int64_t groessterNenner(const Rechenweg::Zeile& zeile) {
-    std::int64_t groesster = 0;
-    for (const Rechenweg::Element& element : zeile) {
-        if (const auto* b = std::get_if<Rechenweg::Bruch>(&element.inhalt))
-            groesster = std::max(groesster, static_cast<std::int64_t>(b->n < 0 ? -b->n : b->n));
-        else if (const auto* t = std::get_if<Rechenweg::Bruchterm>(&element.inhalt))
-            groesster =
-                std::max({groesster, groessterNenner(t->zaehler), groessterNenner(t->nenner)});
-    }
-    return groesster;
 }
 
 // The fractions "z/n" of a term as written, with the minus before one
@@ -115,7 +98,7 @@ public:
                 EXPECT_GE(k, 2) << "nothing to reduce";
                 EXPECT_LE(k, g_.faktor);
                 bruchImRahmen(w[0] / k, w[1] / k);
-                zaehle(zusammengesetzt(k));
+                zaehle(Blatt::zusammengesetzt(k));
                 break;
             }
             case Panel::Erweitern:
@@ -206,7 +189,8 @@ private:
                     const Rechenweg::Wert& wert) {
         EXPECT_FALSE(Rechenweg::istGanz(wert));
         for (const Rechenweg::Schritt& schritt : loesung.schritte)
-            EXPECT_LE(groessterNenner(schritt.zeile), g_.zwischenNenner) << "within the solution";
+            EXPECT_LE(Blatt::groessterNenner(schritt.zeile), g_.zwischenNenner)
+                << "within the solution";
         std::set<std::pair<std::int64_t, std::int64_t>> operanden;
         for (const auto& [z, n] : brueche(term)) {
             operanden.insert({z, n});

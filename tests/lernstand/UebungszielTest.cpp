@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Eintraege.h"
+#include "blatt/Aufgabenmasse.h"
 #include "blatt/Uebungsblatt.h"
 #include "lernstand/Fehlerbild.h"
 #include "rechenweg/loesung/Loeser.h"
@@ -135,38 +136,6 @@ TEST(UebungszielTest, KlammernAuchAufStufeEins) {
     EXPECT_GT(mitKlammern, 0);
 }
 
-std::vector<std::int64_t> zahlen(const Rechenweg::Aufgabe& aufgabe) {
-    std::vector<std::int64_t> w;
-    for (const std::string& feld : aufgabe.felder) w.push_back(std::stoll(feld));
-    return w;
-}
-
-// Numerator and denominator of the result before any reducing.
-std::pair<std::int64_t, std::int64_t> ungekuerzt(const Rechenweg::Aufgabe& aufgabe) {
-    const std::vector<std::int64_t> w = zahlen(aufgabe);
-    switch (aufgabe.panel) {
-        case Panel::Addieren:
-        case Panel::Subtrahieren: {
-            const std::int64_t h = std::lcm(w[1], w[3]);
-            const std::int64_t a = w[0] * (h / w[1]);
-            const std::int64_t b = w[2] * (h / w[3]);
-            return {aufgabe.panel == Panel::Addieren ? a + b : a - b, h};
-        }
-        case Panel::Multiplizieren:
-            return {w[0] * w[2], w[1] * w[3]};
-        case Panel::Dividieren:
-            return {w[0] * w[3], w[1] * w[2]};
-        default:
-            return {w[0], w[1]};
-    }
-}
-
-bool zusammengesetzt(std::int64_t zahl) {
-    for (std::int64_t t = 2; t * t <= zahl; ++t)
-        if (zahl % t == 0) return true;
-    return false;
-}
-
 struct Fall {
     const Rechenweg::Aufgabe& aufgabe;
     const Rechenweg::Loesung& loesung;
@@ -206,21 +175,21 @@ const std::vector<Provokation> Provokationen = {
      {Panel::Kuerzen, Panel::Addieren, Panel::Subtrahieren, Panel::Multiplizieren,
       Panel::Dividieren},
      [](const Fall& f) {
-         const auto [z, n] = ungekuerzt(f.aufgabe);
-         return zusammengesetzt(std::gcd(z, n));
+         const auto [z, n] = Blatt::ungekuerzt(f.aufgabe);
+         return Blatt::zusammengesetzt(std::gcd(z, n));
      }},
     {"Zähler und Nenner einzeln gerechnet",
      {1, 2, 3},
      {},
      [](const Fall& f) {
-         const auto w = zahlen(f.aufgabe);
+         const auto w = Blatt::feldzahlen(f.aufgabe);
          return w[1] != w[3] && std::lcm(w[1], w[3]) <= 24;
      }},
     {"Zähler nicht erweitert",
      {1, 2, 3},
      {},
      [](const Fall& f) {
-         const auto w = zahlen(f.aufgabe);
+         const auto w = Blatt::feldzahlen(f.aufgabe);
          const std::int64_t h = std::lcm(w[1], w[3]);
          return h != w[1] && h != w[3];
      }},
@@ -228,7 +197,7 @@ const std::vector<Provokation> Provokationen = {
      {1, 2, 3},
      {},
      [](const Fall& f) {
-         const auto w = zahlen(f.aufgabe);
+         const auto w = Blatt::feldzahlen(f.aufgabe);
          return Rechenweg::mal(*Rechenweg::wertVon(w[1], w[0]), *Rechenweg::wertVon(w[2], w[3])) !=
                 f.wert();
      }},

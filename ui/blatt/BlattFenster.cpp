@@ -204,8 +204,8 @@ void BlattFenster::meldeGepruefte(const std::vector<bool>& hatteUrteil,
         const Rechenweg::Urteil urteil = zeile.bewertung->urteil;
         if (urteil == Rechenweg::Urteil::Richtig || urteil == Rechenweg::Urteil::FastRichtig ||
             urteil == Rechenweg::Urteil::Falsch)
-            emit antwortGeprueft(zeile.aufgabe, Blatt::gewerteteAntwort(zeile, loesungen_[i]),
-                                 *zeile.bewertung, stufe);
+            emit antwortGeprueft(zeile.aufgabe, Blatt::gewerteteAntwort(zeile), *zeile.bewertung,
+                                 stufe);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <algorithm>
 #include <QTextBlock>
 #include <QVBoxLayout>
@@ -78,8 +79,9 @@ MeinRechenwegFeld::~MeinRechenwegFeld() = default;
 // what still fits the sheet file's limit for a task's lines is taken, so
 // that every sheet saved opens again.
 bool MeinRechenwegFeld::kuerzeAufHoechstlaenge() {
+    // The document's count has one more than its text: the end of the last line.
     const qsizetype zuviel =
-        feld_->toPlainText().size() - static_cast<qsizetype>(Blatt::GroessteWeglaenge);
+        feld_->document()->characterCount() - 1 - static_cast<qsizetype>(Blatt::GroessteWeglaenge);
     if (zuviel <= 0) return false;
     QTextCursor schreibmarke = feld_->textCursor();
     schreibmarke.setPosition(std::max(0, schreibmarke.position() - static_cast<int>(zuviel)),

@@ -11,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <algorithm>
 
-#include "rechenweg/zeilenpruefung/Wegende.h"
 #include "rechenweg/zeilenpruefung/Zeilenpruefung.h"
 #include "ui/gemeinsam/Antwortfelder.h"
 #include "ui/gemeinsam/MeinRechenwegFeld.h"
@@ -205,20 +204,7 @@ void Antwortpruefung::pruefeMitWeg(const Rechenweg::Antwort& antwort) {
     urteil_->setFocus(Qt::OtherFocusReason);
     emit wegGeprueft(loesung_.aufgabe, weg);
     if (!weg.fertig || weg.ergebnis.urteil == Urteil::NichtPruefbar) return;
-    Rechenweg::Antwort beantwortet = antwort;
-    const bool leer = std::all_of(
-        antwort.felder.begin(), antwort.felder.end(),
-        [](const std::string& feld) { return feld.find_first_not_of(" \t") == std::string::npos; });
-    if (leer) {
-        const auto letzter =
-            std::find_if(weg.teile.rbegin(), weg.teile.rend(),
-                         [](const Rechenweg::Schulteil& t) { return t.wert.has_value(); });
-        const auto aus =
-            letzter != weg.teile.rend() ? Rechenweg::antwortAus(*letzter, loesung_) : std::nullopt;
-        if (!aus) return;
-        beantwortet = *aus;
-    }
-    emit geprueft(loesung_.aufgabe, beantwortet, weg.ergebnis);
+    emit geprueft(loesung_.aufgabe, weg.antwort, weg.ergebnis);
 }
 
 void Antwortpruefung::oeffneWeg() {

@@ -166,7 +166,7 @@ QString wegHtml(const Aufgabenzeile& zeile) {
 // fields, the row's answer is the one its last part gives.
 QString zeileHtml(int nummer, const Aufgabenzeile& gegeben, const Loesung& loesung) {
     Aufgabenzeile zeile = gegeben;
-    zeile.antwort = Blatt::gewerteteAntwort(gegeben, loesung);
+    zeile.antwort = Blatt::gewerteteAntwort(gegeben);
     Zeile geschrieben = Rechenweg::aufgabenzeile(loesung);
     if (Blatt::istBeantwortet(zeile.antwort)) {
         geschrieben.push_back(Element{Rechenweg::Zeichen::Gleich});
