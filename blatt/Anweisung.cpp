@@ -40,6 +40,16 @@ std::string anweisung(const Rechenweg::Loesung& loesung) {
             return "Dividiere:";
         case Panel::Term:
             return "Berechne:";
+        case Panel::Vergleichen:
+            return "Setze <, = oder > ein:";
+        case Panel::Ordnen:
+            return "Ordne der Größe nach, mit dem kleinsten Bruch zuerst:";
+        case Panel::TeilVonGroesse:
+            return "Berechne den Bruchteil:";
+        case Panel::GanzesAusTeil:
+            return "Bestimme das Ganze:";
+        case Panel::AnteilVonGroesse:
+            return "Welcher Bruchteil ist das?";
     }
     return {};
 }

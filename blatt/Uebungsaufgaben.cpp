@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "blatt/Aufgabenmasse.h"
+#include "blatt/WeitereUebungsaufgaben.h"
 #include "rechenweg/loesung/Loeser.h"
 #include "rechenweg/loesung/Wert.h"
 
@@ -235,6 +236,12 @@ std::optional<Aufgabe> entwurf(Panel panel, Zufall& zufall, const Rahmen& r,
             return produkt(panel, zufall, r);
         case Panel::Term:
             return term(zufall, r, engine);
+        case Panel::Vergleichen:
+        case Panel::Ordnen:
+        case Panel::TeilVonGroesse:
+        case Panel::GanzesAusTeil:
+        case Panel::AnteilVonGroesse:
+            break;
     }
     return std::nullopt;
 }
@@ -326,6 +333,8 @@ std::optional<bool> provoziert(Fehlerart art, const Aufgabe& aufgabe, const Rahm
 std::optional<Aufgabe> entwerfeAufgabe(Panel panel, int stufe,
                                        std::span<const Fehlerart> schwerpunkte, Zufall& zufall,
                                        mp::TermEngine& engine) {
+    if (istWeitereAufgabe(panel))
+        return entwerfeWeitereAufgabe(panel, stufe, schwerpunkte, zufall, engine);
     Rahmen r = rahmen(stufe);
     const auto gewuenscht = [&](Fehlerart art) {
         return std::find(schwerpunkte.begin(), schwerpunkte.end(), art) != schwerpunkte.end();

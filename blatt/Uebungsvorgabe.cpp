@@ -78,6 +78,20 @@ const char* thema(Fehlerart art) {
             return "Das Minus nur einmal";
         case Fehlerart::MinusImBruchteil:
             return "Das Minus vor die gemischte Zahl";
+        case Fehlerart::GroessererNennerGroesser:
+            return "Größerer Nenner, kleinere Teile";
+        case Fehlerart::ZaehlerVerglichen:
+        case Fehlerart::RestBisEinsVerglichen:
+            return "Erst gleichnamig machen, dann vergleichen";
+        case Fehlerart::NegativeNachBetrag:
+            return "Negative Zahlen richtig ordnen";
+        case Fehlerart::ZaehlerUndNennerVertauscht:
+            return "Durch den Nenner teilen, mal den Zähler";
+        case Fehlerart::TeilUndGanzesVerwechselt:
+            return "Teil und Ganzes unterscheiden";
+        case Fehlerart::EinheitVergessen:
+        case Fehlerart::EinheitNichtUmgerechnet:
+            return "Mit Einheiten rechnen";
         case Fehlerart::NennerAddiert:
             return "Bei gleichen Nennern bleibt der Nenner";
         case Fehlerart::MinusVorDerKlammer:

@@ -86,6 +86,17 @@ std::vector<Panel> aufgabenartenFuer(std::string_view fehlerbild) {
             std::erase(alle, Panel::GemischtZuBruch);
             return alle;
         }
+        case Fehlerart::GroessererNennerGroesser:
+        case Fehlerart::ZaehlerVerglichen:
+        case Fehlerart::RestBisEinsVerglichen:
+        case Fehlerart::NegativeNachBetrag:
+            return {Panel::Vergleichen, Panel::Ordnen};
+        case Fehlerart::ZaehlerUndNennerVertauscht:
+        case Fehlerart::TeilUndGanzesVerwechselt:
+            return {Panel::TeilVonGroesse, Panel::GanzesAusTeil};
+        case Fehlerart::EinheitVergessen:
+        case Fehlerart::EinheitNichtUmgerechnet:
+            return {Panel::TeilVonGroesse, Panel::GanzesAusTeil};
     }
     return {};
 }

@@ -12,6 +12,18 @@ using A = Schrittart;
 // The kinds of step a mistake can start at; the first that occurs counts.
 std::vector<Schrittart> wahl(Fehlerart fehler) {
     switch (fehler) {
+        case Fehlerart::GroessererNennerGroesser:
+        case Fehlerart::ZaehlerVerglichen:
+        case Fehlerart::RestBisEinsVerglichen:
+        case Fehlerart::NegativeNachBetrag:
+            return {A::Gleichnamig, A::Vergleichen};
+        case Fehlerart::ZaehlerUndNennerVertauscht:
+        case Fehlerart::TeilUndGanzesVerwechselt:
+            return {A::Teilen};
+        case Fehlerart::EinheitVergessen:
+            return {A::Vervielfachen, A::Teilen};
+        case Fehlerart::EinheitNichtUmgerechnet:
+            return {A::Umrechnen};
         case Fehlerart::Vorzeichenfehler:
             return {A::Vorzeichen};
         case Fehlerart::VorzeichenNichtBeachtet:

@@ -15,6 +15,7 @@
 #include "rechenweg/loesung/Klartext.h"
 #include "rechenweg/bewertung/Termabzweig.h"
 #include "rechenweg/bewertung/Vergleich.h"
+#include "rechenweg/bewertung/Weiterebewertung.h"
 
 namespace Rechenweg {
 
@@ -130,11 +131,17 @@ std::string verweisAufSchritt(int schritt) {
 
 std::vector<std::string> antwortfelder(Panel panel) {
     if (panel == Panel::Erweitern) return {"Zähler"};
+    if (panel == Panel::Vergleichen) return {"Zeichen"};
+    if (panel == Panel::Ordnen) return {"Reihenfolge"};
+    if (panel == Panel::TeilVonGroesse || panel == Panel::GanzesAusTeil) return {"Größe"};
     return {"ganze Zahl", "Zähler", "Nenner"};
 }
 
 Bewertung bewerte(const Loesung& loesung, const Antwort& antwort, mp::TermEngine& engine) {
     const Panel panel = loesung.aufgabe.panel;
+    if (panel == Panel::Vergleichen || panel == Panel::Ordnen)
+        return bewerteVergleich(loesung, antwort);
+    if (istGroessenaufgabe(panel)) return bewerteGroessenaufgabe(loesung, antwort, engine);
     auto aufgabe = loesung.hatErgebnis ? aufgabenwerte(loesung.aufgabe, engine) : std::nullopt;
     const auto& e = loesung.ergebnis;
     const auto richtig = !aufgabe                          ? std::nullopt

@@ -56,6 +56,10 @@ std::string verweisAufSchritt(int schritt);
 
 // The names of the answer fields: "ganze Zahl", "Zähler", "Nenner"; the
 // expand panel asks only for the "Zähler" over its new denominator.
+// Comparing asks for the "Zeichen" ("<", "=" or ">"), ordering for the
+// "Reihenfolge" in one line ("-1/2 < 1/4 = 2/8 < 3/4"), a part or a whole
+// of a quantity for the "Größe" ("15 €", "66 2/3 ct"); the fraction of a
+// quantity is a (mixed) fraction.
 std::vector<std::string> antwortfelder(Panel panel);
 
 // Judges the pupil's answer to the task of the worked solution. An answer

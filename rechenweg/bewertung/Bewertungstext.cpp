@@ -61,6 +61,13 @@ std::string aufgabeText(const Vergleich& v) {
         case Panel::Term:
             if (v.termSchulform.size() <= LaengsterTerm) return v.termSchulform;
             return v.termSchulform.substr(0, LaengsterTerm - 1) + "\xE2\x80\xA6";
+        // Judged with their own texts (Vergleichsbewertung, Groessenbewertung).
+        case Panel::Vergleichen:
+        case Panel::Ordnen:
+        case Panel::TeilVonGroesse:
+        case Panel::GanzesAusTeil:
+        case Panel::AnteilVonGroesse:
+            break;
     }
     return {};
 }
@@ -185,6 +192,16 @@ std::string hinweis(const Vergleich& v, Fehlerart fehler) {
     const Schuelerzahl& a = v.antwort;
     const std::string& richtig = v.richtigText;
     switch (fehler) {
+        // Named with their own texts (Vergleichsbewertung, Groessenbewertung).
+        case Fehlerart::GroessererNennerGroesser:
+        case Fehlerart::ZaehlerVerglichen:
+        case Fehlerart::RestBisEinsVerglichen:
+        case Fehlerart::NegativeNachBetrag:
+        case Fehlerart::ZaehlerUndNennerVertauscht:
+        case Fehlerart::TeilUndGanzesVerwechselt:
+        case Fehlerart::EinheitVergessen:
+        case Fehlerart::EinheitNichtUmgerechnet:
+            break;
         case Fehlerart::Vorzeichenfehler:
             return "Achte auf das Vorzeichen.";
         case Fehlerart::VorzeichenNichtBeachtet:

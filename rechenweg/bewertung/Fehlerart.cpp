@@ -72,6 +72,22 @@ const char* bezeichnung(Fehlerart art) {
             return "Vorzeichen vor der Klammer nicht beachtet";
         case Fehlerart::MinusDerGemischtenZahl:
             return "Vorzeichen der gemischten Zahl nicht beachtet";
+        case Fehlerart::GroessererNennerGroesser:
+            return "größerer Nenner, größerer Bruch";
+        case Fehlerart::ZaehlerVerglichen:
+            return "nur die Zähler verglichen";
+        case Fehlerart::RestBisEinsVerglichen:
+            return "nur den Rest bis 1 verglichen";
+        case Fehlerart::NegativeNachBetrag:
+            return "negative Zahlen nach ihrem Betrag geordnet";
+        case Fehlerart::ZaehlerUndNennerVertauscht:
+            return "Zähler und Nenner vertauscht";
+        case Fehlerart::TeilUndGanzesVerwechselt:
+            return "Teil und Ganzes verwechselt";
+        case Fehlerart::EinheitVergessen:
+            return "Einheit vergessen";
+        case Fehlerart::EinheitNichtUmgerechnet:
+            return "Einheit nicht umgerechnet";
     }
     return "";
 }

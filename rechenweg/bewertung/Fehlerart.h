@@ -39,10 +39,20 @@ enum class Fehlerart {
     // numbers stored before stay valid.
     NennerAddiert,           // 3/6 + 2/6 = 5/12
     MinusVorDerKlammer,      // −(2 + 3/4) = −2 + 3/4
-    MinusDerGemischtenZahl,  // −2 3/4 = −2 + 3/4; stays the last one
+    MinusDerGemischtenZahl,  // −2 3/4 = −2 + 3/4
+    // Comparing and ordering.
+    GroessererNennerGroesser,  // 1/3 < 1/4
+    ZaehlerVerglichen,         // 3/4 < 4/7: numerators of unlike denominators
+    RestBisEinsVerglichen,     // 3/4 = 4/5: "es fehlt je ein Teil"
+    NegativeNachBetrag,        // -1/2 < -3/4: negatives ordered by their size
+    // Parts of quantities.
+    ZaehlerUndNennerVertauscht,  // 3/4 von 20 € = 20 € : 3 · 4
+    TeilUndGanzesVerwechselt,    // the whole computed as the part, or back
+    EinheitVergessen,            // 15 for 15 €
+    EinheitNichtUmgerechnet,     // 3/4 von 1 h = 3/4 min; stays the last one
 };
 
-inline constexpr int AnzahlFehlerarten = static_cast<int>(Fehlerart::MinusDerGemischtenZahl) + 1;
+inline constexpr int AnzahlFehlerarten = static_cast<int>(Fehlerart::EinheitNichtUmgerechnet) + 1;
 
 // The fixed German label, e.g. "Kehrwert vom falschen Bruch".
 const char* bezeichnung(Fehlerart art);

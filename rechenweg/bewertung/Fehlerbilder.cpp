@@ -141,6 +141,12 @@ std::vector<Kandidat> kandidaten(const Vergleich& v, MeinParserXY_Math::TermEngi
             zweiBrueche(v, liste);
             break;
         case Panel::Kuerzen:
+        // Judged by Weiterebewertung.
+        case Panel::Vergleichen:
+        case Panel::Ordnen:
+        case Panel::TeilVonGroesse:
+        case Panel::GanzesAusTeil:
+        case Panel::AnteilVonGroesse:
             break;
     }
     return liste;

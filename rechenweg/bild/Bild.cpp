@@ -8,6 +8,7 @@
 #include "rechenweg/bild/Bildrahmen.h"
 #include "rechenweg/bild/Bildstreifen.h"
 #include "rechenweg/bild/Bildwerte.h"
+#include "rechenweg/bild/Weiterebild.h"
 #include "rechenweg/loesung/Bruchrechnung.h"
 #include "rechenweg/loesung/Ergebnis.h"
 #include "rechenweg/bild/Schrittbild.h"
@@ -33,11 +34,17 @@ std::string grundOder(const Loesung& loesung, const char* sonst) {
 }  // namespace
 
 Bild bildDesSchritts(const Loesung& loesung, std::size_t schritt, Bildform form) {
+    const Panel panel = loesung.aufgabe.panel;
+    if (panel == Panel::Vergleichen || panel == Panel::Ordnen)
+        return vergleichsbild(loesung, schritt, form);
+    if (istGroessenaufgabe(panel)) return groessenbild(loesung, schritt, form);
     if (schritt >= loesung.schritte.size()) return bildDerAufgabe(loesung, form);
     return schrittbild(loesung, schritt, form);
 }
 
 Bild bildDerAufgabe(const Loesung& loesung, Bildform form) {
+    if (istWeitereAufgabe(loesung.aufgabe.panel))
+        return bildDesSchritts(loesung, loesung.schritte.size(), form);
     constexpr const char* OhneBild = "Zu dieser Aufgabe gibt es kein Bild";
     const std::optional<Zeilenwert> ergebnis = ergebniswert(loesung);
     Bild bild;

@@ -225,6 +225,14 @@ Bild schrittbild(const Loesung& loesung, std::size_t i, Bildform form) {
     switch (schritt.art) {
         case Schrittart::Fehler:
             return keinBild(schritt.satz);
+        // Drawn by Weiterebild.
+        case Schrittart::Gleichnamig:
+        case Schrittart::Vergleichen:
+        case Schrittart::Ordnen:
+        case Schrittart::Umrechnen:
+        case Schrittart::Teilen:
+        case Schrittart::Vervielfachen:
+            return keinBild(schritt.satz);
         case Schrittart::Feldwert:
             return feldwertbild(schritt, form);
         case Schrittart::Aufgabe:

@@ -40,9 +40,12 @@ enum class Zeichen {
     KlammerZu,
     BetragAuf,
     BetragZu,
+    Kleiner,
+    Groesser,
 };
 
-// Free text inside a row, e.g. "Rest" in "11 : 4 = 2 Rest 3".
+// Free text inside a row, e.g. "Rest" in "11 : 4 = 2 Rest 3", or the unit
+// after a number of a quantity: "20 €" is the number 20 and the text "€".
 struct Text {
     std::string text;
 };

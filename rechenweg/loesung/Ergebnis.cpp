@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "rechenweg/loesung/Bruchrechnung.h"
+#include "rechenweg/loesung/Groessenaufgaben.h"
+#include "rechenweg/loesung/Vergleichsaufgaben.h"
 #include "rechenweg/loesung/Wert.h"
 #include "rechenweg/loesung/Zeilenbau.h"
 #include "rechenweg/loesung/Zeilentext.h"
@@ -33,7 +35,7 @@ struct Formen {
 };
 
 std::optional<Formen> formenVon(const Loesung& loesung) {
-    if (!loesung.hatErgebnis) return std::nullopt;
+    if (!loesung.hatErgebnis || istWeitereAufgabe(loesung.aufgabe.panel)) return std::nullopt;
     const auto& e = loesung.ergebnis;
     if (e.size() == 3)
         return Formen{gemischt(e[0], e[1], e[2]), gemischteSchulform(alsBruch({e[0], e[1], e[2]}))};
@@ -51,6 +53,9 @@ bool gleichGeschrieben(const Formen& formen) {
 }  // namespace
 
 Zeile ergebnisZeile(const Loesung& loesung) {
+    if (loesung.aufgabe.panel == Panel::Vergleichen || loesung.aufgabe.panel == Panel::Ordnen)
+        return vergleichsergebnisZeile(loesung);
+    if (istGroessenaufgabe(loesung.aufgabe.panel)) return groessenergebnisZeile(loesung);
     const std::optional<Formen> formen = formenVon(loesung);
     if (!formen) return {};
     return {formen->schule};

@@ -13,7 +13,31 @@ std::span<const Feld> aufgabenfelder(Panel panel) {
                                            {"Nenner des ersten Bruchs", false},
                                            {"Zähler des zweiten Bruchs", false},
                                            {"Nenner des zweiten Bruchs", false}};
+    static constexpr Feld vergleichen[] = {
+        {"Ganze des ersten Bruchs", true},    {"Zähler des ersten Bruchs", false},
+        {"Nenner des ersten Bruchs", false},  {"Ganze des zweiten Bruchs", true},
+        {"Zähler des zweiten Bruchs", false}, {"Nenner des zweiten Bruchs", false}};
+    static constexpr Feld ordnen[] = {
+        {"Ganze des 1. Bruchs", true},   {"Zähler des 1. Bruchs", false},
+        {"Nenner des 1. Bruchs", false}, {"Ganze des 2. Bruchs", true},
+        {"Zähler des 2. Bruchs", false}, {"Nenner des 2. Bruchs", false},
+        {"Ganze des 3. Bruchs", true},   {"Zähler des 3. Bruchs", false},
+        {"Nenner des 3. Bruchs", false}, {"Ganze des 4. Bruchs", true},
+        {"Zähler des 4. Bruchs", false}, {"Nenner des 4. Bruchs", false},
+        {"Ganze des 5. Bruchs", true},   {"Zähler des 5. Bruchs", false},
+        {"Nenner des 5. Bruchs", false}, {"Ganze des 6. Bruchs", true},
+        {"Zähler des 6. Bruchs", false}, {"Nenner des 6. Bruchs", false}};
     switch (panel) {
+        case Panel::Vergleichen:
+            return vergleichen;
+        case Panel::Ordnen:
+            return ordnen;
+        // Their quantity fields are read by liesGroesse, the number fields
+        // by the worker itself.
+        case Panel::TeilVonGroesse:
+        case Panel::GanzesAusTeil:
+        case Panel::AnteilVonGroesse:
+            break;
         case Panel::Kuerzen:
         case Panel::BruchZuGemischt:
             return bruch;

@@ -15,7 +15,7 @@ struct Feld {
 
 // The fields of the panel's task as the panel reads them, in the order of
 // Aufgabe::felder; none for the term panel, whose one field is compiled as
-// a whole term.
+// a whole term, and for the tasks with quantities.
 std::span<const Feld> aufgabenfelder(Panel panel);
 
 // The text of field i of the task; empty when the task has fewer fields.

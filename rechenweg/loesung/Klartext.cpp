@@ -6,6 +6,8 @@
 #include "rechenweg/loesung/Eingabefehlertext.h"
 #include "rechenweg/loesung/Ergebnis.h"
 #include "rechenweg/loesung/Felder.h"
+#include "rechenweg/loesung/Groessenaufgaben.h"
+#include "rechenweg/loesung/Vergleichsaufgaben.h"
 
 namespace Rechenweg {
 namespace {
@@ -77,6 +79,13 @@ std::string aufgabeAlsText(const Loesung& loesung) {
             const std::string term = feldtext(loesung.aufgabe, 0);
             return term.empty() ? "?" : anzeigetext(term);
         }
+        case Panel::Vergleichen:
+        case Panel::Ordnen:
+            return vergleichsaufgabeAlsText(loesung);
+        case Panel::TeilVonGroesse:
+        case Panel::GanzesAusTeil:
+        case Panel::AnteilVonGroesse:
+            return groessenaufgabeAlsText(loesung);
     }
     return {};
 }
@@ -101,6 +110,16 @@ std::string panelTitel(Panel panel) {
             return "Dividieren";
         case Panel::Term:
             return "Vier Grundrechenarten gemischt";
+        case Panel::Vergleichen:
+            return "Vergleichen";
+        case Panel::Ordnen:
+            return "Ordnen";
+        case Panel::TeilVonGroesse:
+            return "Bruchteil einer Größe";
+        case Panel::GanzesAusTeil:
+            return "Das Ganze bestimmen";
+        case Panel::AnteilVonGroesse:
+            return "Anteil bestimmen";
     }
     return {};
 }

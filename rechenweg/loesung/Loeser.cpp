@@ -1,6 +1,8 @@
 #include "rechenweg/loesung/Loeser.h"
 
+#include "rechenweg/loesung/Groessenaufgaben.h"
 #include "rechenweg/loesung/Panels.h"
+#include "rechenweg/loesung/Vergleichsaufgaben.h"
 
 namespace Rechenweg {
 
@@ -28,6 +30,17 @@ Loesung loese(const Aufgabe& aufgabe, MeinParserXY_Math::TermEngine& engine) {
             break;
         case Panel::Term:
             loeseTerm(loesung, engine);
+            break;
+        case Panel::Vergleichen:
+            loeseVergleichen(loesung, engine);
+            break;
+        case Panel::Ordnen:
+            loeseOrdnen(loesung, engine);
+            break;
+        case Panel::TeilVonGroesse:
+        case Panel::GanzesAusTeil:
+        case Panel::AnteilVonGroesse:
+            loeseGroessenaufgabe(loesung, engine);
             break;
     }
     return loesung;

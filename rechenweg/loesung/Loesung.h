@@ -27,6 +27,13 @@ enum class Schrittart {
     Termschritt,  // one operation of a term replaced by its value
     Vorzeichen,   // a negative denominator normalised
     Fehler,       // the step where the computation fails
+    // The steps of the window "Weitere Aufgaben".
+    Gleichnamig,    // fractions brought to one denominator to be compared
+    Vergleichen,    // two values compared, the row with "<", "=" or ">"
+    Ordnen,         // the values written in order
+    Umrechnen,      // a quantity changed to a smaller unit
+    Teilen,         // a quantity divided by the denominator
+    Vervielfachen,  // a quantity multiplied by the numerator
 };
 
 struct Schritt {
@@ -39,6 +46,13 @@ struct Schritt {
 //   Kuerzen, Addieren … Dividieren, GemischtZuBruch, Term: Z, N
 //   Erweitern: the new Z and the new N as typed
 //   BruchZuGemischt: G, Z, N
+//   Vergleichen: -1, 0 or 1 for "<", "=", ">" between the first and the
+//     second fraction
+//   Ordnen: the indices (0 … 5, the task's places) of the fractions given,
+//     smallest first; equal values in the order of their places
+//   TeilVonGroesse, GanzesAusTeil: Z, N, E: the quantity Z/N (reduced,
+//     N > 0) in the unit static_cast<Einheit>(E) the Rechenweg ends with
+//   AnteilVonGroesse: Z, N, the reduced fraction
 struct Loesung {
     Aufgabe aufgabe;
     std::vector<Schritt> schritte;

@@ -26,6 +26,10 @@ std::string zeichenText(Zeichen art) {
         case Zeichen::BetragAuf:
         case Zeichen::BetragZu:
             return "|";
+        case Zeichen::Kleiner:
+            return "<";
+        case Zeichen::Groesser:
+            return ">";
     }
     return {};
 }

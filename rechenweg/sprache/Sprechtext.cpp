@@ -49,6 +49,10 @@ std::string zeichenWort(Zeichen zeichen) {
             return "Betrag von";
         case Zeichen::BetragZu:
             return "Betrag Ende";
+        case Zeichen::Kleiner:
+            return "ist kleiner als";
+        case Zeichen::Groesser:
+            return "ist größer als";
     }
     return {};
 }

@@ -44,6 +44,11 @@ std::string aufgabentext(const Loesung& loesung, const std::vector<Gross>& t) {
         case Panel::Dividieren:
             return bruch(t[0], t[1]) + " : " + operand(t[2], t[3]);
         case Panel::Term:
+        case Panel::Vergleichen:
+        case Panel::Ordnen:
+        case Panel::TeilVonGroesse:
+        case Panel::GanzesAusTeil:
+        case Panel::AnteilVonGroesse:
             break;
     }
     return aufgabeAlsText(loesung);

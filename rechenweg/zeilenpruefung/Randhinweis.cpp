@@ -73,6 +73,15 @@ std::string randhinweis(Fehlerart fehler, const Vergleich& v) {
         case Fehlerart::GemischtNichtFertig:
         case Fehlerart::MinusDurchMinus:
         case Fehlerart::MinusImBruchteil:
+        // Only named in the answer of the window "Weitere Aufgaben".
+        case Fehlerart::GroessererNennerGroesser:
+        case Fehlerart::ZaehlerVerglichen:
+        case Fehlerart::RestBisEinsVerglichen:
+        case Fehlerart::NegativeNachBetrag:
+        case Fehlerart::ZaehlerUndNennerVertauscht:
+        case Fehlerart::TeilUndGanzesVerwechselt:
+        case Fehlerart::EinheitVergessen:
+        case Fehlerart::EinheitNichtUmgerechnet:
             return "";
     }
     return "";

@@ -72,11 +72,31 @@ Teilurteil ohneWert(const Schulteil& vorher) {
     return urteil;
 }
 
+// The kinds of the window "Weitere Aufgaben" compare and measure; their
+// lines are read but not checked step by step, and the answer is judged.
+Wegurteil nurDieAntwort(const Loesung& loesung, std::string_view weg, const Antwort& antwort,
+                        mp::TermEngine& engine) {
+    Wegurteil w;
+    w.teile = leseRechenweg(weg);
+    w.urteile.resize(w.teile.size());
+    w.antwort = antwort;
+    if (leer(antwort)) {
+        w.fertig = false;
+        w.ergebnis.text = "Schreib deine Antwort in das Antwortfeld.";
+    } else {
+        w.ergebnis = bewerte(loesung, antwort, engine);
+    }
+    w.zusammenfassung = "Bei dieser Aufgabe prüfe ich deine Antwort, nicht jede Zeile.";
+    return w;
+}
+
 }  // namespace
 
 Wegurteil pruefeRechenweg(const Loesung& loesung, std::string_view weg, const Antwort& antwort,
                           mp::TermEngine& engine) {
     Wegurteil w;
+    if (istWeitereAufgabe(loesung.aufgabe.panel))
+        return nurDieAntwort(loesung, weg, antwort, engine);
     w.teile = leseRechenweg(weg);
     w.urteile.resize(w.teile.size());
     const Aufgabenteil aufgabe = aufgabenteil(loesung, engine);

@@ -149,6 +149,13 @@ public:
             }
             case Panel::Term:
                 break;
+            case Panel::Vergleichen:
+            case Panel::Ordnen:
+            case Panel::TeilVonGroesse:
+            case Panel::GanzesAusTeil:
+            case Panel::AnteilVonGroesse:
+                ADD_FAILURE() << "the sizes of the main window's panels checked for another kind";
+                break;
         }
     }
 

@@ -1,5 +1,7 @@
 #include "ui/blatt/Aufgabenart.h"
 
+#include "rechenweg/loesung/Klartext.h"
+
 using Rechenweg::Panel;
 
 QString aufgabenartName(Panel panel) {
@@ -22,6 +24,12 @@ QString aufgabenartName(Panel panel) {
             return QStringLiteral("Dividieren");
         case Panel::Term:
             return QStringLiteral("Term");
+        case Panel::Vergleichen:
+        case Panel::Ordnen:
+        case Panel::TeilVonGroesse:
+        case Panel::GanzesAusTeil:
+        case Panel::AnteilVonGroesse:
+            return QString::fromStdString(Rechenweg::panelTitel(panel));
     }
     return {};
 }

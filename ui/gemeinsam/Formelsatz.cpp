@@ -29,8 +29,8 @@ bool schliesst(const Rechenweg::Element& element) {
 }
 
 bool istRechenzeichen(const Rechenweg::Element& element) {
-    return istZeichen(
-        element, {Zeichen::Plus, Zeichen::Minus, Zeichen::Mal, Zeichen::Geteilt, Zeichen::Gleich});
+    return istZeichen(element, {Zeichen::Plus, Zeichen::Minus, Zeichen::Mal, Zeichen::Geteilt,
+                                Zeichen::Gleich, Zeichen::Kleiner, Zeichen::Groesser});
 }
 
 QString zeichenText(Zeichen zeichen) {
@@ -45,6 +45,10 @@ QString zeichenText(Zeichen zeichen) {
             return QStringLiteral(":");
         case Zeichen::Gleich:
             return QStringLiteral("=");
+        case Zeichen::Kleiner:
+            return QStringLiteral("<");
+        case Zeichen::Groesser:
+            return QStringLiteral(">");
         case Zeichen::KlammerAuf:
         case Zeichen::KlammerZu:
         case Zeichen::BetragAuf:

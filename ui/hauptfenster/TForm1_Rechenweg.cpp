@@ -91,6 +91,13 @@ std::vector<QLineEdit*> TForm1::eingaben(Panel panel) const {
             return {ui->eDZ1, ui->eDN1, ui->eDZ2, ui->eDN2};
         case Panel::Term:
             return {ui->eTerm};
+        // Their fields are those of the window "Weitere Aufgaben".
+        case Panel::Vergleichen:
+        case Panel::Ordnen:
+        case Panel::TeilVonGroesse:
+        case Panel::GanzesAusTeil:
+        case Panel::AnteilVonGroesse:
+            break;
     }
     return {};
 }

@@ -86,5 +86,12 @@ void TForm1::beschreibeErgebnis(Rechenweg::Panel panel) {
                 gemischtesErgebnis_,
                 ergebnisText({gemischtesErgebnis_.begin(), gemischtesErgebnis_.end()}, weise));
             return;
+        // Described by the window "Weitere Aufgaben".
+        case Rechenweg::Panel::Vergleichen:
+        case Rechenweg::Panel::Ordnen:
+        case Rechenweg::Panel::TeilVonGroesse:
+        case Rechenweg::Panel::GanzesAusTeil:
+        case Rechenweg::Panel::AnteilVonGroesse:
+            return;
     }
 }

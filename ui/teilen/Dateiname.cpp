@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "rechenweg/loesung/Klartext.h"
+
 namespace {
 
 using Rechenweg::Panel;
@@ -52,6 +54,14 @@ QString zweiBrueche(const Rechenweg::Aufgabe& aufgabe, const QString& name, cons
            QLatin1Char(' ') + bruch(aufgabe, 2);
 }
 
+// The kind's name and its fields that are filled in, in their order.
+QString weitereBeschreibung(const Rechenweg::Aufgabe& a) {
+    QStringList teile{QString::fromStdString(Rechenweg::panelTitel(a.panel))};
+    for (std::size_t i = 0; i < a.felder.size(); ++i)
+        if (!QString::fromStdString(a.felder[i]).trimmed().isEmpty()) teile.append(feld(a, i));
+    return teile.join(QLatin1Char(' '));
+}
+
 QString beschreibung(const Rechenweg::Aufgabe& a) {
     switch (a.panel) {
         case Panel::Kuerzen:
@@ -74,6 +84,12 @@ QString beschreibung(const Rechenweg::Aufgabe& a) {
             return zweiBrueche(a, QStringLiteral("Dividieren"), QStringLiteral("durch"));
         case Panel::Term:
             return QStringLiteral("Term ") + feld(a, 0);
+        case Panel::Vergleichen:
+        case Panel::Ordnen:
+        case Panel::TeilVonGroesse:
+        case Panel::GanzesAusTeil:
+        case Panel::AnteilVonGroesse:
+            return weitereBeschreibung(a);
     }
     return {};
 }

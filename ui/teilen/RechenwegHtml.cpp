@@ -33,6 +33,10 @@ QString zeichenText(Zeichen zeichen) {
             return QStringLiteral(":");
         case Zeichen::Gleich:
             return QStringLiteral("=");
+        case Zeichen::Kleiner:
+            return QStringLiteral("&lt;");
+        case Zeichen::Groesser:
+            return QStringLiteral("&gt;");
         case Zeichen::KlammerAuf:
             return QStringLiteral("(");
         case Zeichen::KlammerZu:

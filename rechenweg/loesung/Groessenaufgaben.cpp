@@ -1,0 +1,13 @@
+#include "rechenweg/loesung/Groessenaufgaben.h"
+
+namespace Rechenweg {
+
+void loeseGroessenaufgabe(Loesung& loesung, MeinParserXY_Math::TermEngine&) {
+    loesung.grund = "Noch nicht gebaut.";
+}
+
+std::string groessenaufgabeAlsText(const Loesung&) { return "?"; }
+
+Zeile groessenergebnisZeile(const Loesung&) { return {}; }
+
+}  // namespace Rechenweg
