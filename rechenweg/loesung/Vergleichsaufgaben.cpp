@@ -10,6 +10,11 @@ void loeseOrdnen(Loesung& loesung, MeinParserXY_Math::TermEngine&) {
     loesung.grund = "Noch nicht gebaut.";
 }
 
+std::vector<std::optional<Bruch>> vergleichsbrueche(const Aufgabe&,
+                                                    MeinParserXY_Math::TermEngine&) {
+    return {};
+}
+
 std::string vergleichsaufgabeAlsText(const Loesung&) { return "?"; }
 
 Zeile vergleichsergebnisZeile(const Loesung&) { return {}; }
