@@ -436,3 +436,25 @@ TEST_F(WeiterebewertungTest, ZufaelligeGroessen) {
 }
 
 }  // namespace
+
+namespace {
+
+// A wrong fraction carries both fractions for the picture; an unreadable
+// quantity points at its character.
+TEST_F(WeiterebewertungTest, BruecheUndStellenDerAntwort) {
+    const Bewertung anteil = pruefe(Panel::AnteilVonGroesse, {"15 €", "20 €"}, {"1", "2", "3"});
+    ASSERT_EQ(anteil.urteil, F) << anteil.text;
+    ASSERT_TRUE(anteil.richtigerBruch && anteil.schuelerBruch);
+    EXPECT_EQ(anteil.richtigerBruch->z, 3);
+    EXPECT_EQ(anteil.richtigerBruch->n, 4);
+    EXPECT_EQ(anteil.schuelerBruch->z, 5);
+    EXPECT_EQ(anteil.schuelerBruch->n, 3);
+
+    const Bewertung groesse = pruefe(Panel::TeilVonGroesse, {"3", "4", "20 €"}, {" 15 Taler"});
+    EXPECT_EQ(groesse.urteil, Offen);
+    EXPECT_EQ(groesse.feld, 0);
+    EXPECT_EQ(groesse.position, 5) << groesse.meldung;
+    EXPECT_FALSE(groesse.richtigerBruch);
+}
+
+}  // namespace
