@@ -1,4 +1,8 @@
 // A part of a quantity (a/b von G) and the whole from its part (W sind a/b).
+#include <optional>
+#include <string>
+#include <variant>
+
 #include "rechenweg/loesung/Aufbau.h"
 #include "rechenweg/loesung/Felder.h"
 #include "rechenweg/loesung/Groessenschritte.h"
