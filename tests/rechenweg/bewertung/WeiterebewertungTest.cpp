@@ -145,6 +145,8 @@ TEST_F(WeiterebewertungTest, EingabefehlerZeigenAufDasZeichen) {
              {Panel::Ordnen, "1/4 < −1/2 + 1 < 3/4", 7},
              {Panel::Ordnen, "1/4 < 1/2 < 3/0", 13},
              {Panel::Ordnen, "1/4 < 1/2 < 3/4x", 16},
+             {Panel::Ordnen, "1/4, 1/2, 3/4", 4},
+             {Panel::Ordnen, "1/4 < 1/2 < 0,75", 13},
          }) {
         SCOPED_TRACE(fall.antwort);
         const Bewertung b =
@@ -155,6 +157,9 @@ TEST_F(WeiterebewertungTest, EingabefehlerZeigenAufDasZeichen) {
         EXPECT_FALSE(b.meldung.empty());
         EXPECT_EQ(b.meldung.find("Zeile"), std::string::npos) << b.meldung;
     }
+    // Two fractions side by side lack a sign of the order, not of a calculation.
+    EXPECT_EQ(pruefe(Panel::Ordnen, ordnen, {"1/4 1/2 < 3/4"}).meldung,
+              "Zwischen „4“ und „1“ fehlt <, = oder >.");
 }
 
 TEST_F(WeiterebewertungTest, Ordnen) {
