@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Bilddaten.h"
+#include "Bildpruefung.h"
+#include "rechenweg/bild/Bildbeschreibung.h"
+#include "rechenweg/bild/Vergleichsbild.h"
+
+namespace {
+
+using namespace Rechenweg;
+using namespace Pruefhilfe;
+
+// The number line of fractions compared: scale from the smallest to the
+// largest whole around them, 0 always on it, each labelled as typed.
+TEST(Weiterebild, VergleichsstrahlUndStreifen) {
+    const Bild strahl =
+        vergleichsstrahl({{{1, 4}, "1/4"}, {{1, 2}, "1/2"}, {{-11, 4}, "-2 3/4"}}, Bildform::Kreis);
+    EXPECT_EQ(daten(strahl),
+              "Zahlenstrahl Zahlenstrahl -3..1 | 1/4 '1/4' | 1/2 '1/2' | -11/4 '-2 3/4'");
+    EXPECT_EQ(strahl.beschreibung, "Zahlengerade von -3 bis 1 mit 1/4, 1/2 und -2 3/4 markiert");
+    EXPECT_EQ(bildfehler(strahl), "");
+    EXPECT_EQ(daten(vergleichsstrahl({{{7, 3}, "2 1/3"}, {{5, 2}, "5/2"}}, Bildform::Balken)),
+              "Zahlenstrahl Zahlenstrahl -0..3 | 7/3 '2 1/3' | 5/2 '5/2'");
+
+    // Both on twelfths, a strong line at each third and each quarter.
+    const Bild streifen =
+        gleichnamigeStreifen({{{1, 3}, "1/3"}, {{1, 4}, "1/4"}}, 12, Bildform::Balken);
+    EXPECT_EQ(daten(streifen),
+              "Anteile Balken -0..1 | 1/3 = 4/12: 4/12 x1 t12 g4 [0+4E] | 1/4 = 3/12: 3/12 x1 t12 "
+              "g3 [0+3Z]");
+    EXPECT_EQ(bildfehler(streifen), "");
+    struct Fall {
+        std::vector<Zeilenwert> werte;
+        Gross nenner;
+        const char* erwartet;
+    };
+    const std::vector<Fall> faelle{
+        // 4/6 and 1/3 on the denominator 3 of the reduced 4/6, as circles
+        // where they fit.
+        {{{{4, 6}, "4/6"}, {{1, 3}, "1/3"}},
+         3,
+         "Anteile Kreis -0..1 | 4/6 = 2/3: 2/3 x1 t3 g1 [0+2E] | 1/3: 1/3 x1 t3 g1 [0+1Z]"},
+        // A negative fraction on the number line, the mixed number over
+        // three wholes.
+        {{{{-11, 4}, "-2 3/4"}, {{1, 2}, "1/2"}},
+         4,
+         "Anteile Zahlenstrahl -3..1 | -2 3/4 = -11/4: -11/4 x3 t4 g1 [0+11E] | 1/2 = 2/4: 2/4 "
+         "x1 t4 g2 [0+2Z]"},
+        // Beyond the limit: proportional, with the note.
+        {{{{1, 420}, "1/420"}, {{1, 840}, "1/840"}},
+         840,
+         "Anteile Balken -0..1 | 1/420 = 2/840: 2/840 x1 t0 g1 [0+2E] | 1/840: 1/840 x1 t0 g1 "
+         "[0+1Z] ! zu viele Teile zum Zeichnen: 1 Teil = 1/840"},
+    };
+    for (const Fall& f : faelle) {
+        const Bild bild = gleichnamigeStreifen(f.werte, f.nenner, Bildform::Kreis);
+        EXPECT_EQ(daten(bild), f.erwartet);
+        EXPECT_EQ(bildfehler(bild), "") << f.erwartet;
+    }
+}
+
+TEST(Weiterebild, BeschreibungDesGroessenbalkens) {
+    struct Fall {
+        Groessenbalken balken;
+        const char* erwartet;
+    };
+    const std::vector<Fall> faelle{
+        {{4, 3, true, Bildfarbe::Ergebnis, "20 €", "", "15 €"},
+         "Balken für 20 € in 4 gleiche Teile geteilt, 3 davon markiert: 15 €"},
+        {{4, 3, true, Bildfarbe::Ergebnis, "20 €", "5 €", "15 €"},
+         "Balken für 20 € in 4 gleiche Teile geteilt, 3 davon markiert: 15 €; 1 Teil ist 5 €"},
+        {{4, 3, true, Bildfarbe::Erster, "?", "", "15 €"},
+         "Balken für das gesuchte Ganze in 4 gleiche Teile geteilt, 3 davon markiert: 15 €"},
+        {{4, 3, true, Bildfarbe::Ergebnis, "20 €", "", "?"},
+         "Balken für 20 € in 4 gleiche Teile geteilt, 3 davon markiert: gesucht"},
+        {{4, 5, true, Bildfarbe::Ergebnis, "20 €", "5 €", "25 €"},
+         "Balken für 20 € in 4 gleiche Teile geteilt, 5 solche Teile markiert: 25 €; 1 Teil ist "
+         "5 €"},
+        {{4, 0, true, Bildfarbe::Ergebnis, "20 €", "5 €", "0 €"},
+         "Balken für 20 € in 4 gleiche Teile geteilt, keiner davon markiert: 0 €; 1 Teil ist 5 €"},
+        {{1, 1, true, Bildfarbe::Ergebnis, "20 €", "", "20 €"},
+         "Balken für 20 €, ganz markiert: 20 €"},
+        {{840, 3, false, Bildfarbe::Ergebnis, "840 g", "1 g", "3 g"},
+         "Balken für 840 g ohne Teilstriche, 3/840 davon markiert: 3 g; 1 Teil ist 1 g"},
+    };
+    for (const Fall& f : faelle) {
+        Bild bild;
+        bild.art = Bildart::Groesse;
+        bild.groesse = f.balken;
+        EXPECT_EQ(beschreibe(bild), f.erwartet);
+    }
+}
+
+}  // namespace
