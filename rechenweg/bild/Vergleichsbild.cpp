@@ -92,4 +92,14 @@ Bild gleichnamigeStreifen(const std::vector<Zeilenwert>& werte, Gross nenner, Bi
     return bild;
 }
 
+Bild eigeneStreifen(const std::vector<Zeilenwert>& werte, Bildform form) {
+    Bild bild;
+    bild.art = Bildart::Anteile;
+    for (std::size_t i = 0; i < werte.size(); ++i)
+        bild.streifen.push_back(streifenVon(werte[i].wert, werte[i].text,
+                                            i == 0 ? Bildfarbe::Erster : Bildfarbe::Zweiter));
+    vollende(bild, form);
+    return bild;
+}
+
 }  // namespace Rechenweg

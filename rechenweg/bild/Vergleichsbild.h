@@ -26,6 +26,10 @@ Bild vergleichsstrahl(const std::vector<Zeilenwert>& werte, Bildform form);
 // the colour of the first fraction, the second in that of the second.
 Bild gleichnamigeStreifen(const std::vector<Zeilenwert>& werte, Gross nenner, Bildform form);
 
+// Two values as bars, each on its own parts, in the colours of the first
+// and the second fraction.
+Bild eigeneStreifen(const std::vector<Zeilenwert>& werte, Bildform form);
+
 // The value written on the common denominator, as the label beside it:
 // "1/3 = 4/12"; the label alone where it already is that.
 Zeilenwert aufGemeinsamemNenner(const Zeilenwert& wert, Gross nenner);

@@ -94,4 +94,108 @@ TEST(Weiterebild, BeschreibungDesGroessenbalkens) {
     }
 }
 
+// Per step the values the step knows: the fractions as typed on the line,
+// the bars on the common denominator on the way there, a chain of values in
+// its order; the quantity bar with what has been found so far.
+TEST(Weiterebild, BilderDerSchritte) {
+    std::vector<std::string> ordnen{"", "1", "2", "-2", "3", "4", "", "3", "4"};
+    ordnen.insert(ordnen.end(), 9, "");
+    pruefeSchritte({
+        {Panel::Vergleichen,
+         {"", "5", "6", "", "7", "9"},
+         Schrittart::Aufgabe,
+         "Zahlenstrahl Zahlenstrahl -0..1 | 5/6 '5/6' | 7/9 '7/9'"},
+        {Panel::Vergleichen,
+         {"", "5", "6", "", "7", "9"},
+         Schrittart::Hauptnenner,
+         "Anteile Balken -0..1 | 5/6 = 15/18: 15/18 x1 t18 g3 [0+15E] | 7/9 = 14/18: 14/18 x1 "
+         "t18 g2 [0+14Z]"},
+        {Panel::Vergleichen,
+         {"", "5", "6", "", "7", "9"},
+         Schrittart::Vergleichen,
+         "Anteile Balken -0..1 | 5/6 = 15/18: 15/18 x1 t18 g3 [0+15E] | 7/9 = 14/18: 14/18 x1 "
+         "t18 g2 [0+14Z]"},
+        // Decided without a common denominator: each bar on its own parts.
+        {Panel::Vergleichen,
+         {"", "1", "3", "", "1", "4"},
+         Schrittart::Vergleichen,
+         "Anteile Balken -0..1 | 1/3: 1/3 x1 t3 g1 [0+1E] | 1/4: 1/4 x1 t4 g1 [0+1Z]"},
+        {Panel::Vergleichen,
+         {"-2", "3", "4", "", "1", "2"},
+         Schrittart::Vergleichen,
+         "Anteile Zahlenstrahl -3..1 | -2 3/4: -11/4 x3 t4 g1 [0+11E] | 1/2: 1/2 x1 t2 g1 [0+1Z]"},
+        {Panel::Ordnen, ordnen, Schrittart::Aufgabe,
+         "Zahlenstrahl Zahlenstrahl -3..1 | 1/2 '1/2' | -11/4 '-2 3/4' | 3/4 '3/4'"},
+        {Panel::Ordnen, ordnen, Schrittart::Gleichnamig,
+         "Zahlenstrahl Zahlenstrahl -3..1 | 2/4 '2/4' | -11/4 '-11/4' | 3/4 '3/4'"},
+        {Panel::Ordnen, ordnen, Schrittart::Ordnen,
+         "Zahlenstrahl Zahlenstrahl -3..1 | -11/4 '-11/4' | 2/4 '2/4' | 3/4 '3/4'"},
+        {Panel::TeilVonGroesse,
+         {"3", "4", "20 €"},
+         Schrittart::Aufgabe,
+         "Groesse Balken -0..1 | 3 von 4 R '20 €' '' '?'"},
+        {Panel::TeilVonGroesse,
+         {"3", "4", "20 €"},
+         Schrittart::Teilen,
+         "Groesse Balken -0..1 | 3 von 4 R '20 €' '5 €' '?'"},
+        {Panel::TeilVonGroesse,
+         {"3", "4", "20 €"},
+         Schrittart::Vervielfachen,
+         "Groesse Balken -0..1 | 3 von 4 R '20 €' '5 €' '15 €'"},
+        {Panel::TeilVonGroesse,
+         {"3", "4", "1 kg"},
+         Schrittart::Umrechnen,
+         "Groesse Balken -0..1 | 3 von 4 R '1000 g' '' '?'"},
+        // A part larger than the whole runs past it.
+        {Panel::TeilVonGroesse,
+         {"5", "4", "20 €"},
+         Schrittart::Vervielfachen,
+         "Groesse Balken -0..1 | 5 von 4 R '20 €' '5 €' '25 €'"},
+        {Panel::TeilVonGroesse,
+         {"3", "840", "1 kg"},
+         Schrittart::Aufgabe,
+         "Groesse Balken -0..1 | 3 von 840 ohne R '1 kg' '' '?' ! zu viele Teile zum Zeichnen: "
+         "840 Teile ohne Teilstriche"},
+        {Panel::TeilVonGroesse, {"3", "0", "1 kg"}, Schrittart::Fehler, "Keins ! Nenner ist Null!"},
+        {Panel::GanzesAusTeil,
+         {"15 €", "3", "4"},
+         Schrittart::Aufgabe,
+         "Groesse Balken -0..1 | 3 von 4 E '?' '' '15 €'"},
+        {Panel::GanzesAusTeil,
+         {"15 €", "3", "4"},
+         Schrittart::Teilen,
+         "Groesse Balken -0..1 | 3 von 4 E '?' '5 €' '15 €'"},
+        {Panel::GanzesAusTeil,
+         {"15 €", "3", "4"},
+         Schrittart::Vervielfachen,
+         "Groesse Balken -0..1 | 3 von 4 E '20 €' '5 €' '15 €'"},
+        // The decimal as typed until it is changed to the common unit.
+        {Panel::AnteilVonGroesse,
+         {"500 g", "1,5 kg"},
+         Schrittart::Aufgabe,
+         "Groesse Balken -0..1 | 1 von 3 E '1,5 kg' '' '500 g'"},
+        {Panel::AnteilVonGroesse,
+         {"500 g", "1,5 kg"},
+         Schrittart::Umrechnen,
+         "Groesse Balken -0..1 | 1 von 3 E '1500 g' '' '500 g'"},
+        {Panel::AnteilVonGroesse,
+         {"15 €", "20 €"},
+         Schrittart::Teilen,
+         "Groesse Balken -0..1 | 3 von 4 E '20 €' '' '15 €'"},
+    });
+    // The task's picture: the fractions on the line; the bar with the result.
+    EXPECT_EQ(daten(bildDerAufgabe(geloest(Panel::Ordnen, ordnen), Bildform::Balken)),
+              "Zahlenstrahl Zahlenstrahl -3..1 | 1/2 '1/2' | -11/4 '-2 3/4' | 3/4 '3/4'");
+    EXPECT_EQ(
+        daten(bildDerAufgabe(geloest(Panel::AnteilVonGroesse, {"15 €", "20 €"}), Bildform::Kreis)),
+        "Groesse Balken -0..1 | 3 von 4 E '20 €' '5 €' '15 €'");
+    EXPECT_EQ(bildDerAufgabe(geloest(Panel::GanzesAusTeil, {"15 €", "3", "4"}), Bildform::Balken)
+                  .beschreibung,
+              "Balken für 20 € in 4 gleiche Teile geteilt, 3 davon markiert: 15 €; 1 Teil ist 5 €");
+    EXPECT_EQ(
+        bildDerAufgabe(geloest(Panel::Vergleichen, {"", "1", "x", "", "1", "4"}), Bildform::Balken)
+            .art,
+        Bildart::Keins);
+}
+
 }  // namespace
