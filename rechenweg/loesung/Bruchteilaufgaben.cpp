@@ -51,8 +51,7 @@ void kommazahlSchritt(Loesung& loesung, const std::string& feld, const Groesse& 
         std::get<Text>(getippt.back().inhalt).text == einheitenzeichen(gelesen.einheit);
     schritt(loesung, Schrittart::Umrechnen, std::move(zeile),
             gleicheEinheit ? "Die Kommazahl ohne Komma schreiben"
-                           : "Die Kommazahl in " + std::string(einheitenzeichen(gelesen.einheit)) +
-                                 " umrechnen");
+                           : "Die Kommazahl in " + einheitenname(gelesen.einheit) + " umrechnen");
 }
 
 }  // namespace
