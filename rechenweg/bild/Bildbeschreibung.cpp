@@ -209,7 +209,35 @@ std::string markenText(const Bild& bild) {
         text += marke.beschriftung;
         if (marke.betont) betont = marke.beschriftung;
     }
-    if (!betont.empty()) text += ", hervorgehoben " + betont;
+    if (!betont.empty()) return text + ", hervorgehoben " + betont;
+    return text + " markiert";
+}
+
+// "Balken für 20 € in 4 gleiche Teile geteilt, 3 davon markiert: 15 €; 1
+// Teil ist 5 €", with the whole or the marked part asked: "Balken für das
+// gesuchte Ganze …", "… 3 davon markiert: gesucht".
+std::string groessenText(const Groessenbalken& g) {
+    const auto genannt = [](const std::string& text, const char* gesucht) {
+        return text == "?" ? std::string(gesucht) : text;
+    };
+    std::string text = "Balken";
+    if (!g.ganzes.empty()) text += " für " + genannt(g.ganzes, "das gesuchte Ganze");
+    if (!g.teilstriche) {
+        text += " ohne Teilstriche, " + bruchText({g.markiert, g.teile}) + " davon markiert";
+    } else {
+        if (g.teile > 1) text += " in " + zahlAlsText(g.teile) + " gleiche Teile geteilt";
+        text += ", ";
+        if (g.markiert == 0)
+            text += "keiner davon markiert";
+        else if (g.markiert > g.teile)
+            text += zahlAlsText(g.markiert) + " solche Teile markiert";
+        else if (g.teile == 1)
+            text += "ganz markiert";
+        else
+            text += zahlAlsText(g.markiert) + " davon markiert";
+    }
+    if (!g.markierterTeil.empty()) text += ": " + genannt(g.markierterTeil, "gesucht");
+    if (!g.teil.empty()) text += "; 1 Teil ist " + g.teil;
     return text;
 }
 
@@ -234,6 +262,9 @@ std::string beschreibe(const Bild& bild, Gruppierung gruppierung) {
             break;
         case Bildart::Zahlenstrahl:
             text = markenText(bild);
+            break;
+        case Bildart::Groesse:
+            text = groessenText(bild.groesse);
             break;
     }
     if (!bild.hinweis.empty()) text += " (" + bild.hinweis + ")";

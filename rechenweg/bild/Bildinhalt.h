@@ -25,6 +25,7 @@ enum class Bildart {
     Messen,        // how often the divisor fits into the dividend
     Teilen,        // the dividend shared out into equal parts by a whole number
     Zahlenstrahl,  // marked values on a number line
+    Groesse,       // a quantity as a bar of equal parts, some of them marked
 };
 
 // The colours of a picture, told apart on screen by a palette safe for
@@ -101,6 +102,24 @@ struct Marke {
     bool betont = false;
 };
 
+// A quantity as a bar: its whole cut into `teile` equal parts, the first
+// `markiert` parts marked in `farbe` (3/4 von 20 €: 4 parts of 5 €, 3 of
+// them marked, 15 €). A part larger than the whole (5/4 von 20 €) runs past
+// the whole's end, so the bar is max(teile, markiert) parts long. Without
+// `teilstriche` (more than maxTeileBalken parts) the bar is proportional.
+// Each text is written where it belongs: `ganzes` under the whole, `teil`
+// in each part, `markierterTeil` over the marked parts; "?" for the one
+// asked, empty where the step does not know it yet.
+struct Groessenbalken {
+    Gross teile = 1;
+    Gross markiert = 0;
+    bool teilstriche = true;
+    Bildfarbe farbe = Bildfarbe::Ergebnis;
+    std::string ganzes;
+    std::string teil;
+    std::string markierterTeil;
+};
+
 // What one picture shows, computed from the step's exact values so that it
 // is checked without being drawn. All strips and marks share one scale from
 // -`ganzeLinks` to `ganzeRechts` wholes.
@@ -109,7 +128,7 @@ struct Bild {
     // The shape used, which may differ from the one chosen: the bar where a
     // circle does not fit (more than maxTeileKreis parts or maxGanzeExakt
     // wholes), the number line for negative values, for jumps and for marks;
-    // Balken for the area model and for shares.
+    // Balken for the area model, for shares and for a quantity.
     Bildform form = Bildform::Balken;
     Gross ganzeLinks = 0;
     Gross ganzeRechts = 1;
@@ -118,6 +137,7 @@ struct Bild {
     Messung messung;
     Teilung teilung;
     std::vector<Marke> marken;
+    Groessenbalken groesse;
     // A short note beside the picture, e.g. "zu viele Teile zum Zeichnen:
     // 1 Teil = 1/840", or the reason for no picture.
     std::string hinweis;

@@ -67,6 +67,7 @@ Bildform formFuer(const Bild& bild, Bildform gewaehlt) {
             break;
         case Bildart::Flaeche:
         case Bildart::Teilen:
+        case Bildart::Groesse:
             return Bildform::Balken;
         default:
             return Bildform::Zahlenstrahl;

@@ -9,6 +9,7 @@
 #include "ui/gemeinsam/Bildstift.h"
 #include "ui/gemeinsam/Druckbild.h"
 #include "ui/gemeinsam/Flaechenmaler.h"
+#include "ui/gemeinsam/Groessenmaler.h"
 #include "ui/gemeinsam/Kreismaler.h"
 #include "ui/gemeinsam/Markenmaler.h"
 #include "ui/gemeinsam/Skalenmaler.h"
@@ -64,6 +65,7 @@ void zeichneAlles(const Bildstift& stift) {
     if (plan.zahlenZeile() >= 0) Skalenmaler::zeichneZahlen(stift, plan.zahlenZeile());
     if (bild.art == Bildart::Teilen && !plan.zeilen().empty()) zeichneTeilung(stift);
     if (bild.art == Bildart::Flaeche) Flaechenmaler::zeichne(stift);
+    if (bild.art == Bildart::Groesse) Groessenmaler::zeichne(stift);
     if (plan.markenLinie() >= 0) Markenmaler::zeichne(stift);
     stift.maler().setPen(stift.farben().tinte);
     for (const auto& [platz, text] :

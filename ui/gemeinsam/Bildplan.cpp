@@ -3,6 +3,7 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace Rechenweg;
 using Bildmass::zahl;
@@ -63,6 +64,7 @@ Bildplan::Bildplan(const Bild& bild, const QRectF& rechteck, const QFontMetricsF
         flaeche_.setSize(QSizeF(seite, seite));
         y += seite + e_ * 1.2;
     }
+    if (bild.art == Bildart::Groesse) y = legeGroesseAn(y);
     if (bild.art != Bildart::Keins && !bild.marken.empty()) {
         if (y > innen_.top()) y += e_ * 0.6;
         legeMarkenAn();
@@ -138,17 +140,90 @@ QRectF Bildplan::textUnter(qreal y, const std::string& text) const {
 }
 
 void Bildplan::legeMarkenAn() {
-    std::vector<qreal> ende;
+    // The labels placed on each level so far, as their left and right ends;
+    // the marks come in any order.
+    std::vector<std::vector<std::pair<qreal, qreal>>> belegt;
+    const qreal abstand = e_ * 0.3;
     for (const Marke& marke : bild_.marken) {
         const QString text = QString::fromStdString(marke.beschriftung);
         const qreal breite = masse_.horizontalAdvance(text);
         const qreal links = x(zahl(marke.wert)) - breite / 2;
-        int ebene = 0;
-        while (ebene < static_cast<int>(ende.size()) &&
-               ende[static_cast<std::size_t>(ebene)] > links - e_ * 0.3)
-            ++ebene;
-        if (ebene == static_cast<int>(ende.size())) ende.push_back(0);
-        ende[static_cast<std::size_t>(ebene)] = links + breite;
-        ebenen_.push_back(ebene);
+        const qreal rechts = links + breite;
+        std::size_t ebene = 0;
+        const auto frei = [&](const std::vector<std::pair<qreal, qreal>>& stuecke) {
+            return std::none_of(stuecke.begin(), stuecke.end(), [&](const auto& s) {
+                return s.first < rechts + abstand && links < s.second + abstand;
+            });
+        };
+        while (ebene < belegt.size() && !frei(belegt[ebene])) ++ebene;
+        if (ebene == belegt.size()) belegt.emplace_back();
+        belegt[ebene].emplace_back(links, rechts);
+        ebenen_.push_back(static_cast<int>(ebene));
     }
+}
+
+QRectF Bildplan::markentext(std::size_t i) const {
+    const Marke& marke = bild_.marken[i];
+    const qreal breite =
+        masse_.horizontalAdvance(QString::fromStdString(marke.beschriftung)) + e_ * 0.2;
+    const qreal unten = markenLinie_ - e_ * (0.45 + 1.2 * ebenen_[i]);
+    return QRectF(x(zahl(marke.wert)) - breite / 2, unten - e_, breite, e_);
+}
+
+QRectF Bildplan::mittig(const QString& text, qreal mitte, qreal y) const {
+    const qreal breite = std::min(masse_.horizontalAdvance(text) + e_ * 0.2, innen_.width());
+    const qreal links = std::clamp(mitte - breite / 2, innen_.left(), innen_.right() - breite);
+    return QRectF(links, y, breite, e_);
+}
+
+qreal Bildplan::legeGroesseAn(qreal y) {
+    const Groessenbalken& g = bild_.groesse;
+    Groessenlage& lage = groesse_;
+    const Gross teile = std::max<Gross>(1, g.teile);
+    const qreal links = innen_.left();
+    const qreal breite = innen_.width() - e_ * 0.2;
+    if (g.teilstriche) {
+        lage.teilBreite = breite / zahl(std::max(teile, g.markiert));
+    } else {
+        const double ganze = std::max(1.0, zahl(g.markiert) / zahl(teile));
+        lage.teilBreite = breite / ganze / zahl(teile);
+    }
+    lage.ganzesEnde = links + lage.teilBreite * zahl(teile);
+    lage.markiertEnde = links + lage.teilBreite * zahl(g.markiert);
+    // A few of very many parts still show as a sliver beside the outline.
+    if (g.markiert > 0) lage.markiertEnde = std::max(lage.markiertEnde, links + e_ * 0.4);
+    const QString markiert = QString::fromStdString(g.markierterTeil);
+    if (!markiert.isEmpty()) {
+        lage.markiertText = mittig(markiert, (links + lage.markiertEnde) / 2, y);
+        lage.klammerOben = y + e_ * 1.3;
+        y += e_ * 1.7;
+    }
+    const qreal ende = std::max(lage.ganzesEnde, lage.markiertEnde);
+    lage.balken = QRectF(links, y, ende - links, e_ * 1.6);
+    y += e_ * 1.6;
+    const QString ganzes = QString::fromStdString(g.ganzes);
+    if (!ganzes.isEmpty()) {
+        lage.klammerUnten = y + e_ * 0.35;
+        lage.ganzesText = mittig(ganzes, (links + lage.ganzesEnde) / 2, y + e_ * 0.8);
+        y += e_ * 1.8;
+    }
+    const QString teil = QString::fromStdString(g.teil);
+    if (teil.isEmpty()) return y;
+    const qreal textBreite = masse_.horizontalAdvance(teil) + e_ * 0.3;
+    lage.teilInTeilen = g.teilstriche && textBreite <= lage.teilBreite;
+    if (lage.teilInTeilen) {
+        lage.teilText = teil;
+        const qreal oben = lage.balken.center().y() - e_ / 2;
+        for (Gross t = 0; t < std::max(teile, g.markiert); ++t) {
+            const qreal mitte = links + lage.teilBreite * (zahl(t) + 0.5);
+            lage.teilTexte.push_back(QRectF(mitte - textBreite / 2, oben, textBreite, e_));
+        }
+        return y;
+    }
+    lage.teilText = QStringLiteral("1 Teil = ") + teil;
+    y += e_ * 0.2;
+    lage.teilTexte.push_back(
+        QRectF(links, y,
+               std::min(masse_.horizontalAdvance(lage.teilText) + e_ * 0.2, innen_.width()), e_));
+    return y + e_;
 }

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QRectF>
+#include <QString>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -19,6 +20,25 @@ inline double zahl(const Rechenweg::Bruch& b) { return b.n == 0 ? 0.0 : zahl(b.z
 Rechenweg::Gross zahlenSchritt(Rechenweg::Gross ganze);
 
 }  // namespace Bildmass
+
+// Where a quantity's bar (Bildart::Groesse) and its texts lie.
+struct Groessenlage {
+    QRectF balken;  // max(teile, markiert) parts long
+    qreal teilBreite = 0;
+    qreal ganzesEnde = 0;    // the x where the whole ends
+    qreal markiertEnde = 0;  // the x where the marked parts end
+    // The brackets over the marked parts and under the whole; below 0 for
+    // none.
+    qreal klammerOben = -1;
+    qreal klammerUnten = -1;
+    QRectF markiertText;
+    QRectF ganzesText;
+    // One part's value in each part where it fits there, else once in a
+    // line of its own below the bar: "1 Teil = 5 €".
+    QString teilText;
+    std::vector<QRectF> teilTexte;
+    bool teilInTeilen = false;
+};
 
 // Where everything of one picture goes inside its rectangle: the strips on
 // their common scale, the area model, the line of marks and the texts
@@ -52,6 +72,9 @@ public:
     // label above it.
     qreal markenLinie() const { return markenLinie_; }
     const std::vector<int>& ebenen() const { return ebenen_; }
+    // The room of mark i's label above the line.
+    QRectF markentext(std::size_t i) const;
+    const Groessenlage& groessenlage() const { return groesse_; }
     const QRectF& satz() const { return satz_; }
     const QRectF& hinweis() const { return hinweis_; }
 
@@ -87,9 +110,14 @@ public:
 private:
     // The room of a text wrapped into the picture's width from `y` down.
     QRectF textUnter(qreal y, const std::string& text) const;
-    // Labels of the marks over the line, lifted a level where they would
-    // run into the label to their left.
+    // Labels of the marks over the line, each on the lowest level where it
+    // runs into no label placed before it.
     void legeMarkenAn();
+    // The quantity's bar and texts from `y` down; returns the y below them.
+    qreal legeGroesseAn(qreal y);
+    // A text of the width it needs, centred on `mitte`, moved inside the
+    // picture.
+    QRectF mittig(const QString& text, qreal mitte, qreal y) const;
 
     const Rechenweg::Bild& bild_;
     const QFontMetricsF& masse_;
@@ -107,6 +135,7 @@ private:
     QRectF flaeche_;
     std::vector<int> ebenen_;
     qreal markenLinie_ = -1;
+    Groessenlage groesse_;
     QRectF satz_;
     QRectF hinweis_;
     qreal hoehe_ = 0;

@@ -37,19 +37,17 @@ void zeichne(const Bildstift& stift) {
         maler.setBrush(farbe);
         maler.drawEllipse(punkt, r, r);
         maler.setBrush(Qt::NoBrush);
-        const QString text = QString::fromStdString(marke.beschriftung);
-        const qreal breite = plan.masse().horizontalAdvance(text) + e * 0.2;
-        const qreal unten = linie - e * (0.45 + 1.2 * ebenen[i]);
+        const QRectF platz = plan.markentext(i);
         if (ebenen[i] > 0) {
             maler.setPen(QPen(stift.feineTinte(), plan.fein()));
-            maler.drawLine(punkt - QPointF(0, r), QPointF(punkt.x(), unten));
+            maler.drawLine(punkt - QPointF(0, r), QPointF(punkt.x(), platz.bottom()));
         }
         QFont schrift = maler.font();
         schrift.setBold(marke.betont);
         maler.setFont(schrift);
         maler.setPen(tinte);
-        stift.schreibe(QRectF(punkt.x() - breite / 2, unten - e, breite, e),
-                       Qt::AlignHCenter | Qt::AlignBottom, text);
+        stift.schreibe(platz, Qt::AlignHCenter | Qt::AlignBottom,
+                       QString::fromStdString(marke.beschriftung));
         schrift.setBold(false);
         maler.setFont(schrift);
     }

@@ -13,7 +13,8 @@ using namespace Rechenweg;
 
 namespace {
 
-const char* const Arten[] = {"Keins", "Anteile", "Flaeche", "Messen", "Teilen", "Zahlenstrahl"};
+const char* const Arten[] = {"Keins",  "Anteile",      "Flaeche", "Messen",
+                             "Teilen", "Zahlenstrahl", "Groesse"};
 const char* const Formen[] = {"Balken", "Kreis", "Zahlenstrahl"};
 const char* const Farben[] = {"E", "Z", "R", "S"};
 
@@ -43,6 +44,12 @@ std::string daten(const Bild& bild) {
     if (bild.art == Bildart::Teilen)
         d += " | " + text(bild.teilung.anteile) + " Anteile je " + text(bild.teilung.anteil) +
              ": " + bild.teilung.satz;
+    if (bild.art == Bildart::Groesse) {
+        const Groessenbalken& g = bild.groesse;
+        d += " | " + text(g.markiert) + " von " + text(g.teile) + (g.teilstriche ? "" : " ohne") +
+             " " + Farben[static_cast<int>(g.farbe)] + " '" + g.ganzes + "' '" + g.teil + "' '" +
+             g.markierterTeil + "'";
+    }
     for (const Marke& m : bild.marken)
         d += " | " + text(m.wert) + " '" + m.beschriftung + "'" + (m.betont ? "*" : "");
     if (!bild.hinweis.empty()) d += " ! " + bild.hinweis;

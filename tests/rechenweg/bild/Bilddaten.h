@@ -9,7 +9,8 @@
 namespace Pruefhilfe {
 
 // The picture's data in one line, e.g.
-// "Anteile Balken -0..1 | 12/18 = 2/3: 12/18 x1 t18 g6 [0+12R]".
+// "Anteile Balken -0..1 | 12/18 = 2/3: 12/18 x1 t18 g6 [0+12R]", a quantity
+// "Groesse Balken -0..1 | 3 von 4 R '20 €' '5 €' '15 €'".
 std::string daten(const Rechenweg::Bild& bild);
 
 Rechenweg::Loesung geloest(Rechenweg::Panel panel, std::vector<std::string> felder);

@@ -1,5 +1,7 @@
 #include "Bildpruefung.h"
 
+#include <algorithm>
+
 #include "rechenweg/loesung/Bruchrechnung.h"
 #include "rechenweg/loesung/Zahltext.h"
 
@@ -95,6 +97,15 @@ std::string bildfehler(const Bild& bild) {
                 f.zeilen > maxSeiteFlaeche || f.gefaerbteSpalten < 0 || f.gefaerbteZeilen < 0 ||
                 f.gefaerbteSpalten >= f.spalten || f.gefaerbteZeilen >= f.zeilen)
                 return "Flächenmodell über den Grenzen";
+            return {};
+        }
+        case Bildart::Groesse: {
+            const Groessenbalken& g = bild.groesse;
+            if (!bild.streifen.empty() || !bild.marken.empty()) return "Größe mit Streifen";
+            if (g.teile < 1 || g.markiert < 0) return "Teile der Größe";
+            if (g.teilstriche != (std::max(g.teile, g.markiert) <= maxTeileBalken))
+                return "Teilstriche über der Grenze";
+            if (g.markiert > g.teile * maxGanzeProportional) return "Größe über dem Maßstab";
             return {};
         }
         default:
