@@ -12,7 +12,6 @@
 #include "blatt/Pruefung.h"
 #include "blatt/Zusammenfassung.h"
 #include "rechenweg/loesung/Aufgabenschritt.h"
-#include "rechenweg/bewertung/Bewertung.h"
 #include "rechenweg/bewertung/Bewertungstext.h"
 #include "rechenweg/loesung/Eingabefehlertext.h"
 #include "rechenweg/loesung/Ergebnis.h"
@@ -76,9 +75,6 @@ Zeile antwortWieGeschrieben(const Aufgabenzeile& zeile) {
     const auto feld = [&felder](std::size_t index) {
         return index < felder.size() ? ohneRand(felder[index]) : std::string();
     };
-    if (Rechenweg::antwortfelder(zeile.aufgabe.panel).size() == 1 &&
-        zeile.aufgabe.panel != Rechenweg::Panel::Erweitern)
-        return {textElement(feld(0))};
     if (zeile.aufgabe.panel == Rechenweg::Panel::Erweitern) {
         const std::vector<std::string>& aufgabe = zeile.aufgabe.felder;
         return {gestapelt(feld(0), aufgabe.size() > 2 ? ohneRand(aufgabe[2]) : std::string())};

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "blatt/Aufgabenblatt.h"
+#include "engine/ByteCode.h"
 #include "rechenweg/loesung/Groesse.h"
 #include "rechenweg/loesung/Klartext.h"
 #include "rechenweg/loesung/Loesung.h"
@@ -13,6 +15,7 @@
 #include "tests/ui/PdfText.h"
 #include "tests/ui/PdfWoerter.h"
 #include "ui/teilen/Arbeitsblatt.h"
+#include "ui/teilen/BlattDokument.h"
 #include "ui/teilen/RechenwegDokument.h"
 #include "ui/teilen/RechenwegKopieren.h"
 
@@ -206,6 +209,7 @@ private slots:
     void kopiertMitZeichenUndEinheiten();
     void pdfDesRechenwegs();
     void arbeitsblattInSchulform();
+    void korrigiertMitDerAntwortAmPlatz();
 };
 
 // Plain text and HTML: "<" and ">" of the rows and sentences and the
@@ -278,6 +282,33 @@ void TestWeitereTeilen::arbeitsblattInSchulform() {
     QCOMPARE(groessteLuecke(ganzes).second, QStringLiteral("="));
 
     QCOMPARE(texte(aufgabenwoerter(seite, 5)), (QStringList{"15", "€", "von", "20", "€", "="}));
+}
+
+// The pupil's answer as typed where the sheet has its box; a typed "<"
+// stays a sign.
+void TestWeitereTeilen::korrigiertMitDerAntwortAmPlatz() {
+    Blatt::Aufgabenblatt blatt;
+    const std::vector<std::pair<Aufgabe, std::string>> zeilen{
+        {vergleich().aufgabe, "<"},
+        {ordnung().aufgabe, "-2 3/4 < 2/8 < 1/2"},
+        {ganzesAusTeil().aufgabe, " 20 \xE2\x82\xAC"},
+        {teilVonGroesse().aufgabe, ""},
+    };
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        blatt.fuegeHinzu(zeilen[i].first);
+        blatt.setzeAntwort(i, Antwort{{zeilen[i].second}});
+    }
+    MeinParserXY_Math::TermEngine engine;
+    QTextDocument dokument;
+    dokument.setHtml(korrigiertesBlattHtml(blatt, engine, QDate(2024, 3, 18)));
+    const QString text = dokument.toPlainText().simplified();
+    for (const char* zeile :
+         {"1. Setze <, = oder > ein: 1 3 < 1 4 ",
+          "2. Ordne der Größe nach, mit dem kleinsten Bruch zuerst: 1 2 ; \xE2\x88\x92"
+          "2 3 4 ; 2 8 Reihenfolge: -2 3/4 < 2/8 < 1/2 ",
+          "3. Bestimme das Ganze: 3 4 von 20 \xE2\x82\xAC = 15 \xE2\x82\xAC ",
+          "4. Berechne den Bruchteil: 3 4 von 20 \xE2\x82\xAC = \xE2\x80\xA6 "})
+        QVERIFY2(text.contains(QString::fromUtf8(zeile)), qPrintable(text));
 }
 
 QTEST_MAIN(TestWeitereTeilen)
