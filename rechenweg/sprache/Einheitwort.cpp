@@ -42,11 +42,14 @@ const Einheitangabe& angabe(Einheit einheit) {
     return Einheiten.front();
 }
 
-std::string ein(Geschlecht geschlecht) {
+// "ein Euro", "eine Stunde"; after "von" "einem Euro", "einer Stunde".
+std::string ein(Geschlecht geschlecht, bool dativ) {
+    if (dativ) return geschlecht == Geschlecht::Weiblich ? "einer" : "einem";
     return geschlecht == Geschlecht::Weiblich ? "eine" : "ein";
 }
 
-std::string halb(Geschlecht geschlecht) {
+std::string halb(Geschlecht geschlecht, bool dativ) {
+    if (dativ) return ein(geschlecht, true) + " halben";
     switch (geschlecht) {
         case Geschlecht::Maennlich:
             return "ein halber";
@@ -67,9 +70,9 @@ std::string anzahlwort(Gross n) {
 }
 
 // A whole number of the unit: "ein Euro", "eine Stunde", "zwanzig Euro".
-std::string ganzeAnzahl(Gross n, const Einheitangabe& e, Sprechweise weise) {
+std::string ganzeAnzahl(Gross n, const Einheitangabe& e, Sprechweise weise, bool dativ) {
     const std::string minus = n < 0 ? "minus " : "";
-    if (betrag(n) == 1) return minus + ein(e.geschlecht) + " " + e.einzahl;
+    if (betrag(n) == 1) return minus + ein(e.geschlecht, dativ) + " " + e.einzahl;
     const std::string zahl = weise == Sprechweise::Ziffern ? ziffernwort(n) : anzahlwort(n);
     return zahl + " " + e.mehrzahl;
 }
@@ -80,17 +83,18 @@ const char* nachBruch(const Bruch& b, const Einheitangabe& e) {
     return b.n > 0 && b.z != 0 && betrag(b.z) <= b.n ? e.einzahl : e.mehrzahl;
 }
 
-std::string bruchteil(const Bruch& b, const Einheitangabe& e, Sprechweise weise) {
-    if (b.n == 1) return ganzeAnzahl(b.z, e, weise);
+std::string bruchteil(const Bruch& b, const Einheitangabe& e, Sprechweise weise, bool dativ) {
+    if (b.n == 1) return ganzeAnzahl(b.z, e, weise, dativ);
     const std::string trenner = weise == Sprechweise::Ziffern ? ", " : " ";
     if (weise == Sprechweise::Schule && b.n == 2 && betrag(b.z) == 1)
-        return (b.z < 0 ? "minus " : "") + halb(e.geschlecht) + " " + e.einzahl;
+        return (b.z < 0 ? "minus " : "") + halb(e.geschlecht, dativ) + " " + e.einzahl;
     return sprichBruch(b, weise) + trenner + nachBruch(b, e);
 }
 
-std::string gemischt(const GemischteZahl& g, const Einheitangabe& e, Sprechweise weise) {
-    if (g.ganz == 0) return bruchteil({g.z, g.n}, e, weise);
-    if (g.z == 0) return ganzeAnzahl(g.ganz, e, weise);
+std::string gemischt(const GemischteZahl& g, const Einheitangabe& e, Sprechweise weise,
+                     bool dativ) {
+    if (g.ganz == 0) return bruchteil({g.z, g.n}, e, weise, dativ);
+    if (g.z == 0) return ganzeAnzahl(g.ganz, e, weise, dativ);
     if (weise != Sprechweise::Schule)
         return sprichGemischt(g, weise) + (weise == Sprechweise::Ziffern ? ", " : " ") + e.mehrzahl;
     // "eineinhalb Kilogramm", and without "und" before a unit:
@@ -110,14 +114,18 @@ std::optional<Einheit> einheitMitZeichen(std::string_view zeichen) {
     return std::nullopt;
 }
 
-std::string einheitwort(Einheit einheit) { return angabe(einheit).einzahl; }
+std::string einheitwort(Einheit einheit, bool mehrzahl) {
+    return mehrzahl ? angabe(einheit).mehrzahl : angabe(einheit).einzahl;
+}
 
-std::string sprichGroesse(const Element& wert, Einheit einheit, Sprechweise weise) {
+std::string sprichGroesse(const Element& wert, Einheit einheit, Sprechweise weise, bool dativ) {
     const Einheitangabe& e = angabe(einheit);
     if (const auto* zahl = std::get_if<Zahl>(&wert.inhalt))
-        return ganzeAnzahl(zahl->wert, e, weise);
-    if (const auto* bruch = std::get_if<Bruch>(&wert.inhalt)) return bruchteil(*bruch, e, weise);
-    if (const auto* g = std::get_if<GemischteZahl>(&wert.inhalt)) return gemischt(*g, e, weise);
+        return ganzeAnzahl(zahl->wert, e, weise, dativ);
+    if (const auto* bruch = std::get_if<Bruch>(&wert.inhalt))
+        return bruchteil(*bruch, e, weise, dativ);
+    if (const auto* g = std::get_if<GemischteZahl>(&wert.inhalt))
+        return gemischt(*g, e, weise, dativ);
     return sprichZeile({wert}, weise) + " " + e.mehrzahl;
 }
 
@@ -128,14 +136,14 @@ std::string kommaziffern(std::string_view nachkomma) {
 }
 
 std::string sprichDezimalgroesse(Gross ganz, bool negativ, std::string_view nachkomma,
-                                 Einheit einheit, Sprechweise weise) {
+                                 Einheit einheit, Sprechweise weise, bool dativ) {
     const Einheitangabe& e = angabe(einheit);
     const std::string minus = negativ ? "minus " : "";
     const std::string zahl = weise == Sprechweise::Ziffern ? ziffernwort(ganz) : zahlwort(ganz);
     // Money as it is said: "zwei Euro fünfzig".
     if (einheit == Einheit::Euro && nachkomma.size() == 2 && weise != Sprechweise::Ziffern) {
         const int cent = (nachkomma[0] - '0') * 10 + (nachkomma[1] - '0');
-        const std::string euro = minus + (ganz == 1 ? "ein" : zahl) + " Euro";
+        const std::string euro = minus + (ganz == 1 ? ein(e.geschlecht, dativ) : zahl) + " Euro";
         return cent == 0 ? euro : euro + " " + zahlwort(cent);
     }
     return minus + zahl + " " + kommaziffern(nachkomma) + " " + e.mehrzahl;

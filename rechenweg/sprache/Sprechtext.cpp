@@ -111,6 +111,7 @@ private:
         }
         if (abkuerzung("ggT", "g g T") || abkuerzung("kgV", "k g V")) return;
         if (folgt("von") && alleinstehend(3)) vonGesehen_ = true;
+        if (einheitNachIn()) return;
         if (c == '.' || c == ';') vonGesehen_ = false;
         aus_ += c;
         ++i_;
@@ -214,7 +215,8 @@ private:
         }
         if (const auto nachkomma = dezimalstellen()) {
             if (const auto einheit = folgendeEinheit()) {
-                aus_ += sprichDezimalgroesse(betrag(*a), negativ, *nachkomma, *einheit, weise_);
+                aus_ += sprichDezimalgroesse(betrag(*a), negativ, *nachkomma, *einheit, weise_,
+                                             nachVon());
                 return;
             }
             aus_ += (negativ ? "minus " : "") + sprichZahl(betrag(*a), weise_) + " " +
@@ -223,7 +225,7 @@ private:
         }
         if (const auto nenner = bruchstrichUndNenner()) {
             if (const auto einheit = folgendeEinheit()) {
-                aus_ += sprichGroesse({Bruch{*a, *nenner}}, *einheit, weise_);
+                aus_ += sprichGroesse({Bruch{*a, *nenner}}, *einheit, weise_, nachVon());
                 return;
             }
             aus_ += formel_ ? durch({*a, *nenner}, weise_) : sprichBruch({*a, *nenner}, weise_);
@@ -233,14 +235,14 @@ private:
             if (const auto bruch = folgenderBruch()) {
                 const GemischteZahl gemischt{*a, bruch->z, bruch->n};
                 if (const auto einheit = folgendeEinheit())
-                    aus_ += sprichGroesse({gemischt}, *einheit, weise_);
+                    aus_ += sprichGroesse({gemischt}, *einheit, weise_, nachVon());
                 else
                     aus_ += sprichGemischt(gemischt, weise_);
                 return;
             }
         }
         if (const auto einheit = folgendeEinheit()) {
-            aus_ += sprichGroesse({Zahl{*a}}, *einheit, weise_);
+            aus_ += sprichGroesse({Zahl{*a}}, *einheit, weise_, nachVon());
             return;
         }
         if (weise_ == Sprechweise::Ziffern)
@@ -264,6 +266,9 @@ private:
         return nenner;
     }
 
+    // The number just read stands right after the word "von".
+    bool nachVon() const { return aus_.ends_with(" von ") || aus_ == "von "; }
+
     // ",5" right after a number: the digits after a decimal comma.
     std::optional<std::string_view> dezimalstellen() {
         if (i_ >= text_.size() || text_[i_] != ',' || !ziffer(i_ + 1)) return std::nullopt;
@@ -286,6 +291,21 @@ private:
             }
         }
         return std::nullopt;
+    }
+
+    // A unit's sign as a word of its own after "in": "in g umrechnen" is
+    // "in Gramm umrechnen".
+    bool einheitNachIn() {
+        if (!aus_.ends_with(" in ") && aus_ != "in ") return false;
+        for (std::size_t laenge = 3; laenge >= 1; --laenge) {
+            if (i_ + laenge > text_.size() || !alleinstehend(laenge)) continue;
+            if (const auto einheit = einheitMitZeichen(text_.substr(i_, laenge))) {
+                aus_ += einheitwort(*einheit, true);
+                i_ += laenge;
+                return true;
+            }
+        }
+        return false;
     }
 
     // " 3/4" after the whole part of a mixed number.
@@ -432,7 +452,7 @@ std::string sprichFolge(const Zeile& zeile, std::size_t anfang, std::size_t ende
     std::string text;
     const auto dazu = [&text](const std::string& teil) {
         if (teil.empty()) return;
-        if (!text.empty()) text += ' ';
+        if (!text.empty() && !teil.starts_with(';') && !teil.starts_with(',')) text += ' ';
         text += teil;
     };
     bool vonGesehen = false;
@@ -440,7 +460,8 @@ std::string sprichFolge(const Zeile& zeile, std::size_t anfang, std::size_t ende
         const Element& element = zeile[i];
         if (i + 1 < ende && istWert(element)) {
             if (const auto einheit = einheitMitZeichen(textVon(zeile[i + 1]))) {
-                dazu(sprichGroesse(element, *einheit, weise));
+                const bool dativ = i > anfang && textVon(zeile[i - 1]) == "von";
+                dazu(sprichGroesse(element, *einheit, weise, dativ));
                 ++i;
                 continue;
             }

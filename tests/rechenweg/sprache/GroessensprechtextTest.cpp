@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "rechenweg/loesung/Klartext.h"
+#include "rechenweg/loesung/Loeser.h"
 #include "rechenweg/loesung/Loesung.h"
 #include "rechenweg/sprache/Einheitwort.h"
 #include "rechenweg/sprache/Sprechtext.h"
@@ -118,6 +120,15 @@ TEST(Groessensprechtext, ZeilenMitVergleichenEinheitenUndVon) {
          "zwanzig Euro geteilt durch vier ist gleich fünf Euro"},
         {{{Zahl{15}}, euro, {Text{"sind"}}, {Bruch{3, 4}}, {Text{"des Ganzen"}}},
          "fünfzehn Euro sind drei Viertel des Ganzen"},
+        // After "von" the dative.
+        {{{Bruch{2, 3}},
+          {Text{"von"}},
+          {Zahl{1}},
+          euro,
+          {Zeichen::Gleich},
+          {GemischteZahl{66, 2, 3}},
+          {Text{"ct"}}},
+         "zwei Drittel von einem Euro sind sechsundsechzig zwei Drittel Cent"},
         // A unit without a number before it is its word.
         {{{Text{"in"}}, {Text{"ct"}}}, "in Cent"},
     };
@@ -143,6 +154,10 @@ TEST(Groessensprechtext, EinheitenUndVergleicheInSaetzen) {
         {"2,50\xE2\x82\xAC", "zwei Euro fünfzig"},
         {"1,05 \xE2\x82\xAC", "ein Euro fünf"},
         {"1 1/2 l", "eineinhalb Liter"},
+        {"3/4 von 1 h", "drei Viertel von einer Stunde"},
+        {"1/3 von 1/2 kg", "ein Drittel von einem halben Kilogramm"},
+        {"1/3 von 1,50 \xE2\x82\xAC", "ein Drittel von einem Euro fünfzig"},
+        {"Die Kommazahl in g umrechnen", "Die Kommazahl in Gramm umrechnen"},
         {"Richtig! 1/3 > 1/4.", "Richtig! ein Drittel ist größer als ein Viertel."},
         {"Du hast \xE2\x80\x9E<\xE2\x80\x9C gesetzt", "Du hast kleiner als gesetzt"},
         {"Vergleiche 1/3 und 1/4", "Vergleiche ein Drittel und ein Viertel"},
@@ -158,6 +173,53 @@ TEST(Groessensprechtext, EinheitenUndVergleicheInSaetzen) {
         EXPECT_EQ(sprichSatz(fall.satz, Sprechweise::Schule), fall.gesprochen) << fall.satz;
     EXPECT_EQ(sprichSatz("3/4 h", Sprechweise::Durch), "drei durch vier Stunde");
     EXPECT_EQ(sprichSatz("20 \xE2\x82\xAC", Sprechweise::Ziffern), "zwei null Euro");
+}
+
+struct Ergebnisfall {
+    Aufgabe aufgabe;
+    const char* gesprochen;
+};
+
+// The result line of each further kind; no line read out keeps a digit, a
+// fraction bar, a comparison sign or a unit's sign.
+TEST(Groessensprechtext, ErgebnisseDerWeiterenAufgaben) {
+    std::vector<std::string> ordnen(18);
+    for (std::size_t i = 0;
+         const char* feld : {"", "1", "2", "-2", "3", "4", "", "1", "4", "", "2", "8"})
+        ordnen[i++] = feld;
+    const std::vector<Ergebnisfall> faelle{
+        {{Panel::Vergleichen, {"", "1", "3", "", "1", "4"}},
+         "Ergebnis: ein Drittel ist größer als ein Viertel"},
+        {{Panel::Vergleichen, {"", "1", "3", "", "1", "2"}},
+         "Ergebnis: ein Drittel ist kleiner als ein halb"},
+        {{Panel::Ordnen, ordnen},
+         "Ergebnis: minus zwei und drei Viertel ist kleiner als ein Viertel, ein Viertel ist "
+         "gleich zwei Achtel, zwei Achtel ist kleiner als ein halb"},
+        {{Panel::TeilVonGroesse, {"3", "4", "20 \xE2\x82\xAC"}},
+         "Ergebnis: drei Viertel von zwanzig Euro sind fünfzehn Euro"},
+        {{Panel::TeilVonGroesse, {"2", "3", "1 \xE2\x82\xAC"}},
+         "Ergebnis: zwei Drittel von einem Euro sind sechsundsechzig zwei Drittel Cent"},
+        {{Panel::TeilVonGroesse, {"1", "2", "1,5 kg"}},
+         "Ergebnis: ein halb von eins Komma fünf Kilogramm sind siebenhundertfünfzig Gramm"},
+        {{Panel::GanzesAusTeil, {"15 \xE2\x82\xAC", "3", "4"}},
+         "Ergebnis: fünfzehn Euro sind drei Viertel von zwanzig Euro"},
+        {{Panel::AnteilVonGroesse, {"15 \xE2\x82\xAC", "20 \xE2\x82\xAC"}},
+         "Ergebnis: fünfzehn Euro von zwanzig Euro sind drei Viertel"},
+        {{Panel::AnteilVonGroesse, {"45 min", "1 h"}},
+         "Ergebnis: fünfundvierzig Minuten von einer Stunde sind drei Viertel"},
+    };
+    for (const Ergebnisfall& fall : faelle) {
+        MeinParserXY_Math::TermEngine engine;
+        const Loesung loesung = loese(fall.aufgabe, engine);
+        SCOPED_TRACE(aufgabeAlsText(loesung));
+        EXPECT_EQ(sprichErgebnis(loesung, Sprechweise::Schule), fall.gesprochen);
+        for (const Vorlesezeile& zeile : vorlesezeilen(loesung, "", Sprechweise::Schule))
+            EXPECT_EQ(zeile.text.find_first_of("0123456789/<>\xE2"), std::string::npos)
+                << zeile.text;
+        for (const Vorlesezeile& zeile : verdeckteVorlesezeilen(loesung, "", Sprechweise::Schule))
+            EXPECT_EQ(zeile.text.find_first_of("0123456789/<>\xE2"), std::string::npos)
+                << zeile.text;
+    }
 }
 
 // Solutions built by hand as the workers of the further kinds give them.
