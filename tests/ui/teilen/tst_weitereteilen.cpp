@@ -8,8 +8,10 @@
 
 #include "blatt/Aufgabenblatt.h"
 #include "engine/ByteCode.h"
+#include "rechenweg/loesung/Ergebnis.h"
 #include "rechenweg/loesung/Groesse.h"
 #include "rechenweg/loesung/Klartext.h"
+#include "rechenweg/loesung/Loeser.h"
 #include "rechenweg/loesung/Loesung.h"
 #include "rechenweg/loesung/Zeilentext.h"
 #include "tests/ui/PdfText.h"
@@ -122,6 +124,21 @@ std::vector<Loesung> alleWeiteren() {
     return {vergleich(), ordnung(), teilVonGroesse(), ganzesAusTeil(), anteilVonGroesse()};
 }
 
+// The same from the workers, with a change of unit and mixed numbers of a
+// unit; their rows hold no stacked calculation.
+std::vector<Loesung> geloesteWeitere() {
+    MeinParserXY_Math::TermEngine engine;
+    std::vector<Loesung> loesungen;
+    for (const Aufgabe& aufgabe :
+         std::vector<Aufgabe>{{Panel::Vergleichen, {"", "1", "3", "-1", "1", "4"}},
+                              {Panel::TeilVonGroesse, {"2", "3", "1 \xE2\x82\xAC"}},
+                              {Panel::GanzesAusTeil, {"15 \xE2\x82\xAC", "3", "4"}}}) {
+        loesungen.push_back(loese(aufgabe, engine));
+        if (!loesungen.back().hatErgebnis) qFatal("%s", loesungen.back().grund.c_str());
+    }
+    return loesungen;
+}
+
 // The words a row shows when its text is read back: numbers, the parts of
 // a fraction, the minus in front of a negative one, signs and texts.
 QStringList woerter(const Zeile& zeile) {
@@ -137,7 +154,7 @@ QStringList woerter(const Zeile& zeile) {
         } else if (const auto* z = std::get_if<Zahl>(&element.inhalt)) {
             liste << zahl(z->wert);
         } else if (const auto* t = std::get_if<Text>(&element.inhalt)) {
-            liste << QString::fromStdString(t->text);
+            liste << QString::fromStdString(t->text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         } else {
             Zeile allein{element};
             liste << QString::fromStdString(zeileAlsText(allein));
@@ -147,20 +164,23 @@ QStringList woerter(const Zeile& zeile) {
     return liste;
 }
 
-// Each step of the solution in `text` (a PDF's or a pasted document's text):
-// its sentence as written, then its row; stacked fractions are read line by
-// line, so the row's words are compared as a set.
+// Each step of the solution in `text` (a PDF's or a pasted document's text
+// that ends with the solution): its sentence as written, then its row, the
+// last one followed by the result line. Stacked fractions are read line by
+// line, so the words are compared as a set.
 void pruefeSchritte(const QString& text, const Loesung& loesung) {
     for (std::size_t i = 0; i < loesung.schritte.size(); ++i) {
+        const bool letzter = i + 1 == loesung.schritte.size();
         const QString satz = QString::fromStdString(loesung.schritte[i].satz);
-        const QString ende = i + 1 < loesung.schritte.size()
-                                 ? QString::fromStdString(loesung.schritte[i + 1].satz)
-                                 : QStringLiteral("Ergebnis:");
-        const QString teil = abschnitt(text, satz, ende);
+        const QString teil = abschnitt(
+            text, satz, letzter ? QString() : QString::fromStdString(loesung.schritte[i + 1].satz));
         QVERIFY2(!teil.isEmpty(), qPrintable(satz + QStringLiteral(" in ") + text));
         QStringList gelesen = teil.mid(satz.size()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         gelesen.sort();
-        QCOMPARE(gelesen.join(' '), woerter(loesung.schritte[i].zeile).join(' '));
+        QStringList erwartet = woerter(loesung.schritte[i].zeile);
+        if (letzter) erwartet << QStringLiteral("Ergebnis:") << woerter(ergebnisZeile(loesung));
+        erwartet.sort();
+        QCOMPARE(gelesen.join(' '), erwartet.join(' '));
     }
 }
 
@@ -215,7 +235,9 @@ private slots:
 // Plain text and HTML: "<" and ">" of the rows and sentences and the
 // unit come back as written when the HTML is pasted.
 void TestWeitereTeilen::kopiertMitZeichenUndEinheiten() {
-    for (const Loesung& loesung : alleWeiteren()) {
+    std::vector<Loesung> loesungen = alleWeiteren();
+    for (Loesung& loesung : geloesteWeitere()) loesungen.push_back(std::move(loesung));
+    for (const Loesung& loesung : loesungen) {
         const std::unique_ptr<QMimeData> daten = rechenwegAlsMimeDaten(loesung);
         for (const Schritt& schritt : loesung.schritte)
             QVERIFY2(daten->text().contains(QString::fromStdString(schrittAlsText(schritt))),
@@ -234,7 +256,9 @@ void TestWeitereTeilen::kopiertMitZeichenUndEinheiten() {
 
 void TestWeitereTeilen::pdfDesRechenwegs() {
     QTemporaryDir ordner;
-    for (const Loesung& loesung : alleWeiteren()) {
+    std::vector<Loesung> loesungen = alleWeiteren();
+    for (Loesung& loesung : geloesteWeitere()) loesungen.push_back(std::move(loesung));
+    for (const Loesung& loesung : loesungen) {
         const QString pfad = ordner.filePath(QStringLiteral("Rechenweg.pdf"));
         QCOMPARE(speichereRechenwegAlsPdf(loesung, pfad), QString());
         const QString text = pdfText(pfad);
