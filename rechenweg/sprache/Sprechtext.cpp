@@ -88,15 +88,17 @@ private:
         if (c == '*') return wort(1, " mal ");
         if (folgt("\xC2\xB7")) return wort(2, " mal ");
         if (c == ':' && zwischenLeerzeichen(1)) return wort(1, " geteilt durch ");
-        if (c == '=') {
+        if (c == '=' || ((c == '<' || c == '>') && alleinstehend(1))) {
+            const std::string vergleich = c == '<'   ? "kleiner als"
+                                          : c == '>' ? "größer als"
+                                                     : "gleich";
             // "3/4 von 20 € = 15 €": "drei Viertel von zwanzig Euro sind …".
-            const bool sind = vonGesehen_;
-            vonGesehen_ = false;
-            return wort(1, sind ? " sind " : " ist gleich ");
+            const bool sind = c == '=' && vonGesehen_;
+            if (c == '=') vonGesehen_ = false;
+            if (zeichenGenannt()) return wort(1, " " + vergleich + " ");
+            return wort(1, sind ? " sind " : " ist " + vergleich + " ");
         }
-        if ((c == '<' || c == '>') && alleinstehend(1))
-            return wort(1, std::string(zwischenLeerzeichen(1) ? " ist " : " ") +
-                               (c == '<' ? "kleiner als " : "größer als "));
+        if (folgt("\xE2\x89\xA0")) return wort(3, " ungleich ");
         if (folgt("\xE2\x82\xAC")) return wort(3, " Euro ");
         if (folgt("\xE2\x89\x88")) return wort(3, " ungefähr ");
         if (c == '/') return wort(1, " durch ");
@@ -136,6 +138,21 @@ private:
         if (i_ == 0) return true;
         const char davor = text_[i_ - 1];
         return davor == ' ' || davor == '(' || davor == '/';
+    }
+
+    // The sign at i_ named in words, not set between two values: "Trag ein
+    // Zeichen ein: <, = oder >", "schreib < oder >", "„<“".
+    bool zeichenGenannt() const {
+        std::size_t vorn = i_;
+        while (vorn > 0 && text_[vorn - 1] == ' ') --vorn;
+        const std::string_view davor = text_.substr(0, vorn);
+        if (davor.ends_with(',') || davor.ends_with(':') || davor.ends_with("\xE2\x80\x9E"))
+            return true;
+        std::size_t hinten = i_ + 1;
+        while (hinten < text_.size() && text_[hinten] == ' ') ++hinten;
+        const std::string_view danach = text_.substr(hinten);
+        return danach.empty() || danach.starts_with(',') || danach.starts_with('.') ||
+               danach.starts_with("oder") || danach.starts_with("\xE2\x80\x9C");
     }
 
     // Neither a letter right before nor right after the `laenge` bytes.

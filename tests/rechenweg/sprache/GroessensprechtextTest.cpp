@@ -160,6 +160,14 @@ TEST(Groessensprechtext, EinheitenUndVergleicheInSaetzen) {
         {"Die Kommazahl in g umrechnen", "Die Kommazahl in Gramm umrechnen"},
         {"Richtig! 1/3 > 1/4.", "Richtig! ein Drittel ist größer als ein Viertel."},
         {"Du hast \xE2\x80\x9E<\xE2\x80\x9C gesetzt", "Du hast kleiner als gesetzt"},
+        // Signs named in a verdict, not set between values.
+        {"Trag ein Zeichen ein: <, = oder >.",
+         "Trag ein Zeichen ein: kleiner als, gleich oder größer als."},
+        {"\xE2\x80\x9E\xE2\x89\xA0\xE2\x80\x9C sagt nicht, welcher Bruch kleiner ist \xE2\x80\x93 "
+         "schreib < oder >.",
+         "ungleich sagt nicht, welcher Bruch kleiner ist, schreib kleiner als oder größer als."},
+        {"also 1/3 > 1/4.", "also ein Drittel ist größer als ein Viertel."},
+        {"(1 \xE2\x82\xAC = 100 ct)", "(ein Euro ist gleich hundert Cent)"},
         {"Vergleiche 1/3 und 1/4", "Vergleiche ein Drittel und ein Viertel"},
         {"Ordne 1/2, -2 3/4, 3/4", "Ordne ein halb, minus zwei und drei Viertel, drei Viertel"},
         {"Ein Betrag in \xE2\x82\xAC", "Ein Betrag in Euro"},
