@@ -19,6 +19,7 @@
 #include "ui/teilen/Arbeitsblatt.h"
 #include "ui/teilen/BlattDokument.h"
 #include "ui/teilen/RechenwegDokument.h"
+#include "ui/teilen/RechenwegHtml.h"
 #include "ui/teilen/RechenwegKopieren.h"
 
 using namespace Rechenweg;
@@ -230,6 +231,7 @@ private slots:
     void pdfDesRechenwegs();
     void arbeitsblattInSchulform();
     void korrigiertMitDerAntwortAmPlatz();
+    void langeReiheBrichtAmZeichen();
 };
 
 // Plain text and HTML: "<" and ">" of the rows and sentences and the
@@ -333,6 +335,21 @@ void TestWeitereTeilen::korrigiertMitDerAntwortAmPlatz() {
           "3. Bestimme das Ganze: 3 4 von 20 \xE2\x82\xAC = 15 \xE2\x82\xAC ",
           "4. Berechne den Bruchteil: 3 4 von 20 \xE2\x82\xAC = \xE2\x80\xA6 "})
         QVERIFY2(text.contains(QString::fromUtf8(zeile)), qPrintable(text));
+}
+
+// Six wide fractions in order do not fit one line of a page: the row goes
+// on in a new line that begins with its "<".
+void TestWeitereTeilen::langeReiheBrichtAmZeichen() {
+    Zeile reihe;
+    for (Gross z = 1; z <= 6; ++z) {
+        if (!reihe.empty()) reihe.push_back({Zeichen::Kleiner});
+        reihe.push_back({Bruch{2147483000 + z, 2147483647}});
+    }
+    const QString html = zeileAlsHtml(reihe);
+    QVERIFY2(html.contains(
+                 QStringLiteral("<tr><td valign=\"middle\" style=\"padding: 0px 2px;\">&lt;</td>")),
+             qPrintable(html));
+    QCOMPARE(html.count(QStringLiteral("&lt;")), 5);
 }
 
 QTEST_MAIN(TestWeitereTeilen)
