@@ -13,27 +13,26 @@ enum class Geschlecht { Maennlich, Weiblich, Saechlich };
 
 struct Einheitangabe {
     Einheit einheit;
-    std::string_view zeichen;
     const char* einzahl;
     const char* mehrzahl;
     Geschlecht geschlecht;
 };
 
 constexpr std::array<Einheitangabe, 14> Einheiten{{
-    {Einheit::Euro, "\xE2\x82\xAC", "Euro", "Euro", Geschlecht::Maennlich},
-    {Einheit::Cent, "ct", "Cent", "Cent", Geschlecht::Maennlich},
-    {Einheit::Kilometer, "km", "Kilometer", "Kilometer", Geschlecht::Maennlich},
-    {Einheit::Meter, "m", "Meter", "Meter", Geschlecht::Maennlich},
-    {Einheit::Zentimeter, "cm", "Zentimeter", "Zentimeter", Geschlecht::Maennlich},
-    {Einheit::Millimeter, "mm", "Millimeter", "Millimeter", Geschlecht::Maennlich},
-    {Einheit::Tonne, "t", "Tonne", "Tonnen", Geschlecht::Weiblich},
-    {Einheit::Kilogramm, "kg", "Kilogramm", "Kilogramm", Geschlecht::Saechlich},
-    {Einheit::Gramm, "g", "Gramm", "Gramm", Geschlecht::Saechlich},
-    {Einheit::Stunde, "h", "Stunde", "Stunden", Geschlecht::Weiblich},
-    {Einheit::Minute, "min", "Minute", "Minuten", Geschlecht::Weiblich},
-    {Einheit::Sekunde, "s", "Sekunde", "Sekunden", Geschlecht::Weiblich},
-    {Einheit::Liter, "l", "Liter", "Liter", Geschlecht::Maennlich},
-    {Einheit::Milliliter, "ml", "Milliliter", "Milliliter", Geschlecht::Maennlich},
+    {Einheit::Euro, "Euro", "Euro", Geschlecht::Maennlich},
+    {Einheit::Cent, "Cent", "Cent", Geschlecht::Maennlich},
+    {Einheit::Kilometer, "Kilometer", "Kilometer", Geschlecht::Maennlich},
+    {Einheit::Meter, "Meter", "Meter", Geschlecht::Maennlich},
+    {Einheit::Zentimeter, "Zentimeter", "Zentimeter", Geschlecht::Maennlich},
+    {Einheit::Millimeter, "Millimeter", "Millimeter", Geschlecht::Maennlich},
+    {Einheit::Tonne, "Tonne", "Tonnen", Geschlecht::Weiblich},
+    {Einheit::Kilogramm, "Kilogramm", "Kilogramm", Geschlecht::Saechlich},
+    {Einheit::Gramm, "Gramm", "Gramm", Geschlecht::Saechlich},
+    {Einheit::Stunde, "Stunde", "Stunden", Geschlecht::Weiblich},
+    {Einheit::Minute, "Minute", "Minuten", Geschlecht::Weiblich},
+    {Einheit::Sekunde, "Sekunde", "Sekunden", Geschlecht::Weiblich},
+    {Einheit::Liter, "Liter", "Liter", Geschlecht::Maennlich},
+    {Einheit::Milliliter, "Milliliter", "Milliliter", Geschlecht::Maennlich},
 }};
 
 const Einheitangabe& angabe(Einheit einheit) {
@@ -110,7 +109,7 @@ std::string gemischt(const GemischteZahl& g, const Einheitangabe& e, Sprechweise
 
 std::optional<Einheit> einheitMitZeichen(std::string_view zeichen) {
     for (const Einheitangabe& a : Einheiten)
-        if (a.zeichen == zeichen) return a.einheit;
+        if (einheitenzeichen(a.einheit) == zeichen) return a.einheit;
     return std::nullopt;
 }
 

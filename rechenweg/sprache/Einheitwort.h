@@ -10,7 +10,7 @@
 
 namespace Rechenweg {
 
-// The unit written with this sign as the class writes it ("€", "ct", "km",
+// The unit written with this sign, as einheitenzeichen gives it ("€", "ct", "km",
 // "h", …); none for any other text.
 std::optional<Einheit> einheitMitZeichen(std::string_view zeichen);
 
