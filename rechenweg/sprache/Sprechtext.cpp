@@ -3,10 +3,12 @@
 #include <optional>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "rechenweg/loesung/Bruchrechnung.h"
 #include "rechenweg/loesung/Eingabefehlertext.h"
 #include "rechenweg/loesung/Ergebnis.h"
+#include "rechenweg/sprache/Einheitwort.h"
 #include "rechenweg/sprache/Zahlwort.h"
 
 namespace Rechenweg {
@@ -86,7 +88,18 @@ private:
         if (c == '*') return wort(1, " mal ");
         if (folgt("\xC2\xB7")) return wort(2, " mal ");
         if (c == ':' && zwischenLeerzeichen(1)) return wort(1, " geteilt durch ");
-        if (c == '=') return wort(1, " ist gleich ");
+        if (c == '=' || ((c == '<' || c == '>') && alleinstehend(1))) {
+            const std::string vergleich = c == '<'   ? "kleiner als"
+                                          : c == '>' ? "größer als"
+                                                     : "gleich";
+            // "3/4 von 20 € = 15 €": "drei Viertel von zwanzig Euro sind …".
+            const bool sind = c == '=' && vonGesehen_;
+            if (c == '=') vonGesehen_ = false;
+            if (zeichenGenannt()) return wort(1, " " + vergleich + " ");
+            return wort(1, sind ? " sind " : " ist " + vergleich + " ");
+        }
+        if (folgt("\xE2\x89\xA0")) return wort(3, " ungleich ");
+        if (folgt("\xE2\x82\xAC")) return wort(3, " Euro ");
         if (folgt("\xE2\x89\x88")) return wort(3, " ungefähr ");
         if (c == '/') return wort(1, " durch ");
         if (c == '|') return wort(1, " Betrag ");
@@ -99,6 +112,9 @@ private:
             return wort(1, " Klammer zu ");
         }
         if (abkuerzung("ggT", "g g T") || abkuerzung("kgV", "k g V")) return;
+        if (folgt("von") && alleinstehend(3)) vonGesehen_ = true;
+        if (einheitNachIn()) return;
+        if (c == '.' || c == ';') vonGesehen_ = false;
         aus_ += c;
         ++i_;
     }
@@ -122,6 +138,27 @@ private:
         if (i_ == 0) return true;
         const char davor = text_[i_ - 1];
         return davor == ' ' || davor == '(' || davor == '/';
+    }
+
+    // The sign at i_ named in words, not set between two values: "Trag ein
+    // Zeichen ein: <, = oder >", "schreib < oder >", "„<“".
+    bool zeichenGenannt() const {
+        std::size_t vorn = i_;
+        while (vorn > 0 && text_[vorn - 1] == ' ') --vorn;
+        const std::string_view davor = text_.substr(0, vorn);
+        if (davor.ends_with(',') || davor.ends_with(':') || davor.ends_with("\xE2\x80\x9E"))
+            return true;
+        std::size_t hinten = i_ + 1;
+        while (hinten < text_.size() && text_[hinten] == ' ') ++hinten;
+        const std::string_view danach = text_.substr(hinten);
+        return danach.empty() || danach.starts_with(',') || danach.starts_with('.') ||
+               danach.starts_with("oder") || danach.starts_with("\xE2\x80\x9C");
+    }
+
+    // Neither a letter right before nor right after the `laenge` bytes.
+    bool alleinstehend(std::size_t laenge) const {
+        return (i_ == 0 || !buchstabe(i_ - 1)) &&
+               (i_ + laenge >= text_.size() || !buchstabe(i_ + laenge));
     }
 
     bool zwischenLeerzeichen(std::size_t laenge) const {
@@ -193,15 +230,37 @@ private:
             while (ziffer(i_)) aus_ += text_[i_++];
             return;
         }
+        if (const auto nachkomma = dezimalstellen()) {
+            if (const auto einheit = folgendeEinheit()) {
+                aus_ += sprichDezimalgroesse(betrag(*a), negativ, *nachkomma, *einheit, weise_,
+                                             nachVon());
+                return;
+            }
+            aus_ += (negativ ? "minus " : "") + sprichZahl(betrag(*a), weise_) + " " +
+                    kommaziffern(*nachkomma);
+            return;
+        }
         if (const auto nenner = bruchstrichUndNenner()) {
+            if (const auto einheit = folgendeEinheit()) {
+                aus_ += sprichGroesse({Bruch{*a, *nenner}}, *einheit, weise_, nachVon());
+                return;
+            }
             aus_ += formel_ ? durch({*a, *nenner}, weise_) : sprichBruch({*a, *nenner}, weise_);
             return;
         }
         if (!formel_) {
             if (const auto bruch = folgenderBruch()) {
-                aus_ += sprichGemischt({*a, bruch->z, bruch->n}, weise_);
+                const GemischteZahl gemischt{*a, bruch->z, bruch->n};
+                if (const auto einheit = folgendeEinheit())
+                    aus_ += sprichGroesse({gemischt}, *einheit, weise_, nachVon());
+                else
+                    aus_ += sprichGemischt(gemischt, weise_);
                 return;
             }
+        }
+        if (const auto einheit = folgendeEinheit()) {
+            aus_ += sprichGroesse({Zahl{*a}}, *einheit, weise_, nachVon());
+            return;
         }
         if (weise_ == Sprechweise::Ziffern)
             aus_ += sprichZahl(*a, weise_);
@@ -222,6 +281,48 @@ private:
         const auto nenner = liesZiffern(negativ);
         if (!nenner) i_ = zurueck;
         return nenner;
+    }
+
+    // The number just read stands right after the word "von".
+    bool nachVon() const { return aus_.ends_with(" von ") || aus_ == "von "; }
+
+    // ",5" right after a number: the digits after a decimal comma.
+    std::optional<std::string_view> dezimalstellen() {
+        if (i_ >= text_.size() || text_[i_] != ',' || !ziffer(i_ + 1)) return std::nullopt;
+        const std::size_t anfang = ++i_;
+        while (ziffer(i_)) ++i_;
+        return text_.substr(anfang, i_ - anfang);
+    }
+
+    // A unit's sign after a number, with or without a blank before it, and
+    // no letter after it: "20 €", "3/4 h", but not "4 gleiche".
+    std::optional<Einheit> folgendeEinheit() {
+        std::size_t j = i_;
+        if (j < text_.size() && text_[j] == ' ') ++j;
+        for (std::size_t laenge = 3; laenge >= 1; --laenge) {
+            if (j + laenge > text_.size()) continue;
+            if (j + laenge < text_.size() && buchstabe(j + laenge)) continue;
+            if (const auto einheit = einheitMitZeichen(text_.substr(j, laenge))) {
+                i_ = j + laenge;
+                return einheit;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // A unit's sign as a word of its own after "in": "in g umrechnen" is
+    // "in Gramm umrechnen".
+    bool einheitNachIn() {
+        if (!aus_.ends_with(" in ") && aus_ != "in ") return false;
+        for (std::size_t laenge = 3; laenge >= 1; --laenge) {
+            if (i_ + laenge > text_.size() || !alleinstehend(laenge)) continue;
+            if (const auto einheit = einheitMitZeichen(text_.substr(i_, laenge))) {
+                aus_ += einheitwort(*einheit, true);
+                i_ += laenge;
+                return true;
+            }
+        }
+        return false;
     }
 
     // " 3/4" after the whole part of a mixed number.
@@ -271,6 +372,7 @@ private:
     bool formel_;
     std::size_t i_ = 0;
     int offeneRechenklammern_ = 0;
+    bool vonGesehen_ = false;
     std::string aus_;
 };
 
@@ -284,13 +386,14 @@ std::string ohneKomma(std::string text) {
 std::string sprichElement(const Element& element, Sprechweise weise, bool amEnde);
 
 // The row's only item when it is a number, a fraction or a mixed number.
+bool istWert(const Element& element) {
+    return std::holds_alternative<Zahl>(element.inhalt) ||
+           std::holds_alternative<Bruch>(element.inhalt) ||
+           std::holds_alternative<GemischteZahl>(element.inhalt);
+}
+
 const Element* einzelwert(const Zeile& zeile) {
-    if (zeile.size() != 1) return nullptr;
-    const auto& inhalt = zeile.front().inhalt;
-    const bool wert = std::holds_alternative<Zahl>(inhalt) ||
-                      std::holds_alternative<Bruch>(inhalt) ||
-                      std::holds_alternative<GemischteZahl>(inhalt);
-    return wert ? &zeile.front() : nullptr;
+    return zeile.size() == 1 && istWert(zeile.front()) ? &zeile.front() : nullptr;
 }
 
 // A stacked quotient of values with a fraction in it, as the class reads a
@@ -340,13 +443,81 @@ std::string sprichElement(const Element& element, Sprechweise weise, bool amEnde
     return std::visit(Besucher{weise, amEnde}, element.inhalt);
 }
 
-std::string sprichZeileBis(const Zeile& zeile, Sprechweise weise, bool amEnde) {
+std::string_view textVon(const Element& element) {
+    const auto* text = std::get_if<Text>(&element.inhalt);
+    if (text == nullptr) return {};
+    std::string_view inhalt = text->text;
+    while (inhalt.starts_with(' ')) inhalt.remove_prefix(1);
+    while (inhalt.ends_with(' ')) inhalt.remove_suffix(1);
+    return inhalt;
+}
+
+bool istZeichen(const Element& element, Zeichen zeichen) {
+    const auto* z = std::get_if<Zeichen>(&element.inhalt);
+    return z != nullptr && *z == zeichen;
+}
+
+bool istVergleich(const Element& element) {
+    return istZeichen(element, Zeichen::Gleich) || istZeichen(element, Zeichen::Kleiner) ||
+           istZeichen(element, Zeichen::Groesser);
+}
+
+// The elements [anfang, ende) of a row: a value and the unit after it as a
+// quantity, and "=" after "von" as "sind".
+std::string sprichFolge(const Zeile& zeile, std::size_t anfang, std::size_t ende, Sprechweise weise,
+                        bool amEnde) {
     std::string text;
-    for (std::size_t i = 0; i < zeile.size(); ++i) {
-        const std::string teil = sprichElement(zeile[i], weise, amEnde && i + 1 == zeile.size());
-        if (teil.empty()) continue;
-        if (!text.empty()) text += ' ';
+    const auto dazu = [&text](const std::string& teil) {
+        if (teil.empty()) return;
+        if (!text.empty() && !teil.starts_with(';') && !teil.starts_with(',')) text += ' ';
         text += teil;
+    };
+    bool vonGesehen = false;
+    for (std::size_t i = anfang; i < ende; ++i) {
+        const Element& element = zeile[i];
+        if (i + 1 < ende && istWert(element)) {
+            if (const auto einheit = einheitMitZeichen(textVon(zeile[i + 1]))) {
+                const bool dativ = i > anfang && textVon(zeile[i - 1]) == "von";
+                dazu(sprichGroesse(element, *einheit, weise, dativ));
+                ++i;
+                continue;
+            }
+        }
+        if (const auto einheit = einheitMitZeichen(textVon(element))) {
+            dazu(einheitwort(*einheit));
+            continue;
+        }
+        if (textVon(element) == "von") vonGesehen = true;
+        if (vonGesehen && istZeichen(element, Zeichen::Gleich)) {
+            dazu("sind");
+            vonGesehen = false;
+            continue;
+        }
+        dazu(sprichElement(element, weise, amEnde && i + 1 == ende));
+    }
+    return text;
+}
+
+// A chain with "<" or ">" is read as the class reads it, each comparison on
+// its own: "a < b = c" as "a ist kleiner als b, b ist gleich c".
+std::string sprichZeileBis(const Zeile& zeile, Sprechweise weise, bool amEnde) {
+    std::vector<std::size_t> stellen;
+    bool ungleich = false;
+    for (std::size_t i = 0; i < zeile.size(); ++i) {
+        if (!istVergleich(zeile[i])) continue;
+        stellen.push_back(i);
+        ungleich = ungleich || !istZeichen(zeile[i], Zeichen::Gleich);
+    }
+    if (!ungleich || stellen.size() < 2) return sprichFolge(zeile, 0, zeile.size(), weise, amEnde);
+    std::string text;
+    std::size_t anfang = 0;
+    for (std::size_t k = 0; k < stellen.size(); ++k) {
+        const std::size_t ende = k + 1 < stellen.size() ? stellen[k + 1] : zeile.size();
+        if (k > 0) text += ", ";
+        text += sprichFolge(zeile, anfang, stellen[k], weise, false) + " " +
+                zeichenWort(std::get<Zeichen>(zeile[stellen[k]].inhalt)) + " " +
+                sprichFolge(zeile, stellen[k] + 1, ende, weise, amEnde && ende == zeile.size());
+        anfang = stellen[k] + 1;
     }
     return text;
 }

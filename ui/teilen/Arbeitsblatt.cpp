@@ -10,6 +10,7 @@
 #include "rechenweg/loesung/Eingabefehlertext.h"
 #include "rechenweg/loesung/Ergebnis.h"
 #include "rechenweg/loesung/Klartext.h"
+#include "ui/teilen/Aufgabenform.h"
 #include "ui/teilen/BildImDokument.h"
 #include "ui/teilen/DateiSchreiben.h"
 #include "ui/teilen/Dateiname.h"
@@ -29,11 +30,17 @@ QString titel(const QString& name, const QDate& datum) {
                .toString(datum, QStringLiteral("d. MMMM yyyy"));
 }
 
+QString aufgabeMitAntwortfeld(const Loesung& loesung) {
+    if (const std::optional<Aufgabenform> form = aufgabenform(loesung.aufgabe))
+        return aufgabenformAlsHtml(*form);
+    return zeileMitAntwortfeldAlsHtml(Rechenweg::aufgabenzeile(loesung));
+}
+
 QString aufgabeHtml(int nummer, const Loesung& loesung) {
     return QStringLiteral("<p style=\"margin-top: 14px; margin-bottom: 4px;\"><b>%1.</b> %2</p>")
                .arg(nummer)
                .arg(text(Blatt::anweisung(loesung))) +
-           zeileMitAntwortfeldAlsHtml(Rechenweg::aufgabenzeile(loesung));
+           aufgabeMitAntwortfeld(loesung);
 }
 
 QString loesungHtml(int nummer, const Loesung& loesung, int erstesBild) {

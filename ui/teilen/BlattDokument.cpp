@@ -18,6 +18,7 @@
 #include "rechenweg/loesung/Klartext.h"
 #include "rechenweg/loesung/Loeser.h"
 #include "ui/teilen/Arbeitsblatt.h"
+#include "ui/teilen/Aufgabenform.h"
 #include "ui/teilen/DateiSchreiben.h"
 #include "ui/teilen/Dateiname.h"
 #include "ui/teilen/PdfDialog.h"
@@ -160,6 +161,30 @@ QString wegHtml(const Aufgabenzeile& zeile) {
            korrekturAlsHtml(*zeile.wegurteil);
 }
 
+// The task with the answer as written: after "=", for the further kinds in
+// the place of its box, an order on a line below the fractions.
+QString aufgabeMitAntwort(const Aufgabenzeile& zeile, const Loesung& loesung) {
+    const bool beantwortet = Blatt::istBeantwortet(zeile.antwort);
+    if (const std::optional<Aufgabenform> form = aufgabenform(loesung.aufgabe)) {
+        Zeile antwort = beantwortet ? antwortWieGeschrieben(zeile) : Zeile{textElement("…")};
+        if (form->zeileDarunter) {
+            antwort.insert(antwort.begin(), textElement("Reihenfolge:"));
+            return zeileAlsHtml(form->vorher) + zeileAlsHtml(antwort);
+        }
+        Zeile geschrieben = form->vorher;
+        geschrieben.insert(geschrieben.end(), antwort.begin(), antwort.end());
+        geschrieben.insert(geschrieben.end(), form->nachher.begin(), form->nachher.end());
+        return zeileAlsHtml(geschrieben);
+    }
+    Zeile geschrieben = Rechenweg::aufgabenzeile(loesung);
+    if (beantwortet) {
+        geschrieben.push_back(Element{Rechenweg::Zeichen::Gleich});
+        for (Element& element : antwortWieGeschrieben(zeile))
+            geschrieben.push_back(std::move(element));
+    }
+    return zeileAlsHtml(geschrieben);
+}
+
 // The number and instruction as a paragraph, where a page may begin, then
 // one table for the row, its verdict and the pupil's checked lines, so that
 // a page never parts a task from its verdict. With lines and empty answer
@@ -167,20 +192,14 @@ QString wegHtml(const Aufgabenzeile& zeile) {
 QString zeileHtml(int nummer, const Aufgabenzeile& gegeben, const Loesung& loesung) {
     Aufgabenzeile zeile = gegeben;
     zeile.antwort = Blatt::gewerteteAntwort(gegeben);
-    Zeile geschrieben = Rechenweg::aufgabenzeile(loesung);
-    if (Blatt::istBeantwortet(zeile.antwort)) {
-        geschrieben.push_back(Element{Rechenweg::Zeichen::Gleich});
-        for (Element& element : antwortWieGeschrieben(zeile))
-            geschrieben.push_back(std::move(element));
-    }
+    const QString geschrieben = aufgabeMitAntwort(zeile, loesung);
     return QStringLiteral(
                "<p style=\"margin-top: 14px; margin-bottom: 4px;\"><b>%1.</b> %2</p>"
                "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" border=\"0\">"
                "<tr><td>")
                .arg(nummer)
                .arg(text(Blatt::anweisung(loesung))) +
-           zeileAlsHtml(geschrieben) +
-           QStringLiteral("</td></tr><tr><td style=\"padding-top: 4px;\">") +
+           geschrieben + QStringLiteral("</td></tr><tr><td style=\"padding-top: 4px;\">") +
            urteilHtml(zeile, loesung) + wegHtml(zeile) + QStringLiteral("</td></tr></table>");
 }
 

@@ -2,6 +2,10 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 #include "rechenweg/loesung/Klartext.h"
 
 namespace {
@@ -11,12 +15,18 @@ using Rechenweg::Panel;
 constexpr qsizetype laengsterName = 120;
 
 // A field text as the engine reads it. The operators that a file system
-// forbids are spelled out; any other character it forbids, and every byte
-// outside ASCII, stands as "_" so that the name still shows where it was.
-QString feld(const Rechenweg::Aufgabe& aufgabe, std::size_t index) {
-    if (index >= aufgabe.felder.size()) return QStringLiteral("leer");
+// forbids are spelled out, the euro sign as "Euro"; any other character it
+// forbids, and every other byte outside ASCII, stands as "_" so that the
+// name still shows where it was.
+QString feldtext(std::string_view feld) {
     QString text;
-    for (const char zeichen : aufgabe.felder[index]) {
+    for (std::size_t i = 0; i < feld.size(); ++i) {
+        const char zeichen = feld[i];
+        if (feld.substr(i, 3) == "\xE2\x82\xAC") {
+            text += QStringLiteral(" Euro");
+            i += 2;
+            continue;
+        }
         switch (zeichen) {
             case '*':
                 text += QStringLiteral(" mal ");
@@ -45,6 +55,24 @@ QString feld(const Rechenweg::Aufgabe& aufgabe, std::size_t index) {
     return text.isEmpty() ? QStringLiteral("leer") : text;
 }
 
+QString feld(const Rechenweg::Aufgabe& aufgabe, std::size_t index) {
+    if (index >= aufgabe.felder.size()) return QStringLiteral("leer");
+    return feldtext(aufgabe.felder[index]);
+}
+
+bool leer(const Rechenweg::Aufgabe& aufgabe, std::size_t index) {
+    return index >= aufgabe.felder.size() ||
+           aufgabe.felder[index].find_first_not_of(" \t") == std::string::npos;
+}
+
+// A quantity field, its fraction written as the fraction fields: "3-4 h".
+QString groesse(const Rechenweg::Aufgabe& aufgabe, std::size_t index) {
+    if (index >= aufgabe.felder.size()) return QStringLiteral("leer");
+    std::string text = aufgabe.felder[index];
+    std::replace(text.begin(), text.end(), '/', '-');
+    return feldtext(text);
+}
+
 QString bruch(const Rechenweg::Aufgabe& aufgabe, std::size_t z) {
     return feld(aufgabe, z) + QLatin1Char('-') + feld(aufgabe, z + 1);
 }
@@ -54,12 +82,38 @@ QString zweiBrueche(const Rechenweg::Aufgabe& aufgabe, const QString& name, cons
            QLatin1Char(' ') + bruch(aufgabe, 2);
 }
 
-// The kind's name and its fields that are filled in, in their order.
+// A (mixed) fraction of the comparing kinds from its three fields: "-2 3-4".
+QString gemischterBruch(const Rechenweg::Aufgabe& a, std::size_t ganz) {
+    const QString teil = bruch(a, ganz + 1);
+    return leer(a, ganz) ? teil : feld(a, ganz) + QLatin1Char(' ') + teil;
+}
+
+QString geordnet(const Rechenweg::Aufgabe& a) {
+    QStringList brueche;
+    for (std::size_t ganz = 0; ganz < 18; ganz += 3)
+        if (!leer(a, ganz) || !leer(a, ganz + 1) || !leer(a, ganz + 2))
+            brueche.append(gemischterBruch(a, ganz));
+    return brueche.join(QStringLiteral(", "));
+}
+
+// The kind's name and its task in words: "Vergleichen 1-3 und 1-4",
+// "Bruchteil einer Größe 3-4 von 20 Euro".
 QString weitereBeschreibung(const Rechenweg::Aufgabe& a) {
-    QStringList teile{QString::fromStdString(Rechenweg::panelTitel(a.panel))};
-    for (std::size_t i = 0; i < a.felder.size(); ++i)
-        if (!QString::fromStdString(a.felder[i]).trimmed().isEmpty()) teile.append(feld(a, i));
-    return teile.join(QLatin1Char(' '));
+    const QString name = QString::fromStdString(Rechenweg::panelTitel(a.panel)) + QLatin1Char(' ');
+    switch (a.panel) {
+        case Panel::Vergleichen:
+            return name + gemischterBruch(a, 0) + QStringLiteral(" und ") + gemischterBruch(a, 3);
+        case Panel::Ordnen:
+            return name + geordnet(a);
+        case Panel::TeilVonGroesse:
+            return name + bruch(a, 0) + QStringLiteral(" von ") + groesse(a, 2);
+        case Panel::GanzesAusTeil:
+            return name + groesse(a, 0) + QStringLiteral(" sind ") + bruch(a, 1);
+        case Panel::AnteilVonGroesse:
+            return name + groesse(a, 0) + QStringLiteral(" von ") + groesse(a, 1);
+        default:
+            return name;
+    }
 }
 
 QString beschreibung(const Rechenweg::Aufgabe& a) {

@@ -1,5 +1,7 @@
 #include "ui/teilen/RechenwegHtml.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cstddef>
 #include <type_traits>
@@ -9,6 +11,7 @@
 #include "rechenweg/loesung/Ergebnis.h"
 #include "rechenweg/loesung/Klartext.h"
 #include "rechenweg/loesung/Zahltext.h"
+#include "ui/teilen/Aufgabenform.h"
 #include "ui/teilen/BildImDokument.h"
 
 namespace {
@@ -112,7 +115,10 @@ QString elementAlsHtml(const Element& element, int tiefe) {
                                    zelle(gestapelt(zahlText(-inhalt.z), zahlText(inhalt.n))));
                 return gestapelt(zahlText(inhalt.z), zahlText(inhalt.n));
             } else if constexpr (std::is_same_v<T, GemischteZahl>) {
-                return tabelle(zelle(zahlText(inhalt.ganz)) +
+                const QString ganz = inhalt.ganz < 0
+                                         ? QStringLiteral("\u2212") + zahlText(-inhalt.ganz)
+                                         : zahlText(inhalt.ganz);
+                return tabelle(zelle(ganz) +
                                zelle(gestapelt(zahlText(inhalt.z), zahlText(inhalt.n))));
             } else if constexpr (std::is_same_v<T, Zeichen>) {
                 return zeichenText(inhalt);
@@ -162,7 +168,8 @@ bool istRechenzeichen(const Element& element) {
     const Zeichen* zeichen = std::get_if<Zeichen>(&element.inhalt);
     return zeichen != nullptr &&
            (*zeichen == Zeichen::Plus || *zeichen == Zeichen::Minus || *zeichen == Zeichen::Mal ||
-            *zeichen == Zeichen::Geteilt || *zeichen == Zeichen::Gleich);
+            *zeichen == Zeichen::Geteilt || *zeichen == Zeichen::Gleich ||
+            *zeichen == Zeichen::Kleiner || *zeichen == Zeichen::Groesser);
 }
 
 // After these a sign belongs to the number that follows it.
@@ -205,12 +212,32 @@ QString zeileAlsHtml(const Zeile& zeile, const QString& anhang, int tiefe) {
 
 QString zeileAlsHtml(const Zeile& zeile) { return zeileAlsHtml(zeile, {}, 0); }
 
+namespace {
+
+// A box as wide as `breite` and `zeilen` lines high.
+QString antwortkasten(int breite, int zeilen) {
+    QStringList leer;
+    for (int i = 0; i < zeilen; ++i) leer << QStringLiteral("&nbsp;");
+    return QStringLiteral("<td width=\"%1\" style=\"border: 1px solid #000000; padding: 2px;\">")
+               .arg(breite) +
+           leer.join(QStringLiteral("<br>")) + QStringLiteral("</td>");
+}
+
+}  // namespace
+
 QString zeileMitAntwortfeldAlsHtml(const Zeile& aufgabe) {
-    return zeileAlsHtml(aufgabe,
-                        zelle(zeichenText(Zeichen::Gleich)) +
-                            QStringLiteral("<td width=\"110\" style=\"border: 1px solid #000000; "
-                                           "padding: 2px;\">&nbsp;<br>&nbsp;<br>&nbsp;</td>"),
-                        0);
+    return zeileAlsHtml(aufgabe, zelle(zeichenText(Zeichen::Gleich)) + antwortkasten(110, 3), 0);
+}
+
+QString aufgabenformAlsHtml(const Aufgabenform& form) {
+    const QString aufgabe = zellenVon(form.vorher.begin(), form.vorher.end(), 0);
+    if (form.zeileDarunter)
+        return tabelle(aufgabe) +
+               tabelle(zelle(QStringLiteral("Reihenfolge:"), QStringLiteral("14px 6px 0px 0px")) +
+                       QStringLiteral("<td width=\"420\" style=\"border-bottom: 1px solid "
+                                      "#000000;\">&nbsp;</td>"));
+    return tabelle(aufgabe + (form.zeichen ? antwortkasten(30, 2) : antwortkasten(110, 3)) +
+                   zellenVon(form.nachher.begin(), form.nachher.end(), 0));
 }
 
 QString ergebnisAlsHtml(const Loesung& loesung) {

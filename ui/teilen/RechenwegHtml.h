@@ -4,6 +4,8 @@
 
 #include "rechenweg/loesung/Loesung.h"
 
+struct Aufgabenform;
+
 // The worked solution as HTML for pasting into office programs and mails and
 // for printing. Every fraction is a small two-row table whose upper cell has
 // a bottom border as the fraction bar, so it stays stacked wherever the HTML
@@ -14,6 +16,11 @@ QString zeileAlsHtml(const Rechenweg::Zeile& zeile);
 
 // The task's row, "=" and an empty box to write the answer in.
 QString zeileMitAntwortfeldAlsHtml(const Rechenweg::Zeile& aufgabe);
+
+// A task of the window "Weitere Aufgaben" with an empty box where the
+// answer goes: a small one for the sign between two fractions, one for a
+// quantity or fraction, a line under the fractions for their order.
+QString aufgabenformAlsHtml(const Aufgabenform& form);
 
 // The steps, each its sentence above its row, then the "Ergebnis:" line.
 // From `erstesBild` on (none when negative), each row has beside it the

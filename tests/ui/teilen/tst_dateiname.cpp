@@ -83,6 +83,22 @@ void TestDateiname::rechenweg_data() {
                                            << "Rechenweg Term _bs(1).pdf";
     QTest::newRow("Leerzeichen am Ende")
         << Aufgabe{Panel::Term, {" 1 + 2 . "}} << "Rechenweg Term 1 + 2 ..pdf";
+    QTest::newRow("Vergleichen") << Aufgabe{Panel::Vergleichen, {"-2", "3", "4", "", "1", "4"}}
+                                 << "Rechenweg Vergleichen -2 3-4 und 1-4.pdf";
+    std::vector<std::string> ordnen(18);
+    ordnen[1] = "1";
+    ordnen[2] = "2";
+    ordnen[9] = "-2";
+    ordnen[10] = "3";
+    ordnen[11] = "4";
+    QTest::newRow("Ordnen, Lücken ausgelassen")
+        << Aufgabe{Panel::Ordnen, ordnen} << "Rechenweg Ordnen 1-2, -2 3-4.pdf";
+    QTest::newRow("Euro als Wort") << Aufgabe{Panel::TeilVonGroesse, {"3", "4", "20\xE2\x82\xAC"}}
+                                   << "Rechenweg Bruchteil einer Größe 3-4 von 20 Euro.pdf";
+    QTest::newRow("Bruch in der Größe") << Aufgabe{Panel::GanzesAusTeil, {"3/4 h", "1", "2"}}
+                                        << "Rechenweg Das Ganze bestimmen 3-4 h sind 1-2.pdf";
+    QTest::newRow("Anteil") << Aufgabe{Panel::AnteilVonGroesse, {"1,5 kg", "2 kg"}}
+                            << "Rechenweg Anteil bestimmen 1,5 kg von 2 kg.pdf";
 }
 
 void TestDateiname::rechenweg() {
