@@ -1,5 +1,7 @@
 #include "rechenweg/loesung/Groessenfelder.h"
 
+#include <cctype>
+#include <span>
 #include <string_view>
 
 #include "rechenweg/loesung/Eingabefehlertext.h"
@@ -47,25 +49,6 @@ std::string inAnfuehrung(std::string_view name) {
 std::string alsSatz(std::string text) {
     if (!text.ends_with('.')) text += '.';
     return text;
-}
-
-// The text without the blanks the reader skips around it.
-std::string ohneRand(std::string_view text) {
-    static constexpr std::string_view Leere[] = {" ", "\xC2\xA0", "\xE2\x80\xAF"};
-    for (bool weiter = true; weiter;) {
-        weiter = false;
-        for (const std::string_view leer : Leere) {
-            if (text.starts_with(leer)) {
-                text.remove_prefix(leer.size());
-                weiter = true;
-            }
-            if (text.ends_with(leer)) {
-                text.remove_suffix(leer.size());
-                weiter = true;
-            }
-        }
-    }
-    return std::string(text);
 }
 
 // A number field as the panels read it.
@@ -142,6 +125,24 @@ Groessenfelder liesGroessenfelder(const Aufgabe& aufgabe, mp::TermEngine& engine
         if (felder.fehler) break;
     }
     return felder;
+}
+
+std::string ohneRand(std::string_view text) {
+    static constexpr std::string_view Leere[] = {" ", "\xC2\xA0", "\xE2\x80\xAF"};
+    for (bool weiter = true; weiter;) {
+        weiter = false;
+        for (const std::string_view leer : Leere) {
+            if (text.starts_with(leer)) {
+                text.remove_prefix(leer.size());
+                weiter = true;
+            }
+            if (text.ends_with(leer)) {
+                text.remove_suffix(leer.size());
+                weiter = true;
+            }
+        }
+    }
+    return std::string(text);
 }
 
 bool istKommazahl(const std::string& feldtext) {
