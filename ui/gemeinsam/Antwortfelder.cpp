@@ -7,10 +7,30 @@
 #include "ui/gemeinsam/Bruchstrich.h"
 #include "ui/gemeinsam/Zahlenfeld.h"
 
+namespace {
+
+constexpr int Abstand = 2;
+
+// A text answer in one line: the sign in a small field; a quantity
+// ("66 2/3 ct") or an order ("-2 3/4 < 1/4 = 2/8 < 1/2") as wide as the
+// fields of a mixed number, so that the answer's row keeps its width for
+// every kind of task. A longer text is drawn smaller once it is typed.
+int zeilenbreite(const QString& titel, int feldbreite) {
+    if (titel == QStringLiteral("Zeichen")) return feldbreite * 2 / 3;
+    return 2 * feldbreite + Abstand;
+}
+
+bool istBruchfeld(const QString& titel) {
+    return titel == QStringLiteral("ganze Zahl") || titel == QStringLiteral("Zähler") ||
+           titel == QStringLiteral("Nenner");
+}
+
+}  // namespace
+
 Antwortfelder::Antwortfelder(int feldbreite, QWidget* parent)
     : QWidget(parent), feldbreite_(feldbreite), gitter_(new QGridLayout(this)) {
     gitter_->setContentsMargins(0, 0, 0, 0);
-    gitter_->setSpacing(2);
+    gitter_->setSpacing(Abstand);
 }
 
 void Antwortfelder::baue(Rechenweg::Panel panel) {
@@ -21,21 +41,30 @@ void Antwortfelder::baue(Rechenweg::Panel panel) {
     bruchteile_.clear();
     nenner_ = nullptr;
 
+    bool bruch = false;
     for (const std::string& name : Rechenweg::antwortfelder(panel)) {
         auto* feld = new Zahlenfeld(this);
         const QString titel = QString::fromStdString(name);
         if (!vorsatz_.isEmpty()) feld->setAccessibleName(vorsatz_ + titel);
-        feld->setFixedWidth(feldbreite_);
         connect(feld, &QLineEdit::returnPressed, this, &Antwortfelder::bestaetigt);
         connect(feld, &QLineEdit::textEdited, this, &Antwortfelder::bearbeitet);
-        if (titel == QStringLiteral("ganze Zahl")) {
+        if (!istBruchfeld(titel)) {
+            feld->setFixedWidth(zeilenbreite(titel, feldbreite_));
+            if (titel == QStringLiteral("Zeichen")) feld->setAlignment(Qt::AlignCenter);
+            gitter_->addWidget(feld, 0, 0, 3, 1, Qt::AlignVCenter);
+        } else if (titel == QStringLiteral("ganze Zahl")) {
+            feld->setFixedWidth(feldbreite_);
             gitter_->addWidget(feld, 0, 0, 3, 1, Qt::AlignVCenter);
         } else {
+            feld->setFixedWidth(feldbreite_);
             gitter_->addWidget(feld, titel == QStringLiteral("Zähler") ? 0 : 2, 1);
+            bruch = true;
         }
         felder_.push_back(feld);
         feldnamen_.push_back(titel);
     }
+    for (QWidget* neu : felder_) neu->show();
+    if (!bruch) return;
 
     // In the text colour of the palette, as the digits around it.
     auto* strich = new QFrame(this);
@@ -52,8 +81,6 @@ void Antwortfelder::baue(Rechenweg::Panel panel) {
         gitter_->addWidget(nenner_, 2, 1);
         bruchteile_.push_back(nenner_);
     }
-
-    for (QWidget* neu : felder_) neu->show();
     for (QWidget* neu : bruchteile_) neu->show();
 }
 

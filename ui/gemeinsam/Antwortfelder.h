@@ -12,7 +12,10 @@ class Zahlenfeld;
 // The pupil's answer to a panel's task, stacked as a (mixed) fraction: the
 // fields of antwortfelder(panel), the whole number left of the numerator
 // over the bar over the denominator; the expand panel asks only for the
-// numerator over its given denominator, a label below the bar.
+// numerator over its given denominator, a label below the bar. An answer
+// in words and signs is one line without a bar: the "Zeichen" of a
+// comparison a small field, the "Größe" and the "Reihenfolge" as wide as
+// the fields of a mixed number.
 class Antwortfelder : public QWidget {
     Q_OBJECT
 public:

@@ -58,6 +58,8 @@ private slots:
     void erweiternHatDenNennerGegeben();
     void tippenUndEnter();
     void neueFelderErsetzenDieAlten();
+    void einzeiligeAntwort_data();
+    void einzeiligeAntwort();
     void breitesterWertPasst_data();
     void breitesterWertPasst();
 };
@@ -152,6 +154,55 @@ void TstAntwortfelder::neueFelderErsetzenDieAlten() {
     QVERIFY(nenner.isNull());
     QCOMPARE(h.felder->nenner(), nullptr);
     QCOMPARE(h.felder->felder().size(), std::size_t(3));
+}
+
+void TstAntwortfelder::einzeiligeAntwort_data() {
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("antwort");
+    QTest::addColumn<int>("mindestens");  // fraction fields
+    QTest::addColumn<int>("hoechstens");
+    QTest::newRow("Vergleichen") << int(Panel::Vergleichen) << "Zeichen"
+                                 << "<" << 0 << 1;
+    QTest::newRow("Ordnen") << int(Panel::Ordnen) << "Reihenfolge"
+                            << "-2 3/4 < 1/4 = 2/8 < 1/2" << 2 << 3;
+    QTest::newRow("Bruchteil einer Größe") << int(Panel::TeilVonGroesse) << "Größe"
+                                           << "66 2/3 ct" << 2 << 3;
+    QTest::newRow("Das Ganze bestimmen") << int(Panel::GanzesAusTeil) << "Größe"
+                                         << "1,5 kg" << 2 << 3;
+}
+
+// An answer in signs and words is one line without a bar, as wide as what
+// it usually holds; typed by keys (the euro sign as a layout sends it), it
+// is read back as typed, and Enter confirms it.
+void TstAntwortfelder::einzeiligeAntwort() {
+    QFETCH(int, panel);
+    QFETCH(QString, name);
+    QFETCH(QString, antwort);
+    QFETCH(int, mindestens);
+    QFETCH(int, hoechstens);
+    Halter h(64);
+    h.felder->benenne(QStringLiteral("Dein Ergebnis: "));
+    h.felder->baue(Panel::Kuerzen);
+    h.felder->baue(Panel(panel));
+    QVERIFY(h.zeige());
+    QCOMPARE(h.felder->felder().size(), std::size_t(1));
+    Zahlenfeld* feld = h.felder->felder()[0];
+    QCOMPARE(h.felder->ersteEingabe(), feld);
+    QCOMPARE(zugangsname(feld), QStringLiteral("Dein Ergebnis: ") + name);
+    QCOMPARE(bruchstrich(*h.felder), nullptr);
+    QCOMPARE(h.felder->nenner(), nullptr);
+    QVERIFY(feld->width() >= mindestens * 64 && feld->width() <= hoechstens * 64);
+
+    QSignalSpy bestaetigt(h.felder, &Antwortfelder::bestaetigt);
+    klicke(feld);
+    tippe(feld, antwort);
+    QTest::keyClick(feld, Qt::Key_Return);
+    QCOMPARE(bestaetigt.count(), 1);
+    QCOMPARE(h.felder->antwort().felder, (std::vector<std::string>{antwort.toStdString()}));
+    QTest::keyClick(feld, Qt::Key_Tab);
+    QVERIFY(QFontMetrics(feld->zeichenSchrift()).horizontalAdvance(feld->text()) <
+            feld->textRechteck().width());
 }
 
 void TstAntwortfelder::breitesterWertPasst_data() {
