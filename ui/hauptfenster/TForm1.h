@@ -25,6 +25,7 @@ class Lernprotokoll;
 class Personwahl;
 class RechenwegFenster;
 class Vorleseart;
+class WeitereAufgabenFenster;
 
 namespace Ui {
 class TForm1;
@@ -53,15 +54,18 @@ public:
     using Nebenfenster = std::function<QDialog&()>;
     void setzeNebenfenster(Nebenfenster kurzanleitung, Nebenfenster aboutBox);
 
-    // The panel's task from its fields as they stand now.
+    // The panel's task from its fields as they stand now, also of a kind of
+    // the window "Weitere Aufgaben".
     Rechenweg::Aufgabe aufgabe(Rechenweg::Panel panel) const;
     // The panel the "Rechenweg" window follows: the one whose field has or
-    // last had the focus, or the last button pressed in "Gemischte Zahlen".
+    // last had the focus, here or in "Weitere Aufgaben", or the last button
+    // pressed in "Gemischte Zahlen".
     Rechenweg::Panel rechenwegPanel() const { return rechenwegPanel_; }
     // Built when first asked for.
     RechenwegFenster& rechenwegFenster();
     BlattFenster& blattFenster();
     LernstandFenster& lernstandFenster();
+    WeitereAufgabenFenster& weitereAufgaben();
 
 protected:
     bool event(QEvent* ereignis) override;
@@ -114,6 +118,8 @@ private:
     void waehleRechenwegPanel(Rechenweg::Panel panel);
     void aktualisiereRechenweg();
 
+    void richteWeitereEin();
+
     void richteBlattEin();
     void legeAufgabeAufsBlatt();
     void oeffneBlattNachAbsturz();
@@ -159,6 +165,7 @@ private:
     BlattFenster* blatt_ = nullptr;
     Lernprotokoll* lernprotokoll_ = nullptr;
     LernstandFenster* lernstand_ = nullptr;
+    WeitereAufgabenFenster* weitere_ = nullptr;
     bool gemalt_ = false;
     Rechenweg::Panel rechenwegPanel_ = Rechenweg::Panel::Kuerzen;
     // The direction of the last pressed button in "Gemischte Zahlen".

@@ -11,6 +11,7 @@
 #include "ui/lernstand/Lernprotokoll.h"
 #include "ui/rechenweg/RechenwegFenster.h"
 #include "ui/hauptfenster/TForm1.h"
+#include "ui/weitere/WeitereAufgabenFenster.h"
 #include "ui_TForm1.h"
 
 using Rechenweg::Panel;
@@ -36,6 +37,7 @@ void TForm1::richteRechenwegEin() {
             [this] { waehleRechenwegPanel(Panel::BruchZuGemischt); });
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* jetzt) { folgeFokus(jetzt); });
+    richteWeitereEin();
 }
 
 RechenwegFenster& TForm1::rechenwegFenster() {
@@ -103,6 +105,11 @@ std::vector<QLineEdit*> TForm1::eingaben(Panel panel) const {
 }
 
 Rechenweg::Aufgabe TForm1::aufgabe(Panel panel) const {
+    if (Rechenweg::istWeitereAufgabe(panel))
+        return weitere_ != nullptr
+                   ? weitere_->aufgabe(panel)
+                   : Rechenweg::Aufgabe{panel,
+                                        std::vector<std::string>(Rechenweg::feldanzahl(panel))};
     Rechenweg::Aufgabe aufgabe{panel, {}};
     for (const QLineEdit* feld : eingaben(panel))
         aufgabe.felder.push_back(engineText(feld->text()));
@@ -110,7 +117,13 @@ Rechenweg::Aufgabe TForm1::aufgabe(Panel panel) const {
 }
 
 void TForm1::folgeFokus(QWidget* jetzt) {
-    if (jetzt == nullptr || jetzt->window() != this) return;
+    if (jetzt == nullptr) return;
+    if (weitere_ != nullptr && jetzt->window() == weitere_) {
+        if (const std::optional<Panel> panel = weitere_->panelVon(jetzt))
+            waehleRechenwegPanel(*panel);
+        return;
+    }
+    if (jetzt->window() != this) return;
     if (jetzt == ui->bNachRechts) return waehleRechenwegPanel(Panel::GemischtZuBruch);
     if (jetzt == ui->bNachLinks) return waehleRechenwegPanel(Panel::BruchZuGemischt);
     for (const Panel panel : AllePanels) {

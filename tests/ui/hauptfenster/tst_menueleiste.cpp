@@ -19,6 +19,7 @@
 #include "ui/blatt/BlattFenster.h"
 #include "ui/lernstand/LernstandFenster.h"
 #include "ui/rechenweg/RechenwegFenster.h"
+#include "ui/weitere/WeitereAufgabenFenster.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ QStringList texteIn(const QList<QAction*>& aktionen) {
 QWidget* offenesFenster(TForm1& form, const QString& befehl) {
     if (befehl == "Rechenweg1" || befehl == "MeinRechenweg1") return &form.rechenwegFenster();
     if (befehl == "Lernstand1") return &form.lernstandFenster();
+    if (befehl == "WeitereAufgaben1") return &form.weitereAufgaben();
     return &form.blattFenster();
 }
 
@@ -72,7 +74,8 @@ void TstMenueleiste::uebenHaeltDieBefehleDerFenster() {
     QMenu* ueben = f.kind<QMenu>("Ueben1");
     QCOMPARE(texteIn(ueben->actions()),
              (QStringList{"&Rechenweg", "&Mein Rechenweg", "&Arbeitsblatt als PDF…", "—",
-                          "Auf&gabenblatt…", "Aufgabe auf&s Blatt", "—", "&Lernstand…"}));
+                          "Auf&gabenblatt…", "Aufgabe auf&s Blatt", "—", "&Lernstand…", "—",
+                          "&Weitere Aufgaben…"}));
     QStringList tasten;
     for (const QAction* befehl : ueben->actions()) {
         if (befehl->isSeparator()) continue;
@@ -81,7 +84,7 @@ void TstMenueleiste::uebenHaeltDieBefehleDerFenster() {
         tasten << seine.join(" ");
     }
     QCOMPARE(tasten, (QStringList{"F2 Alt+R", "Alt+M", "Alt+A", "Ctrl+B Alt+G",
-                                  "Ctrl+Shift+B Alt+S", "Alt+L"}));
+                                  "Ctrl+Shift+B Alt+S", "Alt+L", "Ctrl+M"}));
 }
 
 // Every Alt+letter and every key of a command in the main window does one
@@ -123,13 +126,14 @@ void TstMenueleiste::tastenSindEindeutig() {
 void TstMenueleiste::befehlOeffnetSeinFenster_data() {
     QTest::addColumn<QString>("befehl");
     QTest::addColumn<QString>("weg");
-    for (const char* befehl :
-         {"Rechenweg1", "MeinRechenweg1", "Aufgabenblatt1", "AufgabeAufsBlatt1", "Lernstand1"}) {
+    for (const char* befehl : {"Rechenweg1", "MeinRechenweg1", "Aufgabenblatt1",
+                               "AufgabeAufsBlatt1", "Lernstand1", "WeitereAufgaben1"}) {
         QTest::addRow("%s, Maus", befehl) << befehl << "Maus";
         QTest::addRow("%s, Alt+Ü und Buchstabe", befehl) << befehl << "Buchstabe";
         if (QString::fromLatin1(befehl) != "Lernstand1")
             QTest::addRow("%s, Taste", befehl) << befehl << "Taste";
-        if (QString::fromLatin1(befehl) != "MeinRechenweg1")
+        if (QString::fromLatin1(befehl) != "MeinRechenweg1" &&
+            QString::fromLatin1(befehl) != "WeitereAufgaben1")
             QTest::addRow("%s, Alt und Buchstabe wie in der alten Leiste", befehl)
                 << befehl << "AlteTaste";
     }
@@ -171,6 +175,9 @@ void TstMenueleiste::befehlOeffnetSeinFenster() {
         QCOMPARE(f.form.blattFenster().blatt().zeilen().size(), std::size_t{1});
     } else if (befehl == "Aufgabenblatt1") {
         QVERIFY(f.form.blattFenster().blatt().zeilen().empty());
+    } else if (befehl == "WeitereAufgaben1") {
+        QCOMPARE(f.form.weitereAufgaben().windowTitle(), QStringLiteral("Weitere Aufgaben"));
+        QTRY_COMPARE(QApplication::focusWidget()->window(), &f.form.weitereAufgaben());
     }
 }
 
