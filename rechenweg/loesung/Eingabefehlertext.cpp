@@ -5,6 +5,7 @@
 #include "rechenweg/loesung/Ergebnis.h"
 #include "rechenweg/loesung/FeldLeser.h"
 #include "rechenweg/loesung/Felder.h"
+#include "rechenweg/loesung/Vergleichszahl.h"
 #include "rechenweg/loesung/Zahltext.h"
 
 namespace Rechenweg {
@@ -215,6 +216,7 @@ std::optional<Eingabefehler> ersterEingabefehler(const Aufgabe& aufgabe) {
     }
     const auto felder = aufgabenfelder(aufgabe.panel);
     for (std::size_t i = 0; i < felder.size(); ++i) {
+        if (feldBleibtUngelesen(aufgabe, i)) continue;
         const std::string text = feldtext(aufgabe, i);
         if (felder[i].nurGanzzahl) {
             if (!liesGanzzahlfeld(text).gelesen) return std::nullopt;

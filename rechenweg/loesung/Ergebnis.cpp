@@ -83,6 +83,7 @@ std::string grundAlsSatz(const std::string& grund) {
         {"Überlauf!", "Das Ergebnis passt nicht in den Zahlenbereich."},
         {"Fehler!", "Ein Feld enthält keine ganze Zahl."},
         {"Funktionsterm leer!", "Im Feld steht kein Term."},
+        {"Gib mindestens zwei Brüche ein.", "Gib mindestens zwei Brüche ein."},
     };
     for (const auto& [kurz, satz] : Saetze)
         if (grund == kurz) return std::string(satz);

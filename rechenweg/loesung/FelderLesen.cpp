@@ -6,6 +6,7 @@
 #include "rechenweg/loesung/Aufbau.h"
 #include "rechenweg/loesung/Eingabefehlertext.h"
 #include "rechenweg/loesung/FeldLeser.h"
+#include "rechenweg/loesung/Vergleichszahl.h"
 #include "rechenweg/loesung/Zeilenbau.h"
 
 namespace Rechenweg {
@@ -45,6 +46,10 @@ std::optional<std::vector<std::int32_t>> liesFelder(Loesung& loesung,
                                                     std::span<const Feld> felder) {
     std::vector<std::int32_t> werte;
     for (std::size_t i = 0; i < felder.size(); ++i) {
+        if (feldBleibtUngelesen(loesung.aufgabe, i)) {
+            werte.push_back(0);
+            continue;
+        }
         const std::string inhalt = feldtext(loesung.aufgabe, i);
         const Feldwert gelesen =
             felder[i].nurGanzzahl ? liesGanzzahlfeld(inhalt) : liesTermfeld(engine, inhalt);

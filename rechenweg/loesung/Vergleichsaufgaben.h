@@ -16,7 +16,8 @@ void loeseOrdnen(Loesung& loesung, MeinParserXY_Math::TermEngine& engine);
 
 // The task's fractions by place as the worker read them, sign in front and
 // denominator > 0, as typed (4/6 stays 4/6; -2 3/4 is -11/4); none for an
-// empty place of Ordnen. Empty when a field cannot be read.
+// empty place of Ordnen. Empty when a field cannot be read or a denominator
+// is 0.
 std::vector<std::optional<Bruch>> vergleichsbrueche(const Aufgabe& aufgabe,
                                                     MeinParserXY_Math::TermEngine& engine);
 
