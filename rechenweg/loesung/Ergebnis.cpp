@@ -101,6 +101,8 @@ std::string grundAlsSatz(const std::string& grund) {
     }
     if (grund.starts_with(TermOhneWert))
         return "Der Term hat keinen Wert (" + grund.substr(TermOhneWert.size()) + ").";
+    // The further kinds of task give their reasons as whole sentences.
+    if (grund.ends_with('.')) return grund;
     return "Ein Feld lässt sich nicht ausrechnen (" + grund + ").";
 }
 
