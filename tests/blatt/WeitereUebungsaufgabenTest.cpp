@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -93,6 +94,8 @@ struct Stufenregel {
     int wenigste, meiste;  // fractions to order
     bool negativ, gemischt;
 };
+
+void PrintTo(const Stufenregel& r, std::ostream* os) { *os << "Stufe " << r.stufe; }
 
 class Vergleichsstufe : public ::testing::TestWithParam<Stufenregel> {};
 
@@ -204,6 +207,11 @@ struct Schwerpunktfall {
     int stufe;
 };
 
+void PrintTo(const Schwerpunktfall& f, std::ostream* os) {
+    *os << Rechenweg::bezeichnung(f.art) << ", Art " << static_cast<int>(f.panel) << ", Stufe "
+        << f.stufe;
+}
+
 class Schwerpunkt : public ::testing::TestWithParam<Schwerpunktfall> {};
 
 // Every task drawn for a mistake has the shape that provokes it.
@@ -274,9 +282,17 @@ INSTANTIATE_TEST_SUITE_P(
         Schwerpunktfall{Fehlerart::EinheitVergessen, Panel::GanzesAusTeil, 2},
         Schwerpunktfall{Fehlerart::EinheitNichtUmgerechnet, Panel::AnteilVonGroesse, 1}));
 
+// The tasks of the sheet, one a line: the panel's number and its fields.
+std::string blattText(const Aufgabenblatt& blatt) {
+    std::string text;
+    for (const Aufgabenzeile& zeile : blatt.zeilen()) text += alsText(zeile.aufgabe) + "\n";
+    return text;
+}
+
 // The sheets of the main window's kinds stay what they were before the
-// further kinds came: the same number gives the same sheet at every Stufe,
-// with and without mistakes to practise.
+// further kinds came (the file was written by that version): the same
+// number gives the same sheet at every Stufe, with and without mistakes
+// to practise.
 TEST(WeitereUebungsaufgabenTest, DieBlaetterDerAnderenArtenBleibenGleich) {
     const std::vector<Panel> alte(Rechenweg::AllePanels.begin(), Rechenweg::AllePanels.end());
     MeinParserXY_Math::TermEngine engine;
@@ -287,7 +303,7 @@ TEST(WeitereUebungsaufgabenTest, DieBlaetterDerAnderenArtenBleibenGleich) {
             {816, alte, stufe, 30}, engine,
             std::vector{Fehlerart::NichtGekuerzt, Fehlerart::KlammernNichtBeachtet});
         ASSERT_TRUE(ohne && mit);
-        blaetter += alsJson(*ohne) + alsJson(*mit);
+        blaetter += blattText(*ohne) + blattText(*mit);
     }
     std::ifstream datei(QUOTANO_ALTE_BLAETTER);
     ASSERT_TRUE(datei) << QUOTANO_ALTE_BLAETTER;
