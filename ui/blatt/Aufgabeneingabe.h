@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/ByteCode.h"
@@ -44,8 +45,13 @@ signals:
 private:
     void baueFelder();
     Eingabezeile* neuesFeld(const QString& name, int breite);
-    QWidget* bruch(int zaehler, int nenner);
+    QString feldname(int i) const;
+    QWidget* bruch(int zaehler, int nenner, int breite = 64);
+    void gemischteZahl(QHBoxLayout& anordnung, int ganze, int breite);
+    void groesse(QHBoxLayout& anordnung, int i);
+    QLabel* wort(const QString& text);
     void uebernimm();
+    std::optional<std::string> weitereAblehnung(const Rechenweg::Aufgabe& aufgabe) const;
     std::optional<QString> schulterm() const;
     Rechenweg::Panel panel() const;
 
