@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the whole test suite once more under AddressSanitizer and
 # UndefinedBehaviorSanitizer (build-asan/), then fuzzes the term engine, the
-# evaluators, the worked solutions, the reader of school notation, the
+# evaluators, the worked solutions, the reader of quantities with the
+# solutions of parts of quantities, the reader of school notation, the
 # line-by-line check of a pupil's path and the reader of sheet files for a
 # bounded time (build-fuzz/) and
 # reports the slowest input, seed or found, in an ordinary build (flagged
@@ -40,7 +41,7 @@ cmake --build build-fuzz -j2
 
 fuzz_dir=build-fuzz/tests/fuzz
 mkdir -p build-fuzz/artifacts
-targets=(term code rechenweg schreibweise zeilenpruefung blatt)
+targets=(term code rechenweg groessen schreibweise zeilenpruefung blatt)
 for target in "${targets[@]}"; do
   seeds=tests/fuzz/corpus/$target
   found=build-fuzz/corpus/$target

@@ -48,8 +48,8 @@ std::string anteilsrechnung(const Groesse& teil, const Groesse& ganzes, Wert ric
     const Einheit einheit = inKleinsterEinheit(teil.einheit) < inKleinsterEinheit(ganzes.einheit)
                                 ? teil.einheit
                                 : ganzes.einheit;
-    const std::optional<Groesse> t = umgerechnet(teil, einheit);
-    const std::optional<Groesse> g = umgerechnet(ganzes, einheit);
+    const std::optional<Groesse> t = inEinheit(teil, einheit);
+    const std::optional<Groesse> g = inEinheit(ganzes, einheit);
     const std::string ergebnis = werttext(richtig);
     if (!t || !g || t->wert.n != 1 || g->wert.n != 1) return "Der Anteil ist " + ergebnis + ".";
     std::string text = "Rechne in " + std::string(einheitenzeichen(einheit)) + ": " +
@@ -80,7 +80,8 @@ Bewertung bewerteAnteil(const Loesung& loesung, const Groessenwerte& werte,
     }
     if (felder[1].leer && !felder[2].leer)
         return eingabefehlerIm(1, "Im Feld Zähler fehlt die Zahl.", 0);
-    if (!felder[1].leer && felder[2].leer) return eingabefehlerIm(2, "Trag auch den Nenner ein.", 0);
+    if (!felder[1].leer && felder[2].leer)
+        return eingabefehlerIm(2, "Trag auch den Nenner ein.", 0);
     if (felder[0].leer && felder[1].leer) return eingabefehlerIm(1, "Trag dein Ergebnis ein.", 0);
 
     Vergleich v;
@@ -124,15 +125,14 @@ Bewertung bewerteAnteil(const Loesung& loesung, const Groessenwerte& werte,
                                   rechnung,
                               abzweig(loesung, {Fehlerart::EinheitNichtUmgerechnet}));
     } else if (!v.schueler) {
-        bewertung = urteilMit(Urteil::Falsch, {},
-                              "Leider falsch. Ein Bruch mit dem Nenner 0 hat keinen Wert. " +
-                                  rechnung,
-                              -1);
+        bewertung =
+            urteilMit(Urteil::Falsch, {},
+                      "Leider falsch. Ein Bruch mit dem Nenner 0 hat keinen Wert. " + rechnung, -1);
     } else {
-        bewertung = urteilMit(Urteil::Falsch, {},
-                              "Leider falsch. " + aufgabe + " sind nicht " + antwortText(a) +
-                                  ". " + rechnung,
-                              abzweig(loesung, {Fehlerart::ZaehlerVerrechnet}));
+        bewertung = urteilMit(
+            Urteil::Falsch, {},
+            "Leider falsch. " + aufgabe + " sind nicht " + antwortText(a) + ". " + rechnung,
+            abzweig(loesung, {Fehlerart::ZaehlerVerrechnet}));
     }
     if (v.schueler) {
         bewertung.richtigerBruch = Bruch{e[0], e[1]};

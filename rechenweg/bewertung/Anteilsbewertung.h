@@ -7,7 +7,6 @@ namespace Rechenweg {
 
 // Panel::AnteilVonGroesse: the fraction judged as the reducing panel judges
 // its result, with the mistakes of taking a part of a quantity.
-Bewertung bewerteAnteil(const Loesung& loesung, const Groessenwerte& werte,
-                        const Antwort& antwort);
+Bewertung bewerteAnteil(const Loesung& loesung, const Groessenwerte& werte, const Antwort& antwort);
 
 }  // namespace Rechenweg

@@ -84,13 +84,9 @@ std::string kuerzesterWeg(const Vergleichsbruch& x, const Vergleichsbruch& y) {
 std::string grund(Fehlerart fehler, const Vergleichsbruch& x, const Vergleichsbruch& y) {
     switch (fehler) {
         case Fehlerart::NegativeNachBetrag: {
-            if (x.bruch.z >= 0 || y.bruch.z >= 0) {
-                const Vergleichsbruch& negativ = x.bruch.z < 0 ? x : y;
-                const Vergleichsbruch& andere = x.bruch.z < 0 ? y : x;
+            if (x.bruch.z >= 0 || y.bruch.z >= 0)
                 return "Eine negative Zahl ist kleiner als " +
-                       std::string(andere.bruch.z == 0 ? "0" : "jede positive Zahl") + ": " +
-                       negativ.text + " < " + andere.text;
-            }
+                       std::string(x.bruch.z == 0 || y.bruch.z == 0 ? "0" : "jede positive Zahl");
             const bool xWeiter = vergleiche(x.bruch, y.bruch) < 0;
             const Vergleichsbruch& links = xWeiter ? x : y;
             const Vergleichsbruch& rechts = xWeiter ? y : x;
@@ -129,7 +125,7 @@ std::string aufgabentext(const Aufgabe& aufgabe, std::size_t platz, const Bruch&
     const std::string ganz = feld(aufgabe, 3 * platz);
     const std::string zaehler = feld(aufgabe, 3 * platz + 1);
     const std::string nenner = feld(aufgabe, 3 * platz + 2);
-    if (zaehler.empty() && nenner.empty()) return zahlAlsText(bruch.z);
+    if ((zaehler.empty() && nenner.empty()) || bruch.n == 1) return zahlAlsText(bruch.z);
     if (ganz.empty() || ganz == "0") return bruchtext(bruch.z, bruch.n);
     return ganz + " " + zaehler + "/" + nenner;
 }
@@ -137,7 +133,7 @@ std::string aufgabentext(const Aufgabe& aufgabe, std::size_t platz, const Bruch&
 }  // namespace
 
 std::vector<std::optional<Vergleichsbruch>> aufgabenbrueche(const Aufgabe& aufgabe,
-                                                           MeinParserXY_Math::TermEngine& engine) {
+                                                            MeinParserXY_Math::TermEngine& engine) {
     std::vector<std::optional<Vergleichsbruch>> brueche;
     const std::vector<std::optional<Bruch>> gelesen = vergleichsbrueche(aufgabe, engine);
     for (std::size_t platz = 0; platz < gelesen.size(); ++platz) {
@@ -175,8 +171,8 @@ std::optional<Fehlerart> vergleichsfehler(const std::vector<Beziehung>& beziehun
 
 std::string vergleichserklaerung(std::optional<Fehlerart> fehler, const Vergleichsbruch& x,
                                  const Vergleichsbruch& y) {
-    const std::string also = ", also " + x.text + " " + zeichenVon(vergleiche(x.bruch, y.bruch)) +
-                             " " + y.text + ".";
+    const std::string also =
+        ", also " + x.text + " " + zeichenVon(vergleiche(x.bruch, y.bruch)) + " " + y.text + ".";
     return (fehler ? grund(*fehler, x, y) : kuerzesterWeg(x, y)) + also;
 }
 

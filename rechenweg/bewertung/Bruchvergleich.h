@@ -22,7 +22,7 @@ struct Vergleichsbruch {
 // The fractions of a comparing or ordering task by place, none for an empty
 // place of Ordnen; empty when a field cannot be read.
 std::vector<std::optional<Vergleichsbruch>> aufgabenbrueche(const Aufgabe& aufgabe,
-                                                           MeinParserXY_Math::TermEngine& engine);
+                                                            MeinParserXY_Math::TermEngine& engine);
 
 // -1, 0 or 1 as a is less than, equal to or greater than b, exactly.
 int vergleiche(const Bruch& a, const Bruch& b);

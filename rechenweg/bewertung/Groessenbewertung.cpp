@@ -50,7 +50,7 @@ std::string rechnung(const Groessenfall& f) {
     std::string vorher;
     Groesse start = f.gegeben;
     if (f.gegeben.einheit != f.richtig.einheit) {
-        if (const std::optional<Groesse> g = umgerechnet(f.gegeben, f.richtig.einheit)) {
+        if (const std::optional<Groesse> g = inEinheit(f.gegeben, f.richtig.einheit)) {
             vorher = text(f.gegeben) + " = " + text(*g) + ", also ";
             start = *g;
         }
@@ -82,12 +82,12 @@ bool verkehrtGerechnet(const Groessenfall& f, const Groesse& antwort) {
 Bewertung falsch(const Loesung& loesung, const Groessenfall& f, const Groesse& antwort,
                  const std::string& geschrieben) {
     if (const std::optional<Einheit> einheit = ohneUmrechnung(antwort, f.richtig)) {
-        const std::string satz =
-            *einheit == f.richtig.einheit
-                ? "Gerechnet hast du in " + std::string(einheitenzeichen(*einheit)) +
-                      ", also heißt das Ergebnis " + text(f.richtig) + "."
-                : text(Groesse{antwort.wert, *einheit}) + " sind " + text(f.richtig) +
-                      ", nicht " + geschrieben + ".";
+        const std::string satz = *einheit == f.richtig.einheit
+                                     ? "Gerechnet hast du in " +
+                                           std::string(einheitenzeichen(*einheit)) +
+                                           ", also heißt das Ergebnis " + text(f.richtig) + "."
+                                     : text(Groesse{antwort.wert, *einheit}) + " sind " +
+                                           text(f.richtig) + ", nicht " + geschrieben + ".";
         return urteilMit(Urteil::Falsch, {Fehlerart::EinheitNichtUmgerechnet},
                          "Leider falsch. Einheit nicht umgerechnet: " + satz,
                          abzweig(loesung, {Fehlerart::EinheitNichtUmgerechnet}));
@@ -102,8 +102,9 @@ Bewertung falsch(const Loesung& loesung, const Groessenfall& f, const Groesse& a
                  : text(f.gegeben) + " ist schon der Teil, " + bruchtext(f.anteil) +
                        " des Ganzen; das Ganze ist größer. ";
         return urteilMit(Urteil::Falsch, {art},
-                         "Leider falsch. " + std::string(teil ? "Zähler und Nenner vertauscht: "
-                                                              : "Teil und Ganzes verwechselt: ") +
+                         "Leider falsch. " +
+                             std::string(teil ? "Zähler und Nenner vertauscht: "
+                                              : "Teil und Ganzes verwechselt: ") +
                              satz + rechnung(f),
                          abzweig(loesung, {art}));
     }
@@ -116,11 +117,10 @@ Bewertung falsch(const Loesung& loesung, const Groessenfall& f, const Groesse& a
 
 Bewertung einheitVergessen(const Loesung& loesung, const Groessenfall& f, const Groesse& zahl,
                            const std::string& geschrieben) {
-    const std::string satz =
-        gleicheGroesse(zahl, f.richtig)
-            ? "Schreib die Einheit dazu: " + geschrieben + " " + einheitenzeichen(zahl.einheit) +
-                  "."
-            : "Zu einer Größe gehört ihre Einheit. " + rechnung(f);
+    const std::string satz = gleicheGroesse(zahl, f.richtig)
+                                 ? "Zu einer Größe gehört ihre Einheit: " + geschrieben + " " +
+                                       einheitenzeichen(zahl.einheit) + "."
+                                 : "Zu einer Größe gehört ihre Einheit. " + rechnung(f);
     return urteilMit(Urteil::Falsch, {Fehlerart::EinheitVergessen},
                      "Leider falsch. Einheit vergessen: " + satz,
                      abzweig(loesung, {Fehlerart::EinheitVergessen}));
@@ -148,13 +148,13 @@ Bewertung bewerteGroessenaufgabe(const Loesung& loesung, const Antwort& antwort,
                                  MeinParserXY_Math::TermEngine& engine) {
     if (!loesung.hatErgebnis) return nichtPruefbar(loesung);
     const std::optional<Groessenwerte> werte = groessenwerte(loesung.aufgabe, engine);
-    if (!werte || !werte->anteil) return nichtPruefbar(loesung);
+    if (!werte) return nichtPruefbar(loesung);
     if (loesung.aufgabe.panel == Panel::AnteilVonGroesse)
         return bewerteAnteil(loesung, *werte, antwort);
     const std::optional<Groesse>& gegeben =
         loesung.aufgabe.panel == Panel::TeilVonGroesse ? werte->ganzes : werte->teil;
     const auto& e = loesung.ergebnis;
-    if (!gegeben || e.size() < 3) return nichtPruefbar(loesung);
+    if (!gegeben || !werte->anteil || e.size() < 3) return nichtPruefbar(loesung);
 
     Groessenfall f;
     f.panel = loesung.aufgabe.panel;
@@ -166,8 +166,9 @@ Bewertung bewerteGroessenaufgabe(const Loesung& loesung, const Antwort& antwort,
     const std::string feld = antwort.felder.empty() ? std::string() : antwort.felder[0];
     const std::string geschrieben = ohneRand(feld);
     if (geschrieben.empty())
-        return eingabefehlerIm(0, "Trag die Größe mit ihrer Einheit ein, zum Beispiel " +
-                                      text(Groesse{{1, 1}, f.richtig.einheit}) + ".",
+        return eingabefehlerIm(0,
+                               "Trag die Größe mit ihrer Einheit ein, zum Beispiel " +
+                                   text(Groesse{{1, 1}, f.richtig.einheit}) + ".",
                                0);
     const Groessenlesung gelesen = liesGroesse(feld);
     if (!gelesen.groesse) {

@@ -16,7 +16,7 @@ bool gleicheGroesse(const Groesse& a, const Groesse& b) {
     return x && x == kleinsteMenge(b);
 }
 
-std::optional<Groesse> umgerechnet(const Groesse& groesse, Einheit einheit) {
+std::optional<Groesse> inEinheit(const Groesse& groesse, Einheit einheit) {
     const std::optional<Wert> klein = kleinsteMenge(groesse);
     if (!klein || groessenart(groesse.einheit) != groessenart(einheit)) return std::nullopt;
     const std::optional<Wert> wert = durch(*klein, Wert{inKleinsterEinheit(einheit), 1});

@@ -17,7 +17,7 @@ std::optional<Wert> kleinsteMenge(const Groesse& groesse);
 bool gleicheGroesse(const Groesse& a, const Groesse& b);
 
 // The quantity in another unit of its kind, in lowest terms.
-std::optional<Groesse> umgerechnet(const Groesse& groesse, Einheit einheit);
+std::optional<Groesse> inEinheit(const Groesse& groesse, Einheit einheit);
 
 // The quantity multiplied by a fraction, in its own unit.
 std::optional<Groesse> malBruch(const Groesse& groesse, Wert faktor);
@@ -27,9 +27,9 @@ std::string werttext(Wert wert);
 
 // Every unit, in the order of Einheit.
 inline constexpr Einheit AlleEinheiten[] = {
-    Einheit::Euro,      Einheit::Cent,       Einheit::Kilometer, Einheit::Meter,
+    Einheit::Euro,       Einheit::Cent,       Einheit::Kilometer, Einheit::Meter,
     Einheit::Zentimeter, Einheit::Millimeter, Einheit::Tonne,     Einheit::Kilogramm,
-    Einheit::Gramm,     Einheit::Stunde,     Einheit::Minute,    Einheit::Sekunde,
-    Einheit::Liter,     Einheit::Milliliter};
+    Einheit::Gramm,      Einheit::Stunde,     Einheit::Minute,    Einheit::Sekunde,
+    Einheit::Liter,      Einheit::Milliliter};
 
 }  // namespace Rechenweg

@@ -111,8 +111,8 @@ Bewertung bewerteOrdnen(const Loesung& loesung, const Brueche& brueche, std::str
         const std::optional<Fehlerart> fehler = vergleichsfehler(beziehungen);
         const std::string nicht = "„" + b.links->text + " " + zeichenVon(b.zeichen) + " " +
                                   b.rechts->text + "“ stimmt nicht. ";
-        const std::string text = "Leider falsch. " + nicht +
-                                 vergleichserklaerung(fehler, *b.links, *b.rechts);
+        const std::string text =
+            "Leider falsch. " + nicht + vergleichserklaerung(fehler, *b.links, *b.rechts);
         if (!fehler)
             return urteilMit(Urteil::Falsch, {}, text,
                              ersterSchritt(loesung, {Schrittart::Gleichnamig, Schrittart::Ordnen}));

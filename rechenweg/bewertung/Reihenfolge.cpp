@@ -128,7 +128,8 @@ Reihenfolge leseReihenfolge(std::string_view zeile) {
         }
         const std::string_view text = ausschnitt(zeile, zeichen, von, i);
         if (istLeer(text)) {
-            const std::string_view vorher = von == 0 ? "" : ausschnitt(zeile, zeichen, von - 1, von);
+            const std::string_view vorher =
+                von == 0 ? "" : ausschnitt(zeile, zeichen, von - 1, von);
             const std::string_view nachher = ende ? "" : ausschnitt(zeile, zeichen, i, i + 1);
             return fehler(fehlenderBruch(vorher, nachher), ende ? von : i + 1);
         }
@@ -139,7 +140,8 @@ Reihenfolge leseReihenfolge(std::string_view zeile) {
         }
         std::optional<Reihenfolgeglied> glied = zahlform(*teil.term, teil.term->wurzel);
         if (!glied || !teil.wert)
-            return fehler(zitat(teil.text) + " ist eine Rechnung – schreib die Brüche der Aufgabe "
+            return fehler(zitat(teil.text) +
+                              " ist eine Rechnung – schreib die Brüche der Aufgabe "
                               "einzeln hin, getrennt durch <, = oder >.",
                           von + static_cast<std::size_t>(teil.stelle));
         glied->bruch = vorzeichenVorn(glied->bruch);

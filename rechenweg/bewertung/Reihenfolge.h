@@ -12,9 +12,9 @@ namespace Rechenweg {
 
 // One number of a pupil's order line as written: "-2 3/4", "2/8", "3".
 struct Reihenfolgeglied {
-    std::string text;   // without the blanks around it
-    Bruch bruch;        // sign in front, as written: 2/8 stays 2/8, -2 3/4 is -11/4
-    Wert wert;          // the exact value
+    std::string text;  // without the blanks around it
+    Bruch bruch;       // sign in front, as written: 2/8 stays 2/8, -2 3/4 is -11/4
+    Wert wert;         // the exact value
     bool gemischt = false;
 };
 

@@ -35,9 +35,10 @@ Zeichenfeld liesZeichen(std::string_view text) {
         if (gelesen) {
             if (*gelesen != 0 && code == U'=')
                 return zeichenfehler(fremdesZeichen(*gelesen < 0 ? U'\u2264' : U'\u2265'), i + 1);
-            return zeichenfehler("Im Feld Zeichen steht mehr als ein Zeichen – hier gehört nur "
-                                 "eines hin: <, = oder >.",
-                                 i + 1);
+            return zeichenfehler(
+                "Im Feld Zeichen steht mehr als ein Zeichen – hier gehört nur "
+                "eines hin: <, = oder >.",
+                i + 1);
         }
         const int art = vergleichszeichen(code);
         if (art == 2)
@@ -68,14 +69,13 @@ Bewertung bewerteVergleich(const Loesung& loesung, const Antwort& antwort) {
     const Vergleichsbruch& x = *brueche[0];
     const Vergleichsbruch& y = *brueche[1];
     if (gelesen.zeichen == loesung.ergebnis[0])
-        return urteilMit(Urteil::Richtig, {},
-                         "Richtig! " + x.text + " " + zeichenVon(gelesen.zeichen) + " " + y.text +
-                             ".",
-                         -1);
+        return urteilMit(
+            Urteil::Richtig, {},
+            "Richtig! " + x.text + " " + zeichenVon(gelesen.zeichen) + " " + y.text + ".", -1);
     const std::optional<Fehlerart> fehler = vergleichsfehler({{&x, &y, gelesen.zeichen}});
-    const int schritt = fehler ? abzweig(loesung, {*fehler})
-                               : ersterSchritt(loesung, {Schrittart::Gleichnamig,
-                                                         Schrittart::Vergleichen});
+    const int schritt =
+        fehler ? abzweig(loesung, {*fehler})
+               : ersterSchritt(loesung, {Schrittart::Gleichnamig, Schrittart::Vergleichen});
     return urteilMit(Urteil::Falsch, fehler ? std::vector{*fehler} : std::vector<Fehlerart>{},
                      "Leider falsch. " + vergleichserklaerung(fehler, x, y), schritt);
 }

@@ -113,6 +113,11 @@ public:
                 Bruch teil{0, 1};
                 if (!bruchRest(z, teil)) return ergebnis_;
                 wert = {ganz * teil.n + teil.z, teil.n};
+                if (kleinsteForm(wert).z / kleinsteForm(wert).n > Hoechstens)
+                    return fehler("Die gemischte Zahl an Position " +
+                                      std::to_string(zahlAnfang + 1) +
+                                      " ist zu groß (höchstens 2147483647 Ganze)",
+                                  zahlAnfang + 1);
             } else {
                 stelle_ = nachZahl;
             }
@@ -263,14 +268,25 @@ private:
         for (auto kleiner = kleinereEinheit(einheit); kleiner;
              kleiner = kleinereEinheit(*kleiner)) {
             const Groesse genau = umgerechnet({wert, einheit}, *kleiner);
-            if (genau.wert.n == 1) return {genau, {}, 0};
+            if (genau.wert.n != 1) continue;
+            if (genau.wert.z > Hoechstens)
+                return fehler("Die Zahl an Position " + std::to_string(zahlAnfang + 1) +
+                                  " ist zu groß: " + getippt(zahlAnfang, zahlEnde) + " " +
+                                  einheitenzeichen(einheit) + " sind " + groesseAlsText(genau) +
+                                  " (höchstens 2147483647)",
+                              zahlAnfang + 1);
+            return {genau, {}, 0};
         }
-        std::string geschrieben;
-        for (std::size_t i = zahlAnfang; i < zahlEnde; ++i) geschrieben += zeichen_[i].bytes;
-        return fehler(geschrieben + " " + einheitenzeichen(einheit) +
+        return fehler(getippt(zahlAnfang, zahlEnde) + " " + einheitenzeichen(einheit) +
                           " kann ich nicht genau in eine kleinere Einheit umrechnen; schreibe " +
                           groesseAlsText({wert, einheit}) + ".",
                       komma + 1);
+    }
+
+    std::string getippt(std::size_t von, std::size_t bis) const {
+        std::string text;
+        for (std::size_t i = von; i < bis; ++i) text += zeichen_[i].bytes;
+        return text;
     }
 
     std::vector<Schriftzeichen> zeichen_;

@@ -11,7 +11,12 @@
 // beside the result must keep the rules of tests/rechenweg/bild/Bildpruefung.h,
 // the solution must be read out without a crash, and a field that does not
 // compile must end the written solution in the pupil's words.
+//
+// Comparing and ordering have no engine result to end at: every "<", "="
+// and ">" in their rows must hold, and the result must be the exact order
+// of the fractions as read, over exactly the places given.
 
+#include <algorithm>
 #include <iterator>
 #include <cstddef>
 #include <cstdint>
@@ -29,10 +34,12 @@
 #include "rechenweg/loesung/Eingabefehlertext.h"
 #include "rechenweg/loesung/Klartext.h"
 #include "rechenweg/loesung/Loeser.h"
+#include "rechenweg/loesung/Vergleichsaufgaben.h"
 #include "rechenweg/sprache/Vorlesetext.h"
 #include "tests/fuzz/FuzzCheck.h"
 #include "tests/rechenweg/bild/Bildpruefung.h"
 #include "tests/rechenweg/loesung/Panelwert.h"
+#include "tests/rechenweg/loesung/Vergleichszeilen.h"
 
 namespace {
 
@@ -41,7 +48,8 @@ using namespace Rechenweg;
 
 constexpr Panel Panels[] = {Panel::Kuerzen,         Panel::Erweitern,  Panel::GemischtZuBruch,
                             Panel::BruchZuGemischt, Panel::Addieren,   Panel::Subtrahieren,
-                            Panel::Multiplizieren,  Panel::Dividieren, Panel::Term};
+                            Panel::Multiplizieren,  Panel::Dividieren, Panel::Term,
+                            Panel::Vergleichen,     Panel::Ordnen};
 constexpr std::size_t FieldLimit = 32;
 constexpr std::size_t TermLimit = 256;
 
@@ -95,6 +103,47 @@ void checkSolution(const Loesung& loesung, const Pruefhilfe::Panelwert& expected
     const std::string& term = loesung.aufgabe.felder[0];
     if (loesung.aufgabe.panel == Panel::Term && !term.empty())
         FUZZ_REQUIRE(engine.TermText == term);
+}
+
+int compare(Bruch a, Bruch b) {
+    const Gross left = a.z * b.n;
+    const Gross right = b.z * a.n;
+    return left < right ? -1 : (left > right ? 1 : 0);
+}
+
+// Comparing and ordering: exact rows, and the result is the order of the
+// fractions as read, equal ones by their places.
+void checkComparison(const Loesung& loesung, mp::TermEngine& engine) {
+    FUZZ_REQUIRE(!loesung.schritte.empty());
+    FUZZ_REQUIRE(Pruefhilfe::falscherVergleich(loesung).empty());
+    FUZZ_REQUIRE((loesung.schritte.back().art == Schrittart::Fehler) == !loesung.hatErgebnis);
+    const std::vector<std::optional<Bruch>> brueche = vergleichsbrueche(loesung.aufgabe, engine);
+    std::vector<std::size_t> given;
+    for (std::size_t i = 0; i < brueche.size(); ++i) {
+        if (!brueche[i]) continue;
+        FUZZ_REQUIRE(brueche[i]->n > 0);
+        given.push_back(i);
+    }
+    if (!loesung.hatErgebnis) {
+        FUZZ_REQUIRE(!loesung.grund.empty());
+        FUZZ_REQUIRE(brueche.empty() || given.size() < 2);
+        return;
+    }
+    FUZZ_REQUIRE(given.size() >= 2);
+    const std::vector<std::int32_t>& e = loesung.ergebnis;
+    if (loesung.aufgabe.panel == Panel::Vergleichen) {
+        FUZZ_REQUIRE(e == std::vector<std::int32_t>{compare(*brueche[0], *brueche[1])});
+        return;
+    }
+    FUZZ_REQUIRE(e.size() == given.size());
+    std::vector<std::size_t> places(e.begin(), e.end());
+    for (std::size_t i = 1; i < places.size(); ++i) {
+        FUZZ_REQUIRE(places[i] < brueche.size() && brueche[places[i]]);
+        const int order = compare(*brueche[places[i - 1]], *brueche[places[i]]);
+        FUZZ_REQUIRE(order < 0 || (order == 0 && places[i - 1] < places[i]));
+    }
+    std::sort(places.begin(), places.end());
+    FUZZ_REQUIRE(places == given);
 }
 
 // The panel's own result fields typed as the answer.
@@ -168,7 +217,9 @@ void checkPictures(const Loesung& loesung, const Antwort& antwort, std::size_t s
     for (std::size_t i = 0; i < loesung.schritte.size(); ++i)
         FUZZ_REQUIRE(Pruefhilfe::bildfehler(bildDesSchritts(loesung, i, form)).empty());
     FUZZ_REQUIRE(Pruefhilfe::bildfehler(bildDerAufgabe(loesung, form)).empty());
-    if (!loesung.hatErgebnis || loesung.ergebnis.size() != 2 || antwort.felder.size() < 2) return;
+    if (!loesung.hatErgebnis || istWeitereAufgabe(loesung.aufgabe.panel) ||
+        loesung.ergebnis.size() != 2 || antwort.felder.size() < 2)
+        return;
     std::int32_t z = 0;
     std::int32_t n = 0;
     if (mp::LiesZahl(antwort.felder[0], z) || mp::LiesZahl(antwort.felder[1], n)) return;
@@ -209,10 +260,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Input input =
         split(panel, std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
 
-    const Pruefhilfe::Panelwert expected = Pruefhilfe::panelwert(input.aufgabe, engine);
     const Loesung loesung = loese(input.aufgabe, engine);
-    checkSolution(loesung, expected, engine);
-    if (loesung.hatErgebnis) checkOwnResultIsRight(loesung, engine);
+    if (istWeitereAufgabe(panel)) {
+        checkComparison(loesung, engine);
+    } else {
+        checkSolution(loesung, Pruefhilfe::panelwert(input.aufgabe, engine), engine);
+        if (loesung.hatErgebnis) checkOwnResultIsRight(loesung, engine);
+    }
     checkAnyAnswer(loesung, input.antwort, engine);
     checkPictures(loesung, input.antwort, size);
     checkSpoken(loesung, input.antwort, engine, size);

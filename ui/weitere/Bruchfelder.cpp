@@ -10,7 +10,7 @@ namespace {
 // The main window's sizes: fields 21 high over and under a bar 4 high that
 // stands 2 beyond them on each side, 3 apart; the whole number 37 high,
 // centred on the bar, 8 left of it.
-constexpr int GanzBreite = 45;
+constexpr int GanzBreite = 55;
 constexpr int GanzHoehe = 37;
 constexpr int Breite = 65;
 constexpr int Hoehe = 21;

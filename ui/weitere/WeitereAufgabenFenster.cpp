@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "rechenweg/loesung/Ergebnis.h"
+#include "rechenweg/loesung/Groessenzeile.h"
 #include "rechenweg/loesung/Loeser.h"
 #include "ui/gemeinsam/FeldText.h"
 #include "ui/gemeinsam/Fensterstellung.h"
@@ -76,8 +77,7 @@ void WeitereAufgabenFenster::richteEin() {
     for (const Panel panel : Rechenweg::WeiterePanels) {
         Ergebnisanzeige& anzeige = ergebnis(panel);
         anzeige.setAccessibleName(gruppe(panel).title() + QStringLiteral(": Ergebnis"));
-        if (panel != Panel::Ordnen)
-            anzeige.setMinimumWidth(Ergebnisbreite);
+        if (istGroessenaufgabe(panel)) anzeige.setMinimumWidth(Ergebnisbreite);
         for (QLineEdit* feld : eingaben(panel))
             connect(feld, &QLineEdit::textChanged, this, [this, panel] { berechne(panel); });
     }
@@ -179,11 +179,35 @@ Ergebnisanzeige& WeitereAufgabenFenster::ergebnis(Panel panel) const {
 
 Ergebnisanzeige& WeitereAufgabenFenster::vergleichszeichen() const { return *ui_->zVergleich; }
 
+namespace {
+
+// What stands right of the group's "=": the quantity asked for, or the
+// fraction in the school's form; comparing and ordering show the whole row.
+Rechenweg::Zeile gesuchtesErgebnis(const Rechenweg::Loesung& loesung) {
+    const std::vector<std::int32_t>& e = loesung.ergebnis;
+    switch (loesung.aufgabe.panel) {
+        case Panel::TeilVonGroesse:
+        case Panel::GanzesAusTeil:
+            if (e.size() == 3)
+                return Rechenweg::groessenzeile(
+                    {Rechenweg::Bruch{e[0], e[1]}, static_cast<Rechenweg::Einheit>(e[2])});
+            break;
+        case Panel::AnteilVonGroesse:
+            if (e.size() == 2) return {Rechenweg::schulzahl(Rechenweg::Bruch{e[0], e[1]})};
+            break;
+        default:
+            break;
+    }
+    return Rechenweg::ergebnisZeile(loesung);
+}
+
+}  // namespace
+
 void WeitereAufgabenFenster::berechne(Panel panel) {
     const Rechenweg::Loesung loesung = Rechenweg::loese(aufgabe(panel), engine_);
     Ergebnisanzeige& anzeige = ergebnis(panel);
     if (loesung.hatErgebnis) {
-        anzeige.zeige(Rechenweg::ergebnisZeile(loesung));
+        anzeige.zeige(gesuchtesErgebnis(loesung));
     } else {
         anzeige.zeigeGrund(QString::fromStdString(Rechenweg::grundAlsSatz(loesung.grund)));
     }

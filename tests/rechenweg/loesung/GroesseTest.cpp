@@ -53,7 +53,8 @@ TEST(Groesse, LiestJedeEinheitUndJedeSchreibweise) {
         {"0,5 l", 500, 1, Einheit::Milliliter},
         {"20,00 €", 20, 1, Einheit::Euro},
         {"5,0 ct", 5, 1, Einheit::Cent},
-        {"2147483647,999999 km", 2147483647999999, 1, Einheit::Millimeter},
+        {"2147483,647 km", 2147483647, 1, Einheit::Meter},
+        {"2147483647 1/2 €", 4294967295, 2, Einheit::Euro},
     };
     for (const Gelesen& fall : faelle) {
         const Groessenlesung lesung = liesGroesse(fall.text);
@@ -115,6 +116,14 @@ TEST(Groesse, NenntFehlerMitDerStelleDieManSieht) {
          "1,25 ct kann ich nicht genau in eine kleinere Einheit umrechnen; schreibe 1 1/4 ct.", 2},
         {"0,001 h",
          "0,001 h kann ich nicht genau in eine kleinere Einheit umrechnen; schreibe 1/1000 h.", 2},
+        // Every number of the quantity read, as the school writes it, is in
+        // the range.
+        {"2147483,648 km",
+         "Die Zahl an Position 1 ist zu groß: 2147483,648 km sind 2147483648 m (höchstens "
+         "2147483647)",
+         1},
+        {"2147483647 2/2 €",
+         "Die gemischte Zahl an Position 1 ist zu groß (höchstens 2147483647 Ganze)", 1},
         {"1,0000000001 km", "Die Zahl an Position 1 hat zu viele Stellen nach dem Komma", 1},
         // A byte that is no UTF-8 is one character.
         {"20 \xFF", "An Position 4 steht „\xFF“ – hier gehört die Einheit hin, zum Beispiel „20 €“",

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Loesungsfall.h"
@@ -285,6 +286,80 @@ TEST(AnteilVonGroesse, InDerselbenEinheitAlsBruchUndGekuerzt) {
          "Kein Ergebnis: Das Feld „Teil“ ist leer."},
 
     });
+}
+
+// What the answer check, the picture and the words read of a task: the
+// result fields, the values of the fields and the task and result as text.
+TEST(Groessenaufgaben, ErgebnisUndWerteFuerDieAnderenTeile) {
+    struct Fall {
+        Aufgabe aufgabe;
+        std::vector<std::int32_t> ergebnis;
+        std::string aufgabentext;
+        std::string ergebniszeile;
+    };
+    const std::vector<Fall> faelle = {
+        {{Panel::TeilVonGroesse, {"3", "4", "20 €"}},
+         {15, 1, static_cast<std::int32_t>(Einheit::Euro)},
+         "3/4 von 20 €",
+         "3/4 von 20 € = 15 €"},
+        {{Panel::TeilVonGroesse, {"2", "3", "1€"}},
+         {200, 3, static_cast<std::int32_t>(Einheit::Cent)},
+         "2/3 von 1€",
+         "2/3 von 1 € = 66 2/3 ct"},
+        {{Panel::TeilVonGroesse, {"-3", "-4", " 1,5 kg "}},
+         {1125, 1, static_cast<std::int32_t>(Einheit::Gramm)},
+         "-3/-4 von 1,5 kg",
+         "3/4 von 1,5 kg = 1125 g"},
+        {{Panel::TeilVonGroesse, {"2*3", "", "1 €"}}, {}, "(2*3)/? von 1 €", ""},
+        {{Panel::GanzesAusTeil, {"15 €", "3", "4"}},
+         {20, 1, static_cast<std::int32_t>(Einheit::Euro)},
+         "15 € sind 3/4 des Ganzen",
+         "15 € sind 3/4 von 20 €"},
+        {{Panel::GanzesAusTeil, {"1 h", "3", "4"}},
+         {80, 1, static_cast<std::int32_t>(Einheit::Minute)},
+         "1 h sind 3/4 des Ganzen",
+         "1 h sind 3/4 von 80 min"},
+        {{Panel::AnteilVonGroesse, {"45 min", "1 h"}},
+         {3, 4},
+         "45 min von 1 h",
+         "45 min von 1 h = 3/4"},
+        {{Panel::AnteilVonGroesse, {"20 €", "20 €"}}, {1, 1}, "20 € von 20 €", "20 € von 20 € = 1"},
+        {{Panel::AnteilVonGroesse, {"", ""}}, {}, "? von ?", ""},
+    };
+    for (const Fall& fall : faelle) {
+        MeinParserXY_Math::TermEngine engine;
+        const Loesung loesung = loese(fall.aufgabe, engine);
+        EXPECT_EQ(loesung.hatErgebnis, !fall.ergebnis.empty()) << fall.aufgabentext;
+        EXPECT_EQ(loesung.ergebnis, fall.ergebnis) << fall.aufgabentext;
+        EXPECT_EQ(aufgabeAlsText(loesung), fall.aufgabentext);
+        EXPECT_EQ(zeileAlsText(ergebnisZeile(loesung)), fall.ergebniszeile) << fall.aufgabentext;
+    }
+}
+
+TEST(Groessenaufgaben, WerteWieSieGetipptSind) {
+    MeinParserXY_Math::TermEngine engine;
+    const auto teil = groessenwerte({Panel::TeilVonGroesse, {"6", "-8", "1,5 kg"}}, engine);
+    ASSERT_TRUE(teil);
+    ASSERT_TRUE(teil->anteil);
+    EXPECT_EQ(teil->anteil->z, -6);
+    EXPECT_EQ(teil->anteil->n, 8);
+    ASSERT_TRUE(teil->ganzes);
+    EXPECT_EQ(teil->ganzes->wert.z, 1500);
+    EXPECT_EQ(teil->ganzes->einheit, Einheit::Gramm);
+    EXPECT_FALSE(teil->teil);
+
+    const auto ganzes = groessenwerte({Panel::GanzesAusTeil, {"15 €", "3", "4"}}, engine);
+    ASSERT_TRUE(ganzes);
+    EXPECT_TRUE(ganzes->teil && ganzes->anteil && !ganzes->ganzes);
+
+    const auto anteil = groessenwerte({Panel::AnteilVonGroesse, {"15 €", "2 kg"}}, engine);
+    ASSERT_TRUE(anteil);
+    EXPECT_TRUE(anteil->teil && anteil->ganzes && !anteil->anteil);
+
+    EXPECT_FALSE(groessenwerte({Panel::TeilVonGroesse, {"3", "0", "20 €"}}, engine));
+    EXPECT_FALSE(groessenwerte({Panel::TeilVonGroesse, {"3", "4", "20"}}, engine));
+    EXPECT_FALSE(groessenwerte({Panel::GanzesAusTeil, {"15 €", "3", "x"}}, engine));
+    EXPECT_FALSE(groessenwerte({Panel::Kuerzen, {"3", "4"}}, engine));
 }
 
 }  // namespace

@@ -1,0 +1,438 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "BewertungTest.h"
+#include "rechenweg/bewertung/Bruchvergleich.h"
+#include "rechenweg/loesung/Groesse.h"
+
+namespace {
+
+using namespace Rechenweg;
+using namespace Pruefhilfe;
+
+const std::string GroessererNenner = "größerer Nenner, größerer Bruch";
+const std::string NurZaehler = "nur die Zähler verglichen";
+const std::string RestBisEins = "nur den Rest bis 1 verglichen";
+const std::string NachBetrag = "negative Zahlen nach ihrem Betrag geordnet";
+const std::string Vertauscht = "Zähler und Nenner vertauscht";
+const std::string TeilUndGanzes = "Teil und Ganzes verwechselt";
+const std::string EinheitVergessen = "Einheit vergessen";
+const std::string NichtUmgerechnet = "Einheit nicht umgerechnet";
+constexpr Urteil Unpruefbar = Urteil::NichtPruefbar;
+
+// The task's fields of up to six numbers written "-2 3/4", "2/8" or "3";
+// a whole number is typed over the denominator 1.
+std::vector<std::string> felderVon(const std::vector<std::string>& zahlen, std::size_t plaetze) {
+    std::vector<std::string> felder;
+    for (const std::string& zahl : zahlen) {
+        const std::size_t strich = zahl.find('/');
+        const std::size_t blank = zahl.find(' ');
+        if (strich == std::string::npos) {
+            felder.insert(felder.end(), {"", zahl, "1"});
+            continue;
+        }
+        const std::size_t anfang = blank == std::string::npos ? 0 : blank + 1;
+        felder.push_back(blank == std::string::npos ? "" : zahl.substr(0, blank));
+        felder.push_back(zahl.substr(anfang, strich - anfang));
+        felder.push_back(zahl.substr(strich + 1));
+    }
+    felder.resize(3 * plaetze);
+    return felder;
+}
+
+// A task, one answer field, the verdict, its mistakes and, where it matters,
+// the text the verdict begins with.
+struct Antwortfall {
+    std::vector<std::string> aufgabe;
+    std::string antwort;
+    Urteil urteil;
+    Labels fehlerbilder;
+    std::string anfang;
+};
+
+class WeiterebewertungTest : public BewertungTest {
+protected:
+    void pruefeFaelle(Panel panel, const std::vector<Antwortfall>& faelle) {
+        for (const Antwortfall& fall : faelle) {
+            SCOPED_TRACE(fall.antwort);
+            const std::vector<std::string> aufgabe =
+                panel == Panel::Vergleichen ? felderVon(fall.aufgabe, 2)
+                : panel == Panel::Ordnen    ? felderVon(fall.aufgabe, 6)
+                                            : fall.aufgabe;
+            const Bewertung b = pruefe(panel, aufgabe, {fall.antwort});
+            EXPECT_EQ(b.urteil, fall.urteil) << b.text;
+            EXPECT_EQ(b.fehlerbilder, fall.fehlerbilder) << b.text;
+            EXPECT_EQ(b.text.substr(0, fall.anfang.size()), fall.anfang);
+        }
+    }
+};
+
+TEST_F(WeiterebewertungTest, Vergleichen) {
+    pruefeFaelle(
+        Panel::Vergleichen,
+        {
+            {{"1/3", "1/4"}, ">", R, {}, "Richtig! 1/3 > 1/4."},
+            {{"1/3", "1/4"}, " \t> ", R, {}, "Richtig! 1/3 > 1/4."},
+            {{"1/2", "2/4"}, "=", R, {}, "Richtig! 1/2 = 2/4."},
+            {{"-2 3/4", "1/4"}, "<", R, {}, "Richtig! -2 3/4 < 1/4."},
+            {{"3/-4", "1/2"}, "<", R, {}, "Richtig! -3/4 < 1/2."},
+            {{"-2147483648", "2147483647"}, "<", R, {}, "Richtig! -2147483648 < 2147483647."},
+            {{"1/3", "1/4"},
+             "<",
+             F,
+             {GroessererNenner},
+             "Leider falsch. Größerer Nenner heißt kleinere Teile: 1/4 ist kleiner als 1/3, "
+             "also 1/3 > 1/4."},
+            {{"3/4", "4/7"},
+             "<",
+             F,
+             {NurZaehler},
+             "Leider falsch. Bei verschiedenen Nennern sagen die Zähler allein nichts. Bring "
+             "beide auf den Hauptnenner 28: 3/4 = 21/28 und 4/7 = 16/28, also 3/4 > 4/7."},
+            {{"1/3", "1/4"}, "=", F, {NurZaehler}, ""},
+            {{"3/4", "4/5"},
+             "=",
+             F,
+             {RestBisEins},
+             "Leider falsch. Bis 1 fehlt bei 3/4 noch 1/4, bei 4/5 noch 1/5; je kleiner das "
+             "fehlende Stück, desto größer der Bruch, also 3/4 < 4/5."},
+            {{"-1/2", "-3/4"},
+             "<",
+             F,
+             {NachBetrag},
+             "Leider falsch. Bei negativen Zahlen ist die mit dem größeren Betrag die kleinere: "
+             "-3/4 liegt auf dem Zahlenstrahl links von -1/2, also -1/2 > -3/4."},
+            {{"-1/2", "1/4"}, ">", F, {NachBetrag}, "Leider falsch. Eine negative Zahl"},
+            // No pattern explains it: the shortest way is named.
+            {{"3/4", "2/3"},
+             "<",
+             F,
+             {},
+             "Leider falsch. Bring beide auf den Hauptnenner 12: 3/4 = 9/12 und 2/3 = 8/12, "
+             "also 3/4 > 2/3."},
+            {{"3/7", "5/7"}, ">", F, {}, "Leider falsch. Bei gleichen Nennern"},
+            {{"1/3", "1/4"}, "≥", Offen, {}, "„≥“ heißt „größer oder gleich“"},
+            {{"1/3", "1/4"}, ">=", Offen, {}, "„≥“ heißt"},
+            {{"1/3", "1/4"}, "> <", Offen, {}, "Im Feld Zeichen steht mehr als ein Zeichen"},
+            {{"1/3", "1/4"}, "größer", Offen, {}, "Im Feld Zeichen steht „g“"},
+            {{"1/3", "1/4"}, "  ", Offen, {}, "Trag ein Zeichen ein"},
+            {{"1/0", "1/4"}, "<", Unpruefbar, {}, "Nicht prüfbar: Die Aufgabe hat kein Ergebnis."},
+        });
+}
+
+TEST_F(WeiterebewertungTest, EingabefehlerZeigenAufDasZeichen) {
+    struct Fall {
+        Panel panel;
+        std::string antwort;
+        std::int32_t position;
+    };
+    const std::vector<std::string> vergleich = felderVon({"1/3", "1/4"}, 2);
+    const std::vector<std::string> ordnen = felderVon({"1/2", "1/4", "3/4"}, 6);
+    for (const Fall& fall : std::vector<Fall>{
+             {Panel::Vergleichen, "  ≤", 3},
+             {Panel::Vergleichen, "<>", 2},
+             {Panel::Vergleichen, "", 0},
+             {Panel::Ordnen, "", 0},
+             {Panel::Ordnen, "1/4 < < 1/2 < 3/4", 7},
+             {Panel::Ordnen, "< 1/4 < 1/2 < 3/4", 1},
+             {Panel::Ordnen, "1/4 < 1/2 < 3/4 <", 17},
+             {Panel::Ordnen, "1/4 < 1/2 ≤ 3/4", 11},
+             {Panel::Ordnen, "1/4 < 1/2 < 3/", 13},
+             {Panel::Ordnen, "1/4 < −1/2 + 1 < 3/4", 7},
+             {Panel::Ordnen, "1/4 < 1/2 < 3/0", 13},
+             {Panel::Ordnen, "1/4 < 1/2 < 3/4x", 16},
+         }) {
+        SCOPED_TRACE(fall.antwort);
+        const Bewertung b =
+            pruefe(fall.panel, fall.panel == Panel::Ordnen ? ordnen : vergleich, {fall.antwort});
+        EXPECT_EQ(b.urteil, Offen) << b.text;
+        EXPECT_EQ(b.feld, 0);
+        EXPECT_EQ(b.position, fall.position) << b.meldung;
+        EXPECT_FALSE(b.meldung.empty());
+        EXPECT_EQ(b.meldung.find("Zeile"), std::string::npos) << b.meldung;
+    }
+}
+
+TEST_F(WeiterebewertungTest, Ordnen) {
+    const std::vector<std::string> vier{"1/2", "-2 3/4", "1/4", "2/8"};
+    pruefeFaelle(
+        Panel::Ordnen,
+        {
+            {vier, "-2 3/4 < 1/4 = 2/8 < 1/2", R, {}, "Richtig! -2 3/4 < 1/4 = 2/8 < 1/2."},
+            {vier, "−2 3/4<2/8=1/4<1/2", R, {}, "Richtig! −2 3/4 < 2/8 = 1/4 < 1/2."},
+            // In lowest terms: -11/4 for -2 3/4, 1/4 for 2/8 beside the 1/4 given.
+            {vier, "-11/4 < 1/4 = 1/4 < 1/2", R, {}, ""},
+            {vier, "(-2 3/4) < 1/4 = 2/8 < 1/2", R, {}, ""},
+            {{"4/2", "3", "1/2"}, "1/2 < 2 < 3", R, {}, ""},
+            {{"-2147483648", "2147483647"}, "-2147483648 < 2147483647", R, {}, ""},
+            {vier,
+             "-2 3/4 < 1/4 < 2/8 < 1/2",
+             F,
+             {NurZaehler},
+             "Leider falsch. „1/4 < 2/8“ stimmt nicht. Bei verschiedenen Nennern sagen die Zähler "
+             "allein nichts. Bring beide auf den Hauptnenner 8: 1/4 = 2/8 und 2/8 bleibt so, also "
+             "1/4 = 2/8."},
+            {vier, "-2 3/4 < 1/4 = 2/8 = 1/2", F, {}, "Leider falsch. „2/8 = 1/2“ stimmt nicht."},
+            {vier,
+             "1/2 > 1/4 = 2/8 > -2 3/4",
+             F,
+             {},
+             "Leider falsch. Ordne vom kleinsten zum größten Bruch."},
+            {vier, "-2 3/4 < 1/4 = 2/8 < 1/2 < 1/5", F, {}, "Leider falsch. 1/5 steht nicht in"},
+            {vier, "-2 3/4 < 1/4 = 4/16 < 1/2", F, {}, "Leider falsch. 4/16 steht nicht in"},
+            {vier, "-2 3/4 < 1/4 = 2/8 = 2/8 < 1/2", F, {}, "Leider falsch. 2/8 steht öfter da"},
+            {vier, "-2 3/4 < 2/8", F, {}, "Leider falsch. 1/2 und 1/4 fehlen."},
+            {{"1/2", "1/3", "1/4"},
+             "1/2 < 1/3 < 1/4",
+             F,
+             {GroessererNenner},
+             "Leider falsch. „1/2 < 1/3“ stimmt nicht. Größerer Nenner heißt kleinere Teile: 1/3 "
+             "ist kleiner als 1/2, also 1/2 > 1/3."},
+            {{"2/3", "3/5", "1/4"}, "1/4 < 2/3 < 3/5", F, {NurZaehler}, ""},
+            {{"-1/2", "-3/4", "1/4"}, "-1/2 < -3/4 < 1/4", F, {NachBetrag}, ""},
+            {{"-1/2", "-3/4", "1/4"}, "1/4 < -1/2 < -3/4", F, {NachBetrag}, ""},
+            {{"1/2", "1/0"}, "1/2", Unpruefbar, {}, ""},
+        });
+}
+
+TEST_F(WeiterebewertungTest, BruchteilEinerGroesse) {
+    const std::vector<std::string> euro{"3", "4", "20 €"};
+    const std::vector<std::string> stunde{"3", "4", "1 h"};
+    pruefeFaelle(Panel::TeilVonGroesse,
+                 {
+                     {euro, "15 €", R, {}, "Richtig! 3/4 von 20 € = 15 €."},
+                     {euro, " 15€ ", R, {}, ""},
+                     {euro, "1500 ct", R, {}, ""},
+                     {euro, "15,00 €", R, {}, ""},
+                     {stunde, "45 min", R, {}, ""},
+                     {stunde, "3/4 h", R, {}, ""},
+                     {stunde, "2700 s", R, {}, ""},
+                     {{"2", "3", "1 €"}, "66 2/3 ct", R, {}, ""},
+                     {{"2", "3", "1 €"}, "2/3 €", R, {}, ""},
+                     {stunde, "6/8 h", Fast, {NichtGekuerzt}, "Fast richtig: nicht vollständig"},
+                     {euro, "15", F, {EinheitVergessen}, "Leider falsch. Einheit vergessen:"},
+                     {euro, "16", F, {EinheitVergessen}, ""},
+                     {stunde, "3/4 min", F, {NichtUmgerechnet}, "Leider falsch. Einheit nicht "},
+                     {stunde, "45 h", F, {NichtUmgerechnet}, ""},
+                     {euro,
+                      "26 2/3 €",
+                      F,
+                      {Vertauscht},
+                      "Leider falsch. Zähler und Nenner vertauscht: Teile durch den Nenner 4"},
+                     {euro, "15 kg", F, {}, "Leider falsch. Gesucht ist ein Geldbetrag"},
+                     {euro, "16 €", F, {}, "Leider falsch. 3/4 von 20 € sind nicht 16 €."},
+                     {euro, "20 €", F, {}, ""},
+                     {euro, "", Offen, {}, "Trag die Größe"},
+                     {euro, "15 Taler", Offen, {}, ""},
+                     {{"3", "0", "20 €"}, "15 €", Unpruefbar, {}, ""},
+                 });
+}
+
+TEST_F(WeiterebewertungTest, DasGanzeBestimmen) {
+    const std::vector<std::string> euro{"15 €", "3", "4"};
+    pruefeFaelle(Panel::GanzesAusTeil,
+                 {
+                     {euro, "20 €", R, {}, "Richtig! 15 € sind 3/4 von 20 €."},
+                     {euro, "2000ct", R, {}, ""},
+                     {euro,
+                      "11 1/4 €",
+                      F,
+                      {TeilUndGanzes},
+                      "Leider falsch. Teil und Ganzes verwechselt: 15 € ist schon der Teil"},
+                     {euro, "20", F, {EinheitVergessen}, ""},
+                     {euro, "20 €", R, {}, ""},
+                     {euro, "5 €", F, {}, "Leider falsch. Das Ganze ist nicht 5 €."},
+                     {euro, "20 m", F, {}, ""},
+                 });
+}
+
+TEST_F(WeiterebewertungTest, AnteilBestimmen) {
+    struct Fall {
+        std::vector<std::string> aufgabe;
+        std::vector<std::string> antwort;
+        Urteil urteil;
+        Labels fehlerbilder;
+        std::string anfang;
+    };
+    const std::vector<std::string> euro{"15 €", "20 €"};
+    const std::vector<std::string> zeit{"1 h", "90 min"};
+    for (const Fall& fall : std::vector<Fall>{
+             {euro, {"3", "4"}, R, {}, "Richtig! 15 € von 20 € sind 3/4."},
+             {zeit, {"2", "3"}, R, {}, ""},
+             {{"30 min", "1 h"}, {"1", "2"}, R, {}, ""},
+             {{"40 €", "20 €"}, {"2", "", ""}, R, {}, ""},
+             {euro, {"15", "20"}, Fast, {NichtGekuerzt}, "Fast richtig: nicht vollständig gekürzt"},
+             {euro, {"-3", "-4"}, Fast, {MinusDurchMinus}, ""},
+             {euro, {"20", "15"}, F, {Vertauscht}, "Leider falsch. Zähler und Nenner vertauscht"},
+             {euro, {"4", "3"}, F, {Vertauscht}, ""},
+             {zeit, {"1", "90"}, F, {NichtUmgerechnet}, "Leider falsch. Einheit nicht umgerechnet"},
+             {euro, {"2", "3"}, F, {}, "Leider falsch. 15 € von 20 € sind nicht 2/3."},
+             {euro, {"3", "0"}, F, {}, ""},
+             {euro, {"-2147483648", "1"}, F, {}, ""},
+             {euro, {"3", ""}, Offen, {}, ""},
+             {euro, {"", ""}, Offen, {}, ""},
+             {euro, {"3x", "4"}, Offen, {}, ""},
+         }) {
+        SCOPED_TRACE(fall.aufgabe[0] + " von " + fall.aufgabe[1]);
+        const Bewertung b = pruefe(Panel::AnteilVonGroesse, fall.aufgabe, fall.antwort);
+        EXPECT_EQ(b.urteil, fall.urteil) << b.text;
+        EXPECT_EQ(b.fehlerbilder, fall.fehlerbilder) << b.text;
+        EXPECT_EQ(b.text.substr(0, fall.anfang.size()), fall.anfang);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A random fraction or mixed number as typed, with its value z/n.
+struct Zufallsbruch {
+    std::string text;
+    Gross z = 0;
+    Gross n = 1;
+};
+
+Zufallsbruch zufallsbruch(std::mt19937& zufall) {
+    auto wuerfel = [&zufall](int von, int bis) {
+        return std::uniform_int_distribution<int>(von, bis)(zufall);
+    };
+    const int n = wuerfel(1, 12);
+    const int z = wuerfel(-15, 15);
+    if (wuerfel(0, 4) > 0) return {std::to_string(z) + "/" + std::to_string(n), z, n};
+    const int ganz = wuerfel(1, 3) * (wuerfel(0, 1) ? 1 : -1);
+    const int teil = wuerfel(0, n - 1);
+    const Gross betrag = Gross{ganz < 0 ? -ganz : ganz} * n + teil;
+    return {std::to_string(ganz) + " " + std::to_string(teil) + "/" + std::to_string(n),
+            ganz < 0 ? -betrag : betrag, n};
+}
+
+int vergleich(const Zufallsbruch& a, const Zufallsbruch& b) {
+    const Gross d = a.z * b.n - b.z * a.n;
+    return (d > 0) - (d < 0);
+}
+
+TEST_F(WeiterebewertungTest, ZufaelligeVergleicheUndOrdnungen) {
+    std::mt19937 zufall(20270102);
+    for (int runde = 0; runde < 300; ++runde) {
+        const std::size_t anzahl = 2 + runde % 5;
+        std::vector<Zufallsbruch> brueche;
+        std::vector<std::string> texte;
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            brueche.push_back(zufallsbruch(zufall));
+            texte.push_back(brueche.back().text);
+        }
+        std::string aufgabe;
+        for (const std::string& text : texte) aufgabe += text + "; ";
+        SCOPED_TRACE(aufgabe);
+
+        if (anzahl == 2) {
+            const Bewertung leer = pruefe(Panel::Vergleichen, felderVon(texte, 2), {""});
+            ASSERT_TRUE(loesung_.hatErgebnis) << loesung_.grund;
+            const int richtig = loesung_.ergebnis[0];
+            EXPECT_EQ(richtig, vergleich(brueche[0], brueche[1]));
+            EXPECT_EQ(leer.urteil, Offen);
+            for (const char* zeichen : {"<", "=", ">"}) {
+                const Bewertung b = pruefe(Panel::Vergleichen, felderVon(texte, 2), {zeichen});
+                EXPECT_EQ(b.urteil == R, zeichen == std::string(zeichenVon(richtig))) << b.text;
+                EXPECT_NE(b.urteil, Offen) << b.text;
+            }
+        }
+
+        pruefe(Panel::Ordnen, felderVon(texte, 6), {""});
+        ASSERT_TRUE(loesung_.hatErgebnis) << loesung_.grund;
+        const std::vector<std::int32_t> reihe = loesung_.ergebnis;
+        auto zeileNach = [&](const std::vector<std::size_t>& folge, bool abwaerts) {
+            std::string zeile = brueche[folge[0]].text;
+            for (std::size_t i = 1; i < folge.size(); ++i) {
+                const int v = vergleich(brueche[folge[i - 1]], brueche[folge[i]]);
+                zeile += std::string(" ") +
+                         (v == 0     ? "="
+                          : abwaerts ? ">"
+                                     : "<") +
+                         " " + brueche[folge[i]].text;
+            }
+            return zeile;
+        };
+        std::vector<std::size_t> richtig(reihe.begin(), reihe.end());
+        const Bewertung b = pruefe(Panel::Ordnen, felderVon(texte, 6), {zeileNach(richtig, false)});
+        EXPECT_EQ(b.urteil, R) << b.text;
+
+        // The same numbers by their denominators, by their numerators, or
+        // from the largest: never right unless the order happens to be.
+        std::vector<std::string> falsche{
+            zeileNach(std::vector<std::size_t>(richtig.rbegin(), richtig.rend()), true)};
+        for (const bool nachNenner : {true, false}) {
+            std::vector<std::size_t> folge = richtig;
+            std::stable_sort(folge.begin(), folge.end(), [&](std::size_t a, std::size_t c) {
+                return nachNenner ? brueche[a].n < brueche[c].n : brueche[a].z < brueche[c].z;
+            });
+            if (folge == richtig) continue;
+            std::string zeile = brueche[folge[0]].text;
+            for (std::size_t i = 1; i < folge.size(); ++i) zeile += " < " + brueche[folge[i]].text;
+            falsche.push_back(zeile);
+        }
+        for (const std::string& zeile : falsche) {
+            if (zeile == zeileNach(richtig, false)) continue;
+            const Bewertung f = pruefe(Panel::Ordnen, felderVon(texte, 6), {zeile});
+            EXPECT_NE(f.urteil, R) << zeile << ": " << f.text;
+            EXPECT_NE(f.urteil, Offen) << zeile << ": " << f.text;
+        }
+    }
+}
+
+TEST_F(WeiterebewertungTest, ZufaelligeGroessen) {
+    std::mt19937 zufall(6);
+    const std::vector<std::string> einheiten{"€",  "ct", "km", "m",   "cm", "mm", "t",
+                                             "kg", "g",  "h",  "min", "s",  "l",  "ml"};
+    auto wuerfel = [&zufall](int von, int bis) {
+        return std::uniform_int_distribution<int>(von, bis)(zufall);
+    };
+    for (int runde = 0; runde < 300; ++runde) {
+        const std::string z = std::to_string(wuerfel(1, 9));
+        const std::string n = std::to_string(wuerfel(2, 12));
+        const std::string einheit = einheiten[static_cast<std::size_t>(wuerfel(0, 13))];
+        const std::string menge = std::to_string(wuerfel(1, 500)) + " " + einheit;
+        SCOPED_TRACE(z + "/" + n + ", " + menge);
+
+        for (const Panel panel : {Panel::TeilVonGroesse, Panel::GanzesAusTeil}) {
+            const std::vector<std::string> aufgabe = panel == Panel::TeilVonGroesse
+                                                         ? std::vector{z, n, menge}
+                                                         : std::vector{menge, z, n};
+            // A result beyond the exact range in the smallest unit has none.
+            if (pruefe(panel, aufgabe, {""}).urteil == Unpruefbar) continue;
+            const auto& e = loesung_.ergebnis;
+            const Groesse richtig{{e[0], e[1]}, static_cast<Einheit>(e[2])};
+            const Bewertung b = pruefe(panel, aufgabe, {groesseAlsText(richtig)});
+            EXPECT_EQ(b.urteil, R) << b.text;
+
+            // Without its unit, in the task's own number, or with the
+            // fraction the wrong way round.
+            const std::string zahl = groesseAlsText({richtig.wert, richtig.einheit});
+            const std::string ohneEinheit = zahl.substr(0, zahl.rfind(' '));
+            const Bewertung f = pruefe(panel, aufgabe, {ohneEinheit});
+            EXPECT_EQ(f.fehlerbilder, Labels{EinheitVergessen}) << f.text;
+            if (z != n) {
+                const Bewertung v =
+                    pruefe(panel, aufgabe, {ohneEinheit + " " + (einheit == "€" ? "m" : "€")});
+                EXPECT_EQ(v.urteil, F) << v.text;
+            }
+        }
+
+        const std::string ganzes = std::to_string(wuerfel(1, 500)) + " " + einheit;
+        if (pruefe(Panel::AnteilVonGroesse, {menge, ganzes}, {"", ""}).urteil == Unpruefbar)
+            continue;
+        const std::string zaehler = std::to_string(loesung_.ergebnis[0]);
+        const std::string nenner = std::to_string(loesung_.ergebnis[1]);
+        EXPECT_EQ(pruefe(Panel::AnteilVonGroesse, {menge, ganzes}, {zaehler, nenner}).urteil, R);
+        if (zaehler != nenner) {
+            const Bewertung v = pruefe(Panel::AnteilVonGroesse, {menge, ganzes}, {nenner, zaehler});
+            EXPECT_EQ(v.fehlerbilder, Labels{Vertauscht}) << v.text;
+        }
+    }
+}
+
+}  // namespace
