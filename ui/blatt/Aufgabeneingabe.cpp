@@ -23,7 +23,7 @@ using Rechenweg::Panel;
 namespace {
 
 constexpr int Feldbreite = 64;
-// The six fractions to order stand in one line.
+// The six fractions to order stand in two lines.
 constexpr int Ordnungsbreite = 44;
 constexpr int Ganzebreite = 36;
 constexpr int Groessenbreite = 110;
@@ -184,12 +184,21 @@ void Aufgabeneingabe::baueFelder() {
             anordnung->addWidget(wort(QStringLiteral("und")));
             gemischteZahl(*anordnung, 3, Feldbreite);
             break;
-        case Panel::Ordnen:
-            for (int i = 0; i < 6; ++i) {
-                if (i > 0) anordnung->addWidget(wort(QStringLiteral(";")));
-                gemischteZahl(*anordnung, 3 * i, Ordnungsbreite);
+        case Panel::Ordnen: {
+            // Three fractions a line, so that the sheet keeps its width.
+            auto* zeilen = new QVBoxLayout;
+            for (int reihe = 0; reihe < 2; ++reihe) {
+                auto* zeile = new QHBoxLayout;
+                for (int i = 3 * reihe; i < 3 * reihe + 3; ++i) {
+                    gemischteZahl(*zeile, 3 * i, Ordnungsbreite);
+                    if (i < 5) zeile->addWidget(wort(QStringLiteral(";")));
+                }
+                zeile->addStretch(1);
+                zeilen->addLayout(zeile);
             }
+            anordnung->addLayout(zeilen);
             break;
+        }
         case Panel::TeilVonGroesse:
             anordnung->addWidget(bruch(0, 1));
             anordnung->addWidget(wort(QStringLiteral("von")));
