@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the benchmarks (build-bench/) and runs
 # them: worst-case reduction against the trial-division search, compile and
-# evaluation of the largest terms, the picture data of a step, the judgement
+# evaluation of the largest terms, the picture data of a step, ordering six
+# fractions with their Rechenweg, the judgement
 # of a pupil's answer, reading a worked path in school notation and checking
 # it line by line, the sheet (generated, checked, saved and opened), one
 # keystroke on the real window and in its field "Mein Rechenweg" and the
@@ -24,6 +25,7 @@ echo "Machine: $(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores; load: $(
 status=0
 build-bench/bench/quotano_engine_bench || status=1
 build-bench/bench/quotano_rechenweg_bench || status=1
+build-bench/bench/quotano_vergleich_bench || status=1
 build-bench/bench/quotano_bewertung_bench || status=1
 build-bench/bench/quotano_schreibweise_bench || status=1
 build-bench/bench/quotano_wegpruefung_bench || status=1

@@ -110,8 +110,11 @@ Bewertung bewerteAnteil(const Loesung& loesung, const Groessenwerte& werte,
 
     const std::string rechnung = anteilsrechnung(teil, ganzes, v.richtig);
     Bewertung bewertung;
+    const std::optional<Wert> teilzahl = wertVon(teil.wert);
+    const std::optional<Wert> ganzzahl = wertVon(ganzes.wert);
     const std::optional<Wert> ohneUmrechnen =
-        teil.einheit == ganzes.einheit ? std::nullopt : wertVon(quotient(teil.wert, ganzes.wert));
+        teil.einheit == ganzes.einheit || !teilzahl || !ganzzahl ? std::nullopt
+                                                                 : durch(*teilzahl, *ganzzahl);
     if (v.schueler && v.schueler == kehrwert(v.richtig)) {
         bewertung = urteilMit(Urteil::Falsch, {Fehlerart::ZaehlerUndNennerVertauscht},
                               "Leider falsch. Zähler und Nenner vertauscht: Der Teil " +

@@ -75,6 +75,18 @@ std::pair<std::int32_t, std::string> ortUndSatz(const std::string& fehler) {
     return {stelle, fehler.substr(i + 2)};
 }
 
+bool istZiffer(const std::vector<Schriftzeichen>& zeichen, std::size_t i) {
+    return i < zeichen.size() && zeichen[i].code >= U'0' && zeichen[i].code <= U'9';
+}
+
+// A semicolon, or a comma that is not the decimal comma between two digits,
+// written to separate the fractions as in a list.
+bool istTrennzeichen(const std::vector<Schriftzeichen>& zeichen, std::size_t i) {
+    if (zeichen[i].code == U';') return true;
+    return zeichen[i].code == U',' &&
+           !(i > 0 && istZiffer(zeichen, i - 1) && istZiffer(zeichen, i + 1));
+}
+
 Reihenfolge fehler(std::string text, std::size_t position) {
     Reihenfolge reihe;
     reihe.fehler = std::move(text);
@@ -124,6 +136,10 @@ Reihenfolge leseReihenfolge(std::string_view zeile) {
         if (!ende) {
             const std::string fremd = fremdesZeichen(zeichen[i].code);
             if (!fremd.empty()) return fehler(fremd, i + 1);
+            if (istTrennzeichen(zeichen, i))
+                return fehler("Trenne die Brüche mit <, = oder >, nicht mit " +
+                                  zitat(ausschnitt(zeile, zeichen, i, i + 1)) + ".",
+                              i + 1);
             if (vergleichszeichen(zeichen[i].code) == 2) continue;
         }
         const std::string_view text = ausschnitt(zeile, zeichen, von, i);
@@ -136,6 +152,10 @@ Reihenfolge leseReihenfolge(std::string_view zeile) {
         const Schulteil teil = leseSchulterm(text);
         if (!teil.fehler.empty()) {
             auto [stelle, satz] = ortUndSatz(teil.fehler);
+            const std::string rechenzeichen = "fehlt ein Rechenzeichen.";
+            if (satz.ends_with(rechenzeichen))
+                satz.replace(satz.size() - rechenzeichen.size(), rechenzeichen.size(),
+                             "fehlt <, = oder >.");
             return fehler(std::move(satz), von + static_cast<std::size_t>(stelle));
         }
         std::optional<Reihenfolgeglied> glied = zahlform(*teil.term, teil.term->wurzel);

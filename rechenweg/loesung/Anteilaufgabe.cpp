@@ -1,5 +1,4 @@
 // The fraction one quantity is of another (W von G).
-#include <algorithm>
 #include <utility>
 
 #include "rechenweg/loesung/Aufbau.h"
@@ -46,20 +45,10 @@ Einheit gemeinsameEinheit(const Groesse& teil, const Groesse& ganzes) {
 }
 
 std::string umrechnungssatz(const Groesse& teil, const Groesse& ganzes, Einheit einheit) {
-    std::string satz = teil.einheit != ganzes.einheit ? "In dieselbe Einheit umrechnen"
-                                                      : "In die kleinere Einheit umrechnen";
-    std::vector<Einheit> umgerechnete;
-    for (const Einheit e : {ganzes.einheit, teil.einheit}) {
-        if (e == einheit ||
-            std::find(umgerechnete.begin(), umgerechnete.end(), e) != umgerechnete.end())
-            continue;
-        satz += std::string(umgerechnete.empty() ? " (" : ", ") + "1 " + einheitenzeichen(e) +
-                " = " + zahlAlsText(umrechnungszahl(e, einheit)) + " " + einheitenzeichen(einheit);
-        umgerechnete.push_back(e);
-    }
-    // Only a decimal typed is changed.
-    if (umgerechnete.empty()) return "Die Kommazahl umrechnen";
-    return satz + ")";
+    const std::string name = einheitenname(einheit);
+    if (teil.einheit != ganzes.einheit) return "In dieselbe Einheit umrechnen, in " + name;
+    if (teil.einheit != einheit) return "In " + name + " umrechnen";
+    return "Die Kommazahl in " + name + " umrechnen";
 }
 
 Zeile vonZeile(const Zeile& teil, const Zeile& ganzes) {

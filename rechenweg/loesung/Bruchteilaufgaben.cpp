@@ -1,4 +1,8 @@
 // A part of a quantity (a/b von G) and the whole from its part (W sind a/b).
+#include <optional>
+#include <string>
+#include <variant>
+
 #include "rechenweg/loesung/Aufbau.h"
 #include "rechenweg/loesung/Felder.h"
 #include "rechenweg/loesung/Groessenschritte.h"
@@ -51,8 +55,7 @@ void kommazahlSchritt(Loesung& loesung, const std::string& feld, const Groesse& 
         std::get<Text>(getippt.back().inhalt).text == einheitenzeichen(gelesen.einheit);
     schritt(loesung, Schrittart::Umrechnen, std::move(zeile),
             gleicheEinheit ? "Die Kommazahl ohne Komma schreiben"
-                           : "Die Kommazahl in " + std::string(einheitenzeichen(gelesen.einheit)) +
-                                 " umrechnen");
+                           : "Die Kommazahl in " + einheitenname(gelesen.einheit) + " umrechnen");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "rechenweg/loesung/Gleichnamig.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "rechenweg/loesung/Aufbau.h"
@@ -14,11 +15,28 @@ namespace Rechenweg {
 
 namespace {
 
-std::vector<Gross> verschiedene(const std::vector<Gross>& nenner) {
-    std::vector<Gross> liste;
-    for (const Gross n : nenner)
-        if (std::find(liste.begin(), liste.end(), n) == liste.end()) liste.push_back(n);
-    return liste;
+// As many multiples of the largest denominator as the add panel writes.
+constexpr Gross MaxVielfache = 10;
+
+// The different denominators, the largest first.
+std::vector<Gross> verschiedene(std::vector<Gross> nenner) {
+    std::sort(nenner.begin(), nenner.end(), std::greater<>());
+    nenner.erase(std::unique(nenner.begin(), nenner.end()), nenner.end());
+    return nenner;
+}
+
+// "3, 4 und 6".
+std::string aufgezaehlt(const std::vector<Gross>& zahlen) {
+    std::string text;
+    for (std::size_t i = 0; i < zahlen.size(); ++i) {
+        if (i > 0) text += i + 1 == zahlen.size() ? " und " : ", ";
+        text += zahlAlsText(zahlen[i]);
+    }
+    return text;
+}
+
+Zeile hauptnennerZeile(Gross wert) {
+    return {text("Hauptnenner"), zeichen(Zeichen::Gleich), zahl(wert)};
 }
 
 }  // namespace
@@ -34,14 +52,36 @@ std::optional<Gross> hauptnennerBis(const std::vector<Gross>& nenner, Gross gren
 
 Gross hauptnennerAllerSchritte(Loesung& loesung, const std::vector<Gross>& nenner) {
     const std::vector<Gross> liste = verschiedene(nenner);
-    if (liste.size() == 1) return hauptnennerSchritte(loesung, liste.front(), liste.front());
-    Gross hauptnenner = liste.front();
-    for (std::size_t i = 1; i < liste.size(); ++i)
-        hauptnenner = hauptnennerSchritte(loesung, hauptnenner, liste[i]);
-    if (liste.size() > 2)
+    if (liste.size() == 1) return hauptnennerSchritte(loesung, liste[0], liste[0]);
+    if (liste.size() == 2) return hauptnennerSchritte(loesung, liste[0], liste[1]);
+    const Gross groesster = liste.front();
+    const std::vector<Gross> andere(liste.begin() + 1, liste.end());
+    // Only called for a Hauptnenner that stays small.
+    const Gross kgv = hauptnennerBis(liste, Gross{1} << 62).value();
+    if (kgv == groesster) {
+        schritt(loesung, Schrittart::Hauptnenner, hauptnennerZeile(kgv),
+                zahlAlsText(kgv) + " ist ein Vielfaches von " + aufgezaehlt(andere) +
+                    ", also ist " + zahlAlsText(kgv) + " der Hauptnenner");
+        return kgv;
+    }
+    if (kgv / groesster <= MaxVielfache) {
+        std::string vielfache;
+        for (Gross v = groesster; v <= kgv; v += groesster) {
+            if (!vielfache.empty()) vielfache += ", ";
+            vielfache += zahlAlsText(v);
+        }
         schritt(loesung, Schrittart::Hauptnenner,
-                {text("Hauptnenner"), zeichen(Zeichen::Gleich), zahl(hauptnenner)},
-                "Der Hauptnenner aller Nenner");
+                {text(vielfache + " \xE2\x80\x94 " + zahlAlsText(kgv) + " ist auch durch " +
+                      aufgezaehlt(andere) + " teilbar")},
+                "Vielfache von " + zahlAlsText(groesster));
+        return kgv;
+    }
+    Gross hauptnenner = groesster;
+    for (const Gross n : andere)
+        if (hauptnenner % n != 0) hauptnenner = hauptnennerSchritte(loesung, hauptnenner, n);
+    schritt(loesung, Schrittart::Hauptnenner, hauptnennerZeile(hauptnenner),
+            "Der Hauptnenner aller Nenner, " + zahlAlsText(hauptnenner) + " ist durch " +
+                aufgezaehlt(andere) + " teilbar");
     return hauptnenner;
 }
 

@@ -1,5 +1,7 @@
 #include "rechenweg/loesung/Groessenfelder.h"
 
+#include <cctype>
+#include <span>
 #include <string_view>
 
 #include "rechenweg/loesung/Eingabefehlertext.h"

@@ -49,10 +49,7 @@ Groesse teileMitSchritten(Loesung& loesung, Groesse groesse, Gross teiler, const
         anhaengen(zeile, vorsatz);
         anhaengen(zeile, groessenzeile(neu));
         schritt(loesung, Schrittart::Umrechnen, std::move(zeile),
-                "In die kleinere Einheit umrechnen (1 " +
-                    std::string(einheitenzeichen(groesse.einheit)) + " = " +
-                    zahlAlsText(umrechnungszahl(groesse.einheit, *kleiner)) + " " +
-                    einheitenzeichen(*kleiner) + ")");
+                "In " + einheitenname(*kleiner) + " umrechnen");
         groesse = neu;
     }
     if (teiler == 1) return groesse;

@@ -24,6 +24,40 @@ Zeile groessenzeile(const Groesse& groesse) {
     return {schulzahl(groesse.wert), text(einheitenzeichen(groesse.einheit))};
 }
 
+std::string einheitenname(Einheit einheit) {
+    switch (einheit) {
+        case Einheit::Euro:
+            return "Euro";
+        case Einheit::Cent:
+            return "Cent";
+        case Einheit::Kilometer:
+            return "Kilometer";
+        case Einheit::Meter:
+            return "Meter";
+        case Einheit::Zentimeter:
+            return "Zentimeter";
+        case Einheit::Millimeter:
+            return "Millimeter";
+        case Einheit::Tonne:
+            return "Tonnen";
+        case Einheit::Kilogramm:
+            return "Kilogramm";
+        case Einheit::Gramm:
+            return "Gramm";
+        case Einheit::Stunde:
+            return "Stunden";
+        case Einheit::Minute:
+            return "Minuten";
+        case Einheit::Sekunde:
+            return "Sekunden";
+        case Einheit::Liter:
+            return "Liter";
+        case Einheit::Milliliter:
+            return "Milliliter";
+    }
+    return {};
+}
+
 Gross umrechnungszahl(Einheit von, Einheit nach) {
     return inKleinsterEinheit(von) / inKleinsterEinheit(nach);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "rechenweg/loesung/Groesse.h"
 
 namespace Rechenweg {
@@ -15,6 +17,9 @@ Zeile groessenzeile(const Groesse& groesse);
 
 // The value in lowest terms with a positive denominator.
 Bruch kleinsteForm(Bruch wert);
+
+// The unit's name after "in": "Cent", "Meter", "Minuten".
+std::string einheitenname(Einheit einheit);
 
 // How many of the smaller unit one of the larger is: 100 for € and ct.
 // Both units are of one kind, `von` the larger or the same.

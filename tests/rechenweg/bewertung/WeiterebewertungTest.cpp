@@ -145,6 +145,8 @@ TEST_F(WeiterebewertungTest, EingabefehlerZeigenAufDasZeichen) {
              {Panel::Ordnen, "1/4 < −1/2 + 1 < 3/4", 7},
              {Panel::Ordnen, "1/4 < 1/2 < 3/0", 13},
              {Panel::Ordnen, "1/4 < 1/2 < 3/4x", 16},
+             {Panel::Ordnen, "1/4, 1/2, 3/4", 4},
+             {Panel::Ordnen, "1/4 < 1/2 < 0,75", 13},
          }) {
         SCOPED_TRACE(fall.antwort);
         const Bewertung b =
@@ -155,6 +157,9 @@ TEST_F(WeiterebewertungTest, EingabefehlerZeigenAufDasZeichen) {
         EXPECT_FALSE(b.meldung.empty());
         EXPECT_EQ(b.meldung.find("Zeile"), std::string::npos) << b.meldung;
     }
+    // Two fractions side by side lack a sign of the order, not of a calculation.
+    EXPECT_EQ(pruefe(Panel::Ordnen, ordnen, {"1/4 1/2 < 3/4"}).meldung,
+              "Zwischen „4“ und „1“ fehlt <, = oder >.");
 }
 
 TEST_F(WeiterebewertungTest, Ordnen) {
@@ -433,6 +438,28 @@ TEST_F(WeiterebewertungTest, ZufaelligeGroessen) {
             EXPECT_EQ(v.fehlerbilder, Labels{Vertauscht}) << v.text;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A wrong fraction carries both fractions for the picture; an unreadable
+// quantity points at its character.
+TEST_F(WeiterebewertungTest, BruecheUndStellenDerAntwort) {
+    const Bewertung anteil = pruefe(Panel::AnteilVonGroesse, {"15 €", "20 €"}, {"1", "2", "3"});
+    ASSERT_EQ(anteil.urteil, F) << anteil.text;
+    ASSERT_TRUE(anteil.richtigerBruch && anteil.schuelerBruch);
+    EXPECT_EQ(anteil.richtigerBruch->z, 3);
+    EXPECT_EQ(anteil.richtigerBruch->n, 4);
+    EXPECT_EQ(anteil.schuelerBruch->z, 5);
+    EXPECT_EQ(anteil.schuelerBruch->n, 3);
+
+    const Bewertung groesse = pruefe(Panel::TeilVonGroesse, {"3", "4", "20 €"}, {" 15 Taler"});
+    EXPECT_EQ(groesse.urteil, Offen);
+    EXPECT_EQ(groesse.feld, 0);
+    EXPECT_EQ(groesse.position, 5) << groesse.meldung;
+    EXPECT_FALSE(groesse.richtigerBruch);
 }
 
 }  // namespace

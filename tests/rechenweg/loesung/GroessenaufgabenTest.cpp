@@ -45,44 +45,44 @@ TEST(TeilVonGroesse, InDieKleinereEinheitWoDasTeilenNichtAufgeht) {
         {Panel::TeilVonGroesse,
          {"3", "4", "1 h"},
          "Den Bruchteil der Größe berechnen: 3/4 von 1 h\n"
-         "In die kleinere Einheit umrechnen (1 h = 60 min): 3/4 von 1 h = 3/4 von 60 min\n"
+         "In Minuten umrechnen: 3/4 von 1 h = 3/4 von 60 min\n"
          "Durch den Nenner 4 teilen: 60 min : 4 = 15 min\n"
          "Mal den Zähler 3 nehmen: 15 min · 3 = 45 min\n"
          "Ergebnis: 3/4 von 1 h = 45 min"},
         {Panel::TeilVonGroesse,
          {"2", "3", "1 €"},
          "Den Bruchteil der Größe berechnen: 2/3 von 1 €\n"
-         "In die kleinere Einheit umrechnen (1 € = 100 ct): 2/3 von 1 € = 2/3 von 100 ct\n"
+         "In Cent umrechnen: 2/3 von 1 € = 2/3 von 100 ct\n"
          "Durch den Nenner 3 teilen: 100 ct : 3 = 33 1/3 ct\n"
          "Mal den Zähler 2 nehmen: 33 1/3 ct · 2 = 66 2/3 ct\n"
          "Ergebnis: 2/3 von 1 € = 66 2/3 ct"},
         {Panel::TeilVonGroesse,
          {"1", "3", "1 km"},
          "Den Bruchteil der Größe berechnen: 1/3 von 1 km\n"
-         "In die kleinere Einheit umrechnen (1 km = 1000 m): 1/3 von 1 km = 1/3 von 1000 m\n"
-         "In die kleinere Einheit umrechnen (1 m = 100 cm): 1/3 von 1000 m = 1/3 von 100000 cm\n"
-         "In die kleinere Einheit umrechnen (1 cm = 10 mm): 1/3 von 100000 cm = 1/3 von 1000000 "
+         "In Meter umrechnen: 1/3 von 1 km = 1/3 von 1000 m\n"
+         "In Zentimeter umrechnen: 1/3 von 1000 m = 1/3 von 100000 cm\n"
+         "In Millimeter umrechnen: 1/3 von 100000 cm = 1/3 von 1000000 "
          "mm\n"
          "Durch den Nenner 3 teilen: 1000000 mm : 3 = 333333 1/3 mm\n"
          "Ergebnis: 1/3 von 1 km = 333333 1/3 mm"},
         {Panel::TeilVonGroesse,
          {"1", "2", "3/4 h"},
          "Den Bruchteil der Größe berechnen: 1/2 von 3/4 h\n"
-         "In die kleinere Einheit umrechnen (1 h = 60 min): 1/2 von 3/4 h = 1/2 von 45 min\n"
-         "In die kleinere Einheit umrechnen (1 min = 60 s): 1/2 von 45 min = 1/2 von 2700 s\n"
+         "In Minuten umrechnen: 1/2 von 3/4 h = 1/2 von 45 min\n"
+         "In Sekunden umrechnen: 1/2 von 45 min = 1/2 von 2700 s\n"
          "Durch den Nenner 2 teilen: 2700 s : 2 = 1350 s\n"
          "Ergebnis: 1/2 von 3/4 h = 1350 s"},
         {Panel::TeilVonGroesse,
          {"3", "4", "1,5 kg"},
          "Den Bruchteil der Größe berechnen: 3/4 von 1,5 kg\n"
-         "Die Kommazahl in g umrechnen: 3/4 von 1,5 kg = 3/4 von 1500 g\n"
+         "Die Kommazahl in Gramm umrechnen: 3/4 von 1,5 kg = 3/4 von 1500 g\n"
          "Durch den Nenner 4 teilen: 1500 g : 4 = 375 g\n"
          "Mal den Zähler 3 nehmen: 375 g · 3 = 1125 g\n"
          "Ergebnis: 3/4 von 1,5 kg = 1125 g"},
         {Panel::TeilVonGroesse,
          {"3", "4", "1 1/2 kg"},
          "Den Bruchteil der Größe berechnen: 3/4 von 1 1/2 kg\n"
-         "In die kleinere Einheit umrechnen (1 kg = 1000 g): 3/4 von 1 1/2 kg = 3/4 von 1500 g\n"
+         "In Gramm umrechnen: 3/4 von 1 1/2 kg = 3/4 von 1500 g\n"
          "Durch den Nenner 4 teilen: 1500 g : 4 = 375 g\n"
          "Mal den Zähler 3 nehmen: 375 g · 3 = 1125 g\n"
          "Ergebnis: 3/4 von 1 1/2 kg = 1125 g"},
@@ -121,7 +121,7 @@ TEST(TeilVonGroesse, FelderDieNichtGehenUndErgebnisseDieZuGrossSind) {
          {"2*3", "4", "2 €"},
          "Zähler ausrechnen: 2*3 = 6\n"
          "Den Bruchteil der Größe berechnen: 6/4 von 2 €\n"
-         "In die kleinere Einheit umrechnen (1 € = 100 ct): 6/4 von 2 € = 6/4 von 200 ct\n"
+         "In Cent umrechnen: 6/4 von 2 € = 6/4 von 200 ct\n"
          "Durch den Nenner 4 teilen: 200 ct : 4 = 50 ct\n"
          "Mal den Zähler 6 nehmen: 50 ct · 6 = 300 ct\n"
          "Ergebnis: 6/4 von 2 € = 300 ct"},
@@ -163,14 +163,14 @@ TEST(GanzesAusTeil, DurchDenZaehlerTeilenMalDenNennerNehmen) {
         {Panel::GanzesAusTeil,
          {"1 h", "3", "4"},
          "Das Ganze bestimmen: 1 h sind 3/4 des Ganzen\n"
-         "In die kleinere Einheit umrechnen (1 h = 60 min): 1 h = 60 min\n"
+         "In Minuten umrechnen: 1 h = 60 min\n"
          "Durch den Zähler 3 teilen, das ist 1/4 des Ganzen: 60 min : 3 = 20 min\n"
          "Mal den Nenner 4 nehmen, das ist das Ganze: 20 min · 4 = 80 min\n"
          "Ergebnis: 1 h sind 3/4 von 80 min"},
         {Panel::GanzesAusTeil,
          {"2,50 €", "5", "2"},
          "Das Ganze bestimmen: 2,50 € sind 5/2 des Ganzen\n"
-         "Die Kommazahl in ct umrechnen: 2,50 € = 250 ct\n"
+         "Die Kommazahl in Cent umrechnen: 2,50 € = 250 ct\n"
          "Durch den Zähler 5 teilen, das ist 1/2 des Ganzen: 250 ct : 5 = 50 ct\n"
          "Mal den Nenner 2 nehmen, das ist das Ganze: 50 ct · 2 = 100 ct\n"
          "Ergebnis: 2,50 € sind 5/2 von 100 ct"},
@@ -210,7 +210,7 @@ TEST(AnteilVonGroesse, InDerselbenEinheitAlsBruchUndGekuerzt) {
         {Panel::AnteilVonGroesse,
          {"50 ct", "1 €"},
          "Den Anteil bestimmen: 50 ct von 1 €\n"
-         "In dieselbe Einheit umrechnen (1 € = 100 ct): 50 ct von 1 € = 50 ct von 100 ct\n"
+         "In dieselbe Einheit umrechnen, in Cent: 50 ct von 1 € = 50 ct von 100 ct\n"
          "Den Teil durch das Ganze teilen: 50 ct von 100 ct = 50/100\n"
          "Zähler in Primfaktoren zerlegen: 50 = 2 · 5 · 5\n"
          "Nenner in Primfaktoren zerlegen: 100 = 2 · 2 · 5 · 5\n"
@@ -220,7 +220,7 @@ TEST(AnteilVonGroesse, InDerselbenEinheitAlsBruchUndGekuerzt) {
         {Panel::AnteilVonGroesse,
          {"1/2 h", "2 h"},
          "Den Anteil bestimmen: 1/2 h von 2 h\n"
-         "In die kleinere Einheit umrechnen (1 h = 60 min): 1/2 h von 2 h = 30 min von 120 min\n"
+         "In Minuten umrechnen: 1/2 h von 2 h = 30 min von 120 min\n"
          "Den Teil durch das Ganze teilen: 30 min von 120 min = 30/120\n"
          "Zähler in Primfaktoren zerlegen: 30 = 2 · 3 · 5\n"
          "Nenner in Primfaktoren zerlegen: 120 = 2 · 2 · 2 · 3 · 5\n"
@@ -230,7 +230,7 @@ TEST(AnteilVonGroesse, InDerselbenEinheitAlsBruchUndGekuerzt) {
         {Panel::AnteilVonGroesse,
          {"1,5 kg", "3000 g"},
          "Den Anteil bestimmen: 1,5 kg von 3000 g\n"
-         "Die Kommazahl umrechnen: 1,5 kg von 3000 g = 1500 g von 3000 g\n"
+         "Die Kommazahl in Gramm umrechnen: 1,5 kg von 3000 g = 1500 g von 3000 g\n"
          "Den Teil durch das Ganze teilen: 1500 g von 3000 g = 1500/3000\n"
          "Zähler in Primfaktoren zerlegen: 1500 = 2 · 2 · 3 · 5 · 5 · 5\n"
          "Nenner in Primfaktoren zerlegen: 3000 = 2 · 2 · 2 · 3 · 5 · 5 · 5\n"
@@ -273,7 +273,7 @@ TEST(AnteilVonGroesse, InDerselbenEinheitAlsBruchUndGekuerzt) {
         {Panel::AnteilVonGroesse,
          {"2147483647 km", "1 mm"},
          "Den Anteil bestimmen: 2147483647 km von 1 mm\n"
-         "In dieselbe Einheit umrechnen (1 km = 1000000 mm): 2147483647 km von 1 mm = "
+         "In dieselbe Einheit umrechnen, in Millimeter: 2147483647 km von 1 mm = "
          "2147483647000000 mm von 1 mm\n"
          "Den Teil durch das Ganze teilen: 2147483647000000 mm von 1 mm = 2147483647000000/1\n"
          "Das Ergebnis 2147483647000000 ist zu groß: es passt nicht in den Zahlenbereich "

@@ -40,9 +40,7 @@ TEST(Ordnen, AufDenHauptnennerUndGeordnet) {
         {Panel::Ordnen, felder,
          "Die Brüche der Größe nach ordnen, den kleinsten zuerst: 1/2 ; -2 3/4 ; 1/4 ; 2/8\n"
          "Die gemischte Zahl als Bruch schreiben: -2 3/4 = -11/4\n"
-         "4 ist ein Vielfaches von 2, also ist 4 der Hauptnenner: Hauptnenner = 4\n"
-         "8 ist ein Vielfaches von 4, also ist 8 der Hauptnenner: Hauptnenner = 8\n"
-         "Der Hauptnenner aller Nenner: Hauptnenner = 8\n"
+         "8 ist ein Vielfaches von 4 und 2, also ist 8 der Hauptnenner: Hauptnenner = 8\n"
          "Erweiterungszahl von 1/2, Hauptnenner durch Nenner: 8 : 2 = 4\n"
          "1/2 mit 4 auf den Hauptnenner erweitern: 1/2 = (1 · 4)/(2 · 4) = 4/8\n"
          "Erweiterungszahl von -11/4, Hauptnenner durch Nenner: 8 : 4 = 2\n"
@@ -87,6 +85,39 @@ TEST(Ordnen, GleicheBleibenInIhrerReihenfolgeLeerePlaetzeFehlen) {
         ASSERT_TRUE(loesung.hatErgebnis) << aufgabe << ": " << loesung.grund;
         EXPECT_EQ(loesung.ergebnis, reihe.ergebnis) << aufgabe;
         EXPECT_EQ(zeileAlsText(ergebnisZeile(loesung)), reihe.ende) << aufgabe;
+    }
+}
+
+std::vector<std::string> hauptnennerSchritte(const Loesung& loesung) {
+    std::vector<std::string> schritte;
+    for (const Schritt& s : loesung.schritte)
+        if (s.art == Schrittart::Hauptnenner) schritte.push_back(schrittAlsText(s));
+    return schritte;
+}
+
+TEST(Ordnen, HauptnennerVielerNenner) {
+    const std::vector<std::pair<std::vector<std::vector<std::string>>, std::vector<std::string>>>
+        faelle = {
+            {{{"", "1", "3"}, {"", "1", "4"}, {"", "5", "6"}, {"", "1", "2"}},
+             {"Vielfache von 6: 6, 12 \xE2\x80\x94 12 ist auch durch 4, 3 und 2 teilbar"}},
+            {{{"", "1", "3"}, {"", "2", "3"}, {"", "1", "3"}},
+             {"Die Nenner sind schon gleich: Hauptnenner = 3"}},
+            {{{"", "1", "7"},
+              {"", "1", "9"},
+              {"", "1", "11"},
+              {"", "1", "13"},
+              {"", "1", "63"},
+              {"", "1", "143"}},
+             {"Den Nenner in Primfaktoren zerlegen: 143 = 11 · 13",
+              "Den Nenner in Primfaktoren zerlegen: 63 = 3 · 3 · 7",
+              "Jeder Primfaktor so oft, wie er in einem Nenner höchstens vorkommt: kgV = 3 · 3 · 7 "
+              "· 11 · 13 = 9009",
+              "Der Hauptnenner aller Nenner, 9009 ist durch 63, 13, 11, 9 und 7 teilbar: "
+              "Hauptnenner = 9009"}},
+        };
+    for (const auto& [brueche, schritte] : faelle) {
+        const Loesung loesung = ordne(brueche);
+        EXPECT_EQ(hauptnennerSchritte(loesung), schritte) << loesungAlsText(loesung);
     }
 }
 
