@@ -103,8 +103,7 @@ void loeseAnteilVonGroesse(Loesung& loesung, const Groessenfelder& felder) {
     schritt(loesung, Schrittart::Teilen, std::move(zeile), "Den Teil durch das Ganze teilen");
     const Bruch ergebnis = kuerzeMitSchritten(loesung, anteil);
     if (!passt32(ergebnis)) {
-        const std::string satz = zuGrossSatz({wert(ergebnis)});
-        scheitert(loesung, {wert(ergebnis)}, satz.substr(0, satz.size() - 1), satz);
+        scheitertZuGross(loesung, {wert(ergebnis)});
         return;
     }
     ergibt(loesung, {als32(ergebnis.z), als32(ergebnis.n)});

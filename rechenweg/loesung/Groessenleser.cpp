@@ -1,4 +1,5 @@
 // The reader of a quantity field: liesGroesse.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -83,8 +84,7 @@ public:
             return fehler("Eine Größe ist nie negativ" + Strich + "schreibe sie ohne Minus",
                           position());
         if (!istZiffer(jetzt())) {
-            if (jetzt() == 0x20AC || istBuchstabe(jetzt()))
-                return fehler("Vor der Einheit fehlt die Zahl, zum Beispiel „20 €“", position());
+            if (jetzt() == 0x20AC || istBuchstabe(jetzt())) return einheitVorn();
             return fehler("An Position " + std::to_string(position()) + " steht " +
                               inAnfuehrung(zeichen_[stelle_].bytes) + Strich +
                               "eine Größe beginnt mit einer Zahl, zum Beispiel „20 €“",
@@ -230,6 +230,33 @@ private:
             return false;
         }
         return true;
+    }
+
+    // A unit first: "€ 20" is written "20 €".
+    Groessenlesung einheitVorn() {
+        const std::size_t anfang = stelle_;
+        std::string wort;
+        if (jetzt() == 0x20AC)
+            wort = zeichen_[stelle_++].bytes;
+        else
+            while (!amEnde() && istBuchstabe(jetzt())) wort += zeichen_[stelle_++].bytes;
+        const bool bekannt =
+            std::any_of(AlleEinheiten.begin(), AlleEinheiten.end(),
+                        [&wort](Einheit e) { return wort == einheitenzeichen(e); });
+        if (!bekannt)
+            return fehler("An Position " + std::to_string(anfang + 1) + " steht " +
+                              inAnfuehrung(wort) + Strich +
+                              "eine Größe beginnt mit einer Zahl, zum Beispiel „20 €“",
+                          anfang + 1);
+        ueberspringeLeere();
+        if (!amEnde() && istZiffer(jetzt())) {
+            std::size_t ende = zeichen_.size();
+            while (ende > stelle_ && istLeer(zeichen_[ende - 1].code)) --ende;
+            return fehler("Die Einheit steht hinter der Zahl: schreibe „" + getippt(stelle_, ende) +
+                              " " + wort + "“",
+                          anfang + 1);
+        }
+        return fehler("Vor der Einheit fehlt die Zahl, zum Beispiel „20 €“", anfang + 1);
     }
 
     // "1,5 kg": exact in the first smaller unit that makes it whole, as it

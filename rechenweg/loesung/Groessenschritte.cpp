@@ -72,17 +72,16 @@ Groesse vervielfacheMitSchritt(Loesung& loesung, Groesse groesse, Gross faktor, 
     return ergebnis;
 }
 
-std::string zuGrossSatz(const Zeile& ergebnis) {
-    return "Das Ergebnis " + zeileAlsText(ergebnis) +
-           " ist zu groß: es passt nicht in den Zahlenbereich " + Zahlenbereich + ".";
+void scheitertZuGross(Loesung& loesung, const Zeile& ergebnis) {
+    const std::string satz = "Das Ergebnis " + zeileAlsText(ergebnis) +
+                             " ist zu groß: es passt nicht in den Zahlenbereich " + Zahlenbereich;
+    scheitert(loesung, ergebnis, satz, satz + ".");
 }
 
 void ergibtGroesse(Loesung& loesung, const Groesse& groesse) {
     const Bruch wert = kleinsteForm(groesse.wert);
     if (!passt32(wert)) {
-        const Zeile zeile = groessenzeile(groesse);
-        const std::string satz = zuGrossSatz(zeile);
-        scheitert(loesung, zeile, satz.substr(0, satz.size() - 1), satz);
+        scheitertZuGross(loesung, groessenzeile(groesse));
         return;
     }
     ergibt(loesung, {als32(wert.z), als32(wert.n), static_cast<std::int32_t>(groesse.einheit)});

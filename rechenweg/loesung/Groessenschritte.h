@@ -29,7 +29,8 @@ Groesse vervielfacheMitSchritt(Loesung& loesung, Groesse groesse, Gross faktor, 
 // where it has no 32-bit numerator and denominator.
 void ergibtGroesse(Loesung& loesung, const Groesse& groesse);
 
-// The reason a result is beyond the number range, a whole sentence.
-std::string zuGrossSatz(const Zeile& ergebnis);
+// Ends the solution at a result beyond the number range: "Das Ergebnis …
+// ist zu groß".
+void scheitertZuGross(Loesung& loesung, const Zeile& ergebnis);
 
 }  // namespace Rechenweg

@@ -9,13 +9,15 @@
 
 namespace {
 
-// A text answer in one line, as wide as what it usually holds, measured in
-// fraction fields: the sign, a quantity ("66 2/3 ct"), an order of six
-// fractions ("-2 3/4 < 1/4 = 2/8 < 1/2 …").
+constexpr int Abstand = 2;
+
+// A text answer in one line: the sign in a small field; a quantity
+// ("66 2/3 ct") or an order ("-2 3/4 < 1/4 = 2/8 < 1/2") as wide as the
+// fields of a mixed number, so that the answer's row keeps its width for
+// every kind of task. A longer text is drawn smaller once it is typed.
 int zeilenbreite(const QString& titel, int feldbreite) {
     if (titel == QStringLiteral("Zeichen")) return feldbreite * 2 / 3;
-    if (titel == QStringLiteral("Größe")) return feldbreite * 2;
-    return feldbreite * 4;
+    return 2 * feldbreite + Abstand;
 }
 
 bool istBruchfeld(const QString& titel) {
@@ -28,7 +30,7 @@ bool istBruchfeld(const QString& titel) {
 Antwortfelder::Antwortfelder(int feldbreite, QWidget* parent)
     : QWidget(parent), feldbreite_(feldbreite), gitter_(new QGridLayout(this)) {
     gitter_->setContentsMargins(0, 0, 0, 0);
-    gitter_->setSpacing(2);
+    gitter_->setSpacing(Abstand);
 }
 
 void Antwortfelder::baue(Rechenweg::Panel panel) {

@@ -14,8 +14,8 @@ class Zahlenfeld;
 // over the bar over the denominator; the expand panel asks only for the
 // numerator over its given denominator, a label below the bar. An answer
 // in words and signs is one line without a bar: the "Zeichen" of a
-// comparison a small field, the "Größe" a medium one, the "Reihenfolge" a
-// wide one.
+// comparison a small field, the "Größe" and the "Reihenfolge" as wide as
+// the fields of a mixed number.
 class Antwortfelder : public QWidget {
     Q_OBJECT
 public:

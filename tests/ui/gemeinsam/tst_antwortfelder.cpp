@@ -165,7 +165,7 @@ void TstAntwortfelder::einzeiligeAntwort_data() {
     QTest::newRow("Vergleichen") << int(Panel::Vergleichen) << "Zeichen"
                                  << "<" << 0 << 1;
     QTest::newRow("Ordnen") << int(Panel::Ordnen) << "Reihenfolge"
-                            << "-2 3/4 < 1/4 = 2/8 < 1/2" << 3 << 6;
+                            << "-2 3/4 < 1/4 = 2/8 < 1/2" << 2 << 3;
     QTest::newRow("Bruchteil einer Größe") << int(Panel::TeilVonGroesse) << "Größe"
                                            << "66 2/3 ct" << 2 << 3;
     QTest::newRow("Das Ganze bestimmen") << int(Panel::GanzesAusTeil) << "Größe"

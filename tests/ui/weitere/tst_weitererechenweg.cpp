@@ -46,6 +46,7 @@ class TstWeitereRechenweg : public QObject {
 private slots:
     void init() { QSettings().clear(); }
     void folgtDerGruppeUndJederTaste();
+    void antwortzeileBleibtSoBreit();
     void antwortPruefen_data();
     void antwortPruefen();
     void aufgabeAufsBlatt_data();
@@ -82,6 +83,24 @@ void TstWeitereRechenweg::folgtDerGruppeUndJederTaste() {
     // A change in a group not followed leaves the Rechenweg as it is.
     w.feld(Panel::Ordnen, 1)->setText(QStringLiteral("7"));
     QCOMPARE(w.rechenweg().windowTitle(), QStringLiteral("Rechenweg – Addieren"));
+}
+
+// The answer's row of every group needs no more width than that of a
+// mixed number, so the window, placed for the main window's panels, grows
+// off no screen when it follows a group.
+void TstWeitereRechenweg::antwortzeileBleibtSoBreit() {
+    MitRechenweg w;
+    w.oeffne();
+    w.oeffneRechenweg();
+    aktiviere(w.form);
+    klicke(w.kind("eAZ1"));
+    const int breite = w.rechenweg().minimumSizeHint().width();
+    aktiviere(w.weitere());
+    for (const Panel panel : Rechenweg::WeiterePanels) {
+        klicke(w.feld(panel, 0));
+        QCOMPARE(w.rechenweg().windowTitle(), titel(panel));
+        QVERIFY2(w.rechenweg().minimumSizeHint().width() <= breite, qPrintable(titel(panel)));
+    }
 }
 
 void TstWeitereRechenweg::antwortPruefen_data() {
