@@ -17,6 +17,7 @@ constexpr int Vergleichen = 9;
 constexpr int Ordnen = 10;
 constexpr int TeilVonGroesse = 11;
 constexpr int GanzesAusTeil = 12;
+constexpr int AnteilVonGroesse = 13;
 
 }  // namespace
 
@@ -89,6 +90,10 @@ private slots:
         QTest::newRow("Ganzes, Teil für das Ganze")
             << GanzesAusTeil << QStringList{"15 €", "3", "4"}
             << QStringLiteral("Bestimme das Ganze:") << QStringList{"15 €"}
+            << QStringLiteral("Aufgabe 1: Falsch");
+        QTest::newRow("Anteil, als Bruch")
+            << AnteilVonGroesse << QStringList{"15 €", "20 €"}
+            << QStringLiteral("Welcher Bruchteil ist das?") << QStringList{"4", "5"}
             << QStringLiteral("Aufgabe 1: Falsch");
         QTest::newRow("Ordnen, zwei von sechs")
             << Ordnen << QStringList{"", "1", "2", "", "1", "3"}
