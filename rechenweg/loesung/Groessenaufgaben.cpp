@@ -25,10 +25,8 @@ std::string zahlfeldText(const Loesung& loesung, std::size_t i) {
 }
 
 std::string groessenfeldText(const Loesung& loesung, std::size_t i) {
-    const std::string inhalt = feldtext(loesung.aufgabe, i);
-    const std::size_t anfang = inhalt.find_first_not_of(' ');
-    if (anfang == std::string::npos) return "?";
-    return inhalt.substr(anfang, inhalt.find_last_not_of(' ') - anfang + 1);
+    const std::string inhalt = ohneRand(feldtext(loesung.aufgabe, i));
+    return inhalt.empty() ? "?" : inhalt;
 }
 
 }  // namespace

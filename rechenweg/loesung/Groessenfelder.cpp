@@ -51,25 +51,6 @@ std::string alsSatz(std::string text) {
     return text;
 }
 
-// The text without the blanks the reader skips around it.
-std::string ohneRand(std::string_view text) {
-    static constexpr std::string_view Leere[] = {" ", "\xC2\xA0", "\xE2\x80\xAF"};
-    for (bool weiter = true; weiter;) {
-        weiter = false;
-        for (const std::string_view leer : Leere) {
-            if (text.starts_with(leer)) {
-                text.remove_prefix(leer.size());
-                weiter = true;
-            }
-            if (text.ends_with(leer)) {
-                text.remove_suffix(leer.size());
-                weiter = true;
-            }
-        }
-    }
-    return std::string(text);
-}
-
 // A number field as the panels read it.
 std::optional<Groessenfeldfehler> liesZahlfeld(mp::TermEngine& engine, const std::string& inhalt,
                                                std::string_view name,
@@ -144,6 +125,24 @@ Groessenfelder liesGroessenfelder(const Aufgabe& aufgabe, mp::TermEngine& engine
         if (felder.fehler) break;
     }
     return felder;
+}
+
+std::string ohneRand(std::string_view text) {
+    static constexpr std::string_view Leere[] = {" ", "\xC2\xA0", "\xE2\x80\xAF"};
+    for (bool weiter = true; weiter;) {
+        weiter = false;
+        for (const std::string_view leer : Leere) {
+            if (text.starts_with(leer)) {
+                text.remove_prefix(leer.size());
+                weiter = true;
+            }
+            if (text.ends_with(leer)) {
+                text.remove_suffix(leer.size());
+                weiter = true;
+            }
+        }
+    }
+    return std::string(text);
 }
 
 bool istKommazahl(const std::string& feldtext) {

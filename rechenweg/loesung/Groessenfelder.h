@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ByteCode.h"
@@ -34,6 +35,9 @@ Groessenfelder liesGroessenfelder(const Aufgabe& aufgabe, MeinParserXY_Math::Ter
 // A quantity as the task shows it: a decimal as typed ("1,5 kg"), any other
 // as read, in the school's form.
 Zeile getippteGroesse(const std::string& feldtext, const Groesse& gelesen);
+
+// A quantity field's text without the blanks the reader skips around it.
+std::string ohneRand(std::string_view text);
 
 // The typed text was a decimal, read in a smaller unit or without its comma.
 bool istKommazahl(const std::string& feldtext);
