@@ -204,7 +204,7 @@ TEST_F(BlattdateiTest, FelderDerWeiterenAufgabenWerdenGeprueft) {
         std::string aufgabe;
         std::string meldung;  // empty: the file opens
     };
-    const std::vector<Fall> faelle = {
+    std::vector<Fall> faelle = {
         {R"({"panel": "Vergleichen", "felder": ["", "1", "3", "1", "1", "4"]})", ""},
         {R"({"panel": "Vergleichen", "felder": ["1,5", "1", "3", "", "1", "4"]})",
          "Das Feld „Ganze des ersten Bruchs“ lässt sich nicht lesen (nur eine ganze Zahl ist "
@@ -228,8 +228,16 @@ TEST_F(BlattdateiTest, FelderDerWeiterenAufgabenWerdenGeprueft) {
         {R"({"panel": "GanzesAusTeil", "felder": ["15 €\n", "3", "4"]})",
          "Das Feld „Teil“ lässt sich nicht lesen"},
     };
+    // A quantity's length counts its characters as a line edit does: "€"
+    // is one of them, though three bytes.
+    std::string euros;
+    for (std::size_t i = 0; i < GroessteFeldlaenge - 3; ++i) euros += "\xE2\x82\xAC";
+    const std::string lang = R"({"panel": "TeilVonGroesse", "felder": ["3", "4", "20 )";
+    faelle.push_back({lang + euros + "\"]}", "Das Feld „Größe“ lässt sich nicht lesen"});
+    faelle.push_back(
+        {lang + euros + "\xE2\x82\xAC\"]}", "Die Felder: ein Feld ist länger als 32767 Zeichen."});
     for (const Fall& fall : faelle) {
-        SCOPED_TRACE(fall.aufgabe);
+        SCOPED_TRACE(fall.aufgabe.substr(0, 200));
         const Leseergebnis gelesen = lies(datei(fall.aufgabe, 3));
         if (fall.meldung.empty()) {
             EXPECT_TRUE(gelesen.blatt) << gelesen.meldung;
