@@ -114,7 +114,20 @@ std::optional<Rechenweg::Fehlerart> fehlerartVon(const Json& bild) {
     return std::nullopt;
 }
 
-Uebungsvorgabe liesVorgabe(const Json& objekt) {
+// Whether a file of the format can hold the kind: the kinds of the window
+// "Weitere Aufgaben" and their mistakes came with format 3.
+constexpr std::int64_t FormatDerWeiterenAufgaben = 3;
+
+bool kannEnthalten(std::int64_t format, Panel panel) {
+    return format >= FormatDerWeiterenAufgaben || !Rechenweg::istWeitereAufgabe(panel);
+}
+
+bool kannEnthalten(std::int64_t format, Rechenweg::Fehlerart art) {
+    return format >= FormatDerWeiterenAufgaben ||
+           art < Rechenweg::Fehlerart::GroessererNennerGroesser;
+}
+
+Uebungsvorgabe liesVorgabe(const Json& objekt, std::int64_t format) {
     const Dateifehler fehler{"Die Angaben zum Übungsblatt sind ungültig"};
     if (!objekt.is_object()) throw fehler;
     const auto zahl = [&](const char* schluessel) {
@@ -131,14 +144,14 @@ Uebungsvorgabe liesVorgabe(const Json& objekt) {
     if (!arten || !arten->is_array()) throw fehler;
     for (const Json& art : *arten) {
         const auto panel = panelVon(art);
-        if (!panel) throw fehler;
+        if (!panel || !kannEnthalten(format, *panel)) throw fehler;
         vorgabe.arten.push_back(*panel);
     }
     if (const Json* schwerpunkte = eintrag(objekt, "schwerpunkte")) {
         if (!schwerpunkte->is_array()) throw fehler;
         for (const Json& bild : *schwerpunkte) {
             const auto art = fehlerartVon(bild);
-            if (!art) throw fehler;
+            if (!art || !kannEnthalten(format, *art)) throw fehler;
             vorgabe.schwerpunkte.push_back(*art);
         }
     }
@@ -162,6 +175,10 @@ void liesAufgabe(Aufgabenblatt& blatt, const Json& objekt, std::size_t nummer, s
     const Json* art = eintrag(objekt, "panel");
     const auto panel = art ? panelVon(*art) : std::nullopt;
     if (!panel) throw Dateifehler{aufgabe + ": Die Aufgabenart ist unbekannt"};
+    if (!kannEnthalten(format, *panel))
+        throw Dateifehler{aufgabe + ": Die Aufgabenart \xE2\x80\x9E" + panelname(*panel) +
+                          "\xE2\x80\x9C gibt es erst ab Format " +
+                          std::to_string(FormatDerWeiterenAufgaben) + ", die Datei ist beschädigt"};
 
     std::vector<std::string> felder = texte(eintrag(objekt, "felder"), aufgabe + ": Die Felder");
     const std::size_t soll = Rechenweg::feldanzahl(*panel);
@@ -169,7 +186,8 @@ void liesAufgabe(Aufgabenblatt& blatt, const Json& objekt, std::size_t nummer, s
         throw Dateifehler{aufgabe + ": " + std::to_string(felder.size()) +
                           (felder.size() == 1 ? " Feld statt " : " Felder statt ") +
                           std::to_string(soll)};
-    for (std::string& feld : felder) feld = engineText(feld);
+    for (std::size_t i = 0; i < felder.size(); ++i)
+        if (!istGroessenfeld(*panel, i)) felder[i] = engineText(felder[i]);
     Rechenweg::Aufgabe gelesen{*panel, std::move(felder)};
     if (const auto fehler = feldfehler(gelesen, engine))
         throw Dateifehler{aufgabe + ": " + *fehler};
@@ -193,7 +211,7 @@ Aufgabenblatt liesInhalt(const Json& wurzel, std::int64_t format,
                          MeinParserXY_Math::TermEngine& engine) {
     Aufgabenblatt blatt;
     if (const Json* vorgabe = eintrag(wurzel, "vorgabe"); vorgabe && !vorgabe->is_null())
-        blatt.setzeVorgabe(liesVorgabe(*vorgabe));
+        blatt.setzeVorgabe(liesVorgabe(*vorgabe, format));
     const Json* aufgaben = eintrag(wurzel, "aufgaben");
     if (!aufgaben || !aufgaben->is_array()) throw Dateifehler{"Die Liste der Aufgaben fehlt"};
     if (aufgaben->size() > GroessteZeilenzahl)
@@ -313,8 +331,11 @@ std::string alsJson(const Aufgabenblatt& blatt) {
     Json aufgaben = Json::array();
     for (const Aufgabenzeile& zeile : blatt.zeilen()) {
         Json felder = Json::array();
-        for (const std::string& feld : zeile.aufgabe.felder)
-            felder.push_back(Rechenweg::anzeigetext(feld));
+        const auto& texte = zeile.aufgabe.felder;
+        for (std::size_t i = 0; i < texte.size(); ++i)
+            felder.push_back(istGroessenfeld(zeile.aufgabe.panel, i)
+                                 ? texte[i]
+                                 : Rechenweg::anzeigetext(texte[i]));
         Json aufgabe = {{"panel", panelname(zeile.aufgabe.panel)},
                         {"felder", std::move(felder)},
                         {"antwort", zeile.antwort.felder}};

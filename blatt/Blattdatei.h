@@ -12,7 +12,7 @@
 namespace Blatt {
 
 // A sheet kept in a ".quotano" file: JSON in UTF-8,
-//   {"art": "Quotano-Aufgabenblatt", "format": 2,
+//   {"art": "Quotano-Aufgabenblatt", "format": 3,
 //    "vorgabe": {"blattnummer": 4711, "arten": ["Kuerzen", "Addieren"],
 //                "stufe": 2, "anzahl": 10},          (generated sheets only)
 //    "aufgaben": [{"panel": "Addieren", "felder": ["1", "6", "1", "3"],
@@ -22,8 +22,12 @@ namespace Blatt {
 // the panels read typed text; verdicts are not kept. "rechenweg" holds the
 // pupil's own lines as typed and is written only where they are not empty
 // (format 2 on); a file of format 1 has none and opens as it always did.
+// Format 3 adds the kinds of the window "Weitere Aufgaben"; their quantity
+// fields ("20 €") are kept in UTF-8 as typed, their number fields as the
+// other kinds' fields. An older file naming one of them, or one of their
+// mistakes, is damaged: no earlier version wrote them.
 constexpr std::string_view Dateiendung = ".quotano";
-constexpr int Dateiformat = 2;
+constexpr int Dateiformat = 3;
 // Larger files are refused before they are parsed; the window can refuse
 // them by their size before reading them.
 constexpr std::size_t GroessteDateigroesse = 8 * 1024 * 1024;

@@ -7,6 +7,7 @@
 #include "engine/Compiler.h"
 #include "engine/IntegerText.h"
 #include "rechenweg/loesung/Ergebnis.h"
+#include "rechenweg/loesung/Groesse.h"
 #include "rechenweg/loesung/Loeser.h"
 #include "rechenweg/loesung/FeldLeser.h"
 #include "rechenweg/loesung/Felder.h"
@@ -78,21 +79,84 @@ std::optional<std::string> termfehler(const std::string& term, mp::TermEngine& e
            ")";
 }
 
+std::string nichtLesbar(std::string_view name, const std::string& grund) {
+    return "Das Feld \xE2\x80\x9E" + std::string(name) + "\xE2\x80\x9C lässt sich nicht lesen (" +
+           grund + ")";
+}
+
+bool leer(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
+
+// The fields of a task with quantities: each quantity read by liesGroesse,
+// each number as the other kinds' numbers.
+std::optional<std::string> groessenfehler(const Rechenweg::Aufgabe& aufgabe,
+                                          mp::TermEngine& engine) {
+    for (std::size_t i = 0; i < Rechenweg::feldanzahl(aufgabe.panel); ++i) {
+        const std::string text = Rechenweg::feldtext(aufgabe, i);
+        const char* name = groessenfeldname(aufgabe.panel, i);
+        if (istGroessenfeld(aufgabe.panel, i)) {
+            const Rechenweg::Groessenlesung gelesen = Rechenweg::liesGroesse(text);
+            if (!gelesen.groesse)
+                return nichtLesbar(name, gelesen.position != 0
+                                             ? "Fehler an Position " +
+                                                   std::to_string(gelesen.position) + ": " +
+                                                   gelesen.fehler
+                                             : gelesen.fehler);
+            continue;
+        }
+        const Rechenweg::Feldwert gelesen = Rechenweg::liesTermfeld(engine, text);
+        if (!gelesen.gelesen) return nichtLesbar(name, grund(text, gelesen, false));
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+bool istGroessenfeld(Rechenweg::Panel panel, std::size_t i) {
+    switch (panel) {
+        case Rechenweg::Panel::TeilVonGroesse:
+            return i == 2;
+        case Rechenweg::Panel::GanzesAusTeil:
+            return i == 0;
+        case Rechenweg::Panel::AnteilVonGroesse:
+            return i < 2;
+        default:
+            return false;
+    }
+}
+
+const char* groessenfeldname(Rechenweg::Panel panel, std::size_t i) {
+    switch (panel) {
+        case Rechenweg::Panel::TeilVonGroesse:
+            return i == 0 ? "Zähler" : i == 1 ? "Nenner" : "Größe";
+        case Rechenweg::Panel::GanzesAusTeil:
+            return i == 0 ? "Teil" : i == 1 ? "Zähler" : "Nenner";
+        case Rechenweg::Panel::AnteilVonGroesse:
+            return i == 0 ? "Teil" : "Ganzes";
+        default:
+            return "";
+    }
+}
 
 std::optional<std::string> feldfehler(const Rechenweg::Aufgabe& aufgabe, mp::TermEngine& engine) {
     if (aufgabe.panel == Rechenweg::Panel::Term)
         return termfehler(Rechenweg::feldtext(aufgabe, 0), engine);
+    if (Rechenweg::istGroessenaufgabe(aufgabe.panel)) return groessenfehler(aufgabe, engine);
+    const bool vergleich = Rechenweg::istWeitereAufgabe(aufgabe.panel);
     const auto felder = Rechenweg::aufgabenfelder(aufgabe.panel);
     for (std::size_t i = 0; i < felder.size(); ++i) {
         const std::string text = Rechenweg::feldtext(aufgabe, i);
+        if (vergleich && felder[i].nurGanzzahl && leer(text)) {
+            const bool ausgelassen = aufgabe.panel == Rechenweg::Panel::Ordnen &&
+                                     leer(Rechenweg::feldtext(aufgabe, i + 1)) &&
+                                     leer(Rechenweg::feldtext(aufgabe, i + 2));
+            if (ausgelassen) i += 2;
+            continue;
+        }
         const Rechenweg::Feldwert gelesen = felder[i].nurGanzzahl
                                                 ? Rechenweg::liesGanzzahlfeld(text)
                                                 : Rechenweg::liesTermfeld(engine, text);
         if (!gelesen.gelesen)
-            return "Das Feld \xE2\x80\x9E" + std::string(felder[i].name) +
-                   "\xE2\x80\x9C lässt sich nicht lesen (" +
-                   grund(text, gelesen, felder[i].nurGanzzahl) + ")";
+            return nichtLesbar(felder[i].name, grund(text, gelesen, felder[i].nurGanzzahl));
     }
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -8,9 +9,21 @@
 
 namespace Blatt {
 
+// Whether field i of the panel's task is a quantity ("20 €"), kept in UTF-8
+// as typed; the other fields hold the text the engine reads.
+bool istGroessenfeld(Rechenweg::Panel panel, std::size_t i);
+
+// The name of field i of a task with quantities, as messages name it:
+// "Zähler", "Nenner", "Größe" (a/b von G), "Teil" (W sind a/b; W von G),
+// "Ganzes" (W von G).
+const char* groessenfeldname(Rechenweg::Panel panel, std::size_t i);
+
 // Why a field of the task does not read as its panel reads it, e.g. "Das
 // Feld „Nenner“ lässt sich nicht lesen (Division durch Null)"; nothing when
-// every field reads. The term panel's field must compile. A task that reads
+// every field reads. The term panel's field must compile; a quantity must
+// read as liesGroesse reads it; an empty whole number of a fraction to
+// compare or order is none, and a fraction to order whose fields are all
+// empty is left out. A task that reads
 // may still have no result ("Nenner ist Null!"); its row is then not
 // checkable, but it stays on the sheet.
 std::optional<std::string> feldfehler(const Rechenweg::Aufgabe& aufgabe,

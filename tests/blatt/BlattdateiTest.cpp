@@ -107,7 +107,7 @@ TEST_F(BlattdateiTest, DieEigenenZeilenKommenWieGetipptZurueck) {
         blatt.setzeRechenweg(blatt.zeilen().size() - 1, weg);
     }
     const std::string text = alsJson(blatt);
-    EXPECT_NE(text.find(R"("format": 2)"), std::string::npos);
+    EXPECT_NE(text.find(R"("format": 3)"), std::string::npos);
     EXPECT_NE(text.find("\"rechenweg\": \"1/2 + 1/3\\n= 3/6 + 2/6\\n= 5/6\""), std::string::npos)
         << text;
     EXPECT_EQ(nlohmann::json::parse(text)["aufgaben"][3].count("rechenweg"), 0u);
@@ -122,6 +122,130 @@ TEST_F(BlattdateiTest, DieEigenenZeilenKommenWieGetipptZurueck) {
     Aufgabenblatt anders = *gelesen.blatt;
     anders.setzeRechenweg(0, wege[0] + "\n");
     EXPECT_FALSE(gleicherInhalt(anders, blatt)) << "a changed line is a change of the file";
+}
+
+// Every kind of the window "Weitere Aufgaben" with its quantities in UTF-8:
+// "€", a mixed quantity, a comma, the typed minus "−" in an answer; number
+// fields with "·" as the other kinds keep them.
+TEST_F(BlattdateiTest, WeitereAufgabenKommenGleichZurueck) {
+    Aufgabenblatt blatt;
+    const std::vector<std::pair<Rechenweg::Aufgabe, std::vector<std::string>>> zeilen = {
+        {{Panel::Vergleichen,
+          {"", "3", "4", "-2", "1",
+           "2\xB7"
+           "2"}},
+         {">"}},
+        {{Panel::Ordnen,
+          {"", "1", "2", "-2", "3", "4", "", "3", "4", "", "", "", "", "", "", "", "", ""}},
+         {"\xE2\x88\x92"
+          "2 3/4 < 1/2 < 3/4"}},
+        {{Panel::TeilVonGroesse, {"3", "4", "20 \xE2\x82\xAC"}}, {"15 \xE2\x82\xAC"}},
+        {{Panel::GanzesAusTeil, {"1 1/2 h", "3", "4"}}, {"2 h"}},
+        {{Panel::AnteilVonGroesse, {"1,5 kg", "2 kg"}}, {"3/4"}},
+    };
+    for (const auto& [aufgabe, antwort] : zeilen) {
+        ASSERT_TRUE(blatt.fuegeHinzu(aufgabe));
+        blatt.setzeAntwort(blatt.zeilen().size() - 1, {antwort});
+    }
+    blatt.setzeVorgabe(Uebungsvorgabe{12,
+                                      {Panel::Ordnen, Panel::TeilVonGroesse},
+                                      2,
+                                      10,
+                                      {Rechenweg::Fehlerart::EinheitVergessen}});
+
+    const std::string text = alsJson(blatt);
+    EXPECT_NE(text.find(R"("format": 3)"), std::string::npos);
+    EXPECT_NE(text.find("\"20 \xE2\x82\xAC\""), std::string::npos) << text;
+    EXPECT_NE(text.find("\"2\xC2\xB7"
+                        "2\""),
+              std::string::npos)
+        << text;
+    const Leseergebnis gelesen = lies(text);
+    ASSERT_TRUE(gelesen.blatt) << gelesen.meldung;
+    EXPECT_TRUE(gleicherInhalt(*gelesen.blatt, blatt));
+    EXPECT_EQ(gelesen.blatt->zeilen()[2].aufgabe.felder[2], "20 \xE2\x82\xAC");
+    EXPECT_EQ(gelesen.blatt->zeilen()[0].aufgabe.felder[5],
+              "2\xB7"
+              "2");
+    EXPECT_EQ(alsJson(*gelesen.blatt), text);
+}
+
+// The further kinds came with format 3: an older file that names one of
+// them, or one of their mistakes, was not written by Quotano.
+TEST_F(BlattdateiTest, WeitereAufgabenErstAbFormatDrei) {
+    const std::string vergleich =
+        R"({"panel": "Vergleichen", "felder": ["", "1", "3", "", "1", "4"]})";
+    const std::string oeffnen = "„Blatt.quotano“ lässt sich nicht öffnen: ";
+    for (const int format : {1, 2}) {
+        SCOPED_TRACE(format);
+        EXPECT_EQ(lies(datei(vergleich, format)).meldung,
+                  oeffnen +
+                      "Aufgabe 1: Die Aufgabenart „Vergleichen“ gibt es erst ab Format 3, "
+                      "die Datei ist beschädigt.");
+        const std::string vorgabe = R"({"art": "Quotano-Aufgabenblatt", "format": )" +
+                                    std::to_string(format) + R"(, "aufgaben": [], "vorgabe": )";
+        EXPECT_EQ(lies(vorgabe + R"({"blattnummer": 1, "arten": ["Ordnen"], "stufe": 1,
+                                     "anzahl": 10}})")
+                      .meldung,
+                  oeffnen + "Die Angaben zum Übungsblatt sind ungültig.");
+        EXPECT_EQ(lies(vorgabe + R"({"blattnummer": 1, "arten": ["Kuerzen"], "stufe": 1,
+                                     "anzahl": 10, "schwerpunkte": ["Einheit vergessen"]}})")
+                      .meldung,
+                  oeffnen + "Die Angaben zum Übungsblatt sind ungültig.");
+        EXPECT_TRUE(lies(datei(R"({"panel": "Kuerzen", "felder": ["2", "4"]})", format)).blatt);
+    }
+    EXPECT_TRUE(lies(datei(vergleich, 3)).blatt);
+}
+
+// The fields of the further kinds are read as their window reads them.
+TEST_F(BlattdateiTest, FelderDerWeiterenAufgabenWerdenGeprueft) {
+    const std::string oeffnen = "„Blatt.quotano“ lässt sich nicht öffnen: Aufgabe 1: ";
+    struct Fall {
+        std::string aufgabe;
+        std::string meldung;  // empty: the file opens
+    };
+    std::vector<Fall> faelle = {
+        {R"({"panel": "Vergleichen", "felder": ["", "1", "3", "1", "1", "4"]})", ""},
+        {R"({"panel": "Vergleichen", "felder": ["1,5", "1", "3", "", "1", "4"]})",
+         "Das Feld „Ganze des ersten Bruchs“ lässt sich nicht lesen (nur eine ganze Zahl ist "
+         "erlaubt)."},
+        {R"({"panel": "Vergleichen", "felder": ["", "1", "3", "", "", "4"]})",
+         "Das Feld „Zähler des zweiten Bruchs“ lässt sich nicht lesen (Fehler an Position 1: "
+         "Konstante, Variable oder Funktion erwartet)."},
+        {R"({"panel": "Ordnen", "felder": ["", "1", "3", "", "", "", "", "1", "4",
+                                           "", "", "", "", "", "", "", "", ""]})",
+         ""},
+        {R"({"panel": "Ordnen", "felder": ["", "1", "3", "", "", "", "", "1", "4",
+                                           "", "", "", "", "", "", "", "", "7/0"]})",
+         "Das Feld „Zähler des 6. Bruchs“ lässt sich nicht lesen (Fehler an Position 1: "
+         "Konstante, Variable oder Funktion erwartet)."},
+        {R"({"panel": "TeilVonGroesse", "felder": ["3", "4", "20 Äpfel"]})",
+         "Das Feld „Größe“ lässt sich nicht lesen"},
+        {R"({"panel": "TeilVonGroesse", "felder": ["3", "1/0", "20 €"]})",
+         "Das Feld „Nenner“ lässt sich nicht lesen (Division durch Null)."},
+        {R"({"panel": "AnteilVonGroesse", "felder": ["15 €", ""]})",
+         "Das Feld „Ganzes“ lässt sich nicht lesen"},
+        {R"({"panel": "GanzesAusTeil", "felder": ["15 €\n", "3", "4"]})",
+         "Das Feld „Teil“ lässt sich nicht lesen"},
+    };
+    // A quantity's length counts its characters as a line edit does: "€"
+    // is one of them, though three bytes.
+    std::string euros;
+    for (std::size_t i = 0; i < GroessteFeldlaenge - 3; ++i) euros += "\xE2\x82\xAC";
+    const std::string lang = R"({"panel": "TeilVonGroesse", "felder": ["3", "4", "20 )";
+    faelle.push_back({lang + euros + "\"]}", "Das Feld „Größe“ lässt sich nicht lesen"});
+    faelle.push_back(
+        {lang + euros + "\xE2\x82\xAC\"]}", "Die Felder: ein Feld ist länger als 32767 Zeichen."});
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.aufgabe.substr(0, 200));
+        const Leseergebnis gelesen = lies(datei(fall.aufgabe, 3));
+        if (fall.meldung.empty()) {
+            EXPECT_TRUE(gelesen.blatt) << gelesen.meldung;
+        } else {
+            EXPECT_FALSE(gelesen.blatt);
+            EXPECT_TRUE(gelesen.meldung.starts_with(oeffnen + fall.meldung)) << gelesen.meldung;
+        }
+    }
 }
 
 // A file of format 1 opens as it always did, without lines, even where a
@@ -182,9 +306,9 @@ TEST_F(BlattdateiTest, FehlerhafteDateienWerdenMitGrundAbgelehnt) {
          keine + "die Kennung „Quotano-Aufgabenblatt“ fehlt)."},
         {R"({"art": "Quotano-Aufgabenblatt", "format": "1", "aufgaben": []})",
          keine + "die Formatangabe fehlt oder ist ungültig)."},
-        {R"({"art": "Quotano-Aufgabenblatt", "format": 3, "aufgaben": [{"neu": true}]})",
-         "„Blatt.quotano“ wurde mit einer neueren Version von Quotano gespeichert (Format 3, "
-         "dieses Programm liest bis Format 2)."},
+        {R"({"art": "Quotano-Aufgabenblatt", "format": 4, "aufgaben": [{"neu": true}]})",
+         "„Blatt.quotano“ wurde mit einer neueren Version von Quotano gespeichert (Format 4, "
+         "dieses Programm liest bis Format 3)."},
         {R"({"art": "Quotano-Aufgabenblatt", "format": 1})",
          oeffnen + "Die Liste der Aufgaben fehlt."},
         {datei(gut + R"(, {"panel": "Addieren", "felder": ["1", "2", "1", "1/0"]})"),

@@ -136,7 +136,26 @@ INSTANTIATE_TEST_SUITE_P(
                     Urteil::Falsch,
                     {"Zähler und Nenner einzeln gerechnet", "Vorzeichenfehler"},
                     "Subtrahieren;1;1/2 - 1/3;0/-1;falsch;Zähler und Nenner einzeln gerechnet, "
-                    "Vorzeichenfehler"}));
+                    "Vorzeichenfehler"},
+        Antwortfall{
+            Panel::Vergleichen,
+            {"", "1", "3", "", "1", "4"},
+            {"<"},
+            Urteil::Falsch,
+            {"größerer Nenner, größerer Bruch"},
+            "Vergleichen;1;Vergleiche 1/3 und 1/4;<;falsch;größerer Nenner, größerer Bruch"},
+        Antwortfall{Panel::TeilVonGroesse,
+                    {"3", "4", "20 €"},
+                    {"15"},
+                    Urteil::Falsch,
+                    {"Einheit vergessen"},
+                    "Bruchteil einer Größe;1;3/4 von 20 €;15;falsch;Einheit vergessen"},
+        Antwortfall{Panel::AnteilVonGroesse,
+                    {"15 €", "20 €"},
+                    {"", "3", "4"},
+                    Urteil::Richtig,
+                    {},
+                    "Anteil bestimmen;1;15 € von 20 €;3/4;richtig;"}));
 
 // The path's named mistakes with their lines in a column of their own, the
 // answer's beside them.

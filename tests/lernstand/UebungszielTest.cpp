@@ -11,6 +11,7 @@
 #include "blatt/Aufgabenmasse.h"
 #include "blatt/Uebungsblatt.h"
 #include "lernstand/Fehlerbild.h"
+#include "rechenweg/loesung/Groesse.h"
 #include "rechenweg/loesung/Loeser.h"
 #include "rechenweg/loesung/Klartext.h"
 #include "rechenweg/bewertung/Termvarianten.h"
@@ -167,6 +168,47 @@ bool mitMinus(const Fall& f) {
     });
 }
 
+// The fractions given to compare or order: the numerator as written, the
+// value's numerator with its sign, the denominator.
+struct Gegeben {
+    std::int64_t geschrieben, zaehler, nenner;
+};
+
+std::vector<Gegeben> gegeben(const Rechenweg::Aufgabe& aufgabe) {
+    std::vector<Gegeben> alle;
+    const auto& f = aufgabe.felder;
+    for (std::size_t i = 0; i + 2 < f.size(); i += 3) {
+        if (f[i + 1].empty()) continue;
+        const std::int64_t ganze = f[i].empty() ? 0 : std::stoll(f[i]);
+        const std::int64_t z = std::stoll(f[i + 1]);
+        const std::int64_t n = std::stoll(f[i + 2]);
+        alle.push_back({z, ganze < 0 ? ganze * n - z : ganze * n + z, n});
+    }
+    return alle;
+}
+
+template <typename Bedingung>
+bool einPaar(const Fall& f, Bedingung bedingung) {
+    const std::vector<Gegeben> b = gegeben(f.aufgabe);
+    for (std::size_t i = 0; i < b.size(); ++i)
+        for (std::size_t j = 0; j < b.size(); ++j)
+            if (i != j && bedingung(b[i], b[j])) return true;
+    return false;
+}
+
+bool kleiner(const Gegeben& a, const Gegeben& b) {
+    return a.zaehler * b.nenner < b.zaehler * a.nenner;
+}
+
+// The quantity the task gives in the unit it is given in, and whether the
+// result ends in another one.
+bool umgerechnet(const Fall& f) {
+    const std::size_t feld = f.aufgabe.panel == Panel::TeilVonGroesse ? 2 : 0;
+    const auto gelesen = Rechenweg::liesGroesse(f.aufgabe.felder[feld]);
+    return gelesen.groesse &&
+           static_cast<Rechenweg::Einheit>(f.loesung.ergebnis[2]) != gelesen.groesse->einheit;
+}
+
 // What makes a task provoke the mistake. Negative numbers belong to Stufe 3;
 // a result above 1 needs operands above 1 in some kinds at Stufe 1.
 const std::vector<Provokation> Provokationen = {
@@ -225,6 +267,48 @@ const std::vector<Provokation> Provokationen = {
     {"Vorzeichen nicht beachtet", {3}, {}, mitMinus},
     {"Minus in Zähler und Nenner", {3}, {}, mitMinus},
     {"Minus im Bruch der gemischten Zahl", {3}, {}, mitMinus},
+    // The mistakes of comparing, ordering and quantities at every Stufe:
+    // negatives and changes of unit come with them.
+    {"größerer Nenner, größerer Bruch",
+     {1, 2, 3},
+     {},
+     [](const Fall& f) {
+         return einPaar(f, [](const Gegeben& a, const Gegeben& b) {
+             return a.zaehler == b.zaehler && a.geschrieben == a.zaehler && a.nenner != b.nenner;
+         });
+     }},
+    {"nur die Zähler verglichen",
+     {1, 2, 3},
+     {},
+     [](const Fall& f) {
+         return einPaar(f, [](const Gegeben& a, const Gegeben& b) {
+             return a.zaehler > b.zaehler && b.zaehler > 0 && kleiner(a, b);
+         });
+     }},
+    {"nur den Rest bis 1 verglichen",
+     {1, 2, 3},
+     {},
+     [](const Fall& f) {
+         return einPaar(f, [](const Gegeben& a, const Gegeben& b) {
+             return a.zaehler + 1 == a.nenner && b.zaehler + 1 == b.nenner && a.nenner != b.nenner;
+         });
+     }},
+    {"negative Zahlen nach ihrem Betrag geordnet",
+     {1, 2, 3},
+     {},
+     [](const Fall& f) {
+         const std::vector<Gegeben> b = gegeben(f.aufgabe);
+         return std::count_if(b.begin(), b.end(), [](const Gegeben& g) { return g.zaehler < 0; }) >=
+                2;
+     }},
+    {"Zähler und Nenner vertauscht",
+     {1, 2, 3},
+     {},
+     [](const Fall& f) {
+         return f.aufgabe.felder[f.aufgabe.panel == Panel::TeilVonGroesse ? 0 : 1] != "1";
+     }},
+    {"Einheit nicht umgerechnet", {1, 2, 3}, {}, umgerechnet},
+    {"Einheit vergessen", {1, 2, 3}, {}, umgerechnet},
 };
 
 std::vector<std::string> felderFuer(Panel panel) {
@@ -239,6 +323,16 @@ std::vector<std::string> felderFuer(Panel panel) {
             return {"3", "2"};
         case Panel::Term:
             return {"1/2+1/3*(1/5)"};
+        case Panel::Vergleichen:
+            return {"", "1", "3", "", "1", "4"};
+        case Panel::Ordnen:
+            return {"", "1", "3", "", "1", "4", "", "1", "2", "", "", "", "", "", "", "", "", ""};
+        case Panel::TeilVonGroesse:
+            return {"3", "4", "1 h"};
+        case Panel::GanzesAusTeil:
+            return {"15 €", "3", "4"};
+        case Panel::AnteilVonGroesse:
+            return {"45 min", "1 h"};
         default:
             return {"1", "2", "1", "3"};
     }
@@ -285,16 +379,26 @@ INSTANTIATE_TEST_SUITE_P(, ProvokationTest, testing::Range(std::size_t{0}, Provo
 // Stufe's.
 TEST(UebungszielTest, OhneEigeneFormDasBlattDerStufe) {
     MeinParserXY_Math::TermEngine engine;
-    for (const char* fehlerbild :
-         {"Kehrwert statt des Ergebnisses", "über Kreuz multipliziert",
-          "Nenner nicht multipliziert", "ohne Kehrwert gerechnet", "addiert statt multipliziert",
-          "multipliziert statt addiert", "subtrahiert statt dividiert",
-          "dividiert statt subtrahiert", "nur den Zähler gekürzt", "nur den Nenner gekürzt",
-          "erweitert statt gekürzt", "nur den Nenner erweitert",
-          "Erweiterungszahl addiert statt multipliziert",
-          "ganze Zahl nicht mit dem Nenner multipliziert",
-          "mit dem Zähler statt dem Nenner multipliziert", "gemischte Zahl statt Bruch",
-          "Zähler verrechnet", "Nenner verrechnet", "Aufgabe abgeschrieben"}) {
+    for (const char* fehlerbild : {"Kehrwert statt des Ergebnisses",
+                                   "über Kreuz multipliziert",
+                                   "Nenner nicht multipliziert",
+                                   "ohne Kehrwert gerechnet",
+                                   "addiert statt multipliziert",
+                                   "multipliziert statt addiert",
+                                   "subtrahiert statt dividiert",
+                                   "dividiert statt subtrahiert",
+                                   "nur den Zähler gekürzt",
+                                   "nur den Nenner gekürzt",
+                                   "erweitert statt gekürzt",
+                                   "nur den Nenner erweitert",
+                                   "Erweiterungszahl addiert statt multipliziert",
+                                   "ganze Zahl nicht mit dem Nenner multipliziert",
+                                   "mit dem Zähler statt dem Nenner multipliziert",
+                                   "gemischte Zahl statt Bruch",
+                                   "Zähler verrechnet",
+                                   "Nenner verrechnet",
+                                   "Aufgabe abgeschrieben",
+                                   "Teil und Ganzes verwechselt"}) {
         const Panel panel = aufgabenartenFuer(fehlerbild).at(0);
         const std::vector<Eintrag> eintraege = {
             eintrag(Jetzt - Tag, panel, {fehlerbild}, felderFuer(panel), 2)};

@@ -10,6 +10,8 @@
 #include "blatt/Feldpruefung.h"
 #include "rechenweg/loesung/Eingabefehlertext.h"
 #include "rechenweg/loesung/Felder.h"
+#include "rechenweg/loesung/Ergebnis.h"
+#include "rechenweg/loesung/Loeser.h"
 #include "rechenweg/schreibweise/Termtext.h"
 #include "ui/blatt/Aufgabenart.h"
 #include "ui/gemeinsam/Bruchstrich.h"
@@ -21,6 +23,10 @@ using Rechenweg::Panel;
 namespace {
 
 constexpr int Feldbreite = 64;
+// The six fractions to order stand in two lines.
+constexpr int Ordnungsbreite = 44;
+constexpr int Ganzebreite = 36;
+constexpr int Groessenbreite = 110;
 constexpr int Termbreite = 120;  // at least; it takes the room the bar has
 // Lines of the message kept free, enough for most messages at the window's
 // usual widths.
@@ -54,6 +60,8 @@ Aufgabeneingabe::Aufgabeneingabe(MeinParserXY_Math::TermEngine& engine, QWidget*
     art_->setObjectName(QStringLiteral("cbAufgabenart"));
     art_->setAccessibleName(QStringLiteral("Art der Aufgabe"));
     for (const Panel panel : Rechenweg::AllePanels)
+        art_->addItem(aufgabenartName(panel), static_cast<int>(panel));
+    for (const Panel panel : Rechenweg::WeiterePanels)
         art_->addItem(aufgabenartName(panel), static_cast<int>(panel));
     aufsBlatt_->setObjectName(QStringLiteral("bAufsBlatt"));
     aufsBlatt_->setAutoDefault(true);
@@ -100,29 +108,46 @@ Eingabezeile* Aufgabeneingabe::neuesFeld(const QString& name, int breite) {
     return feld;
 }
 
+QString Aufgabeneingabe::feldname(int i) const {
+    const Panel p = panel();
+    if (Rechenweg::istGroessenaufgabe(p))
+        return QString::fromUtf8(Blatt::groessenfeldname(p, static_cast<std::size_t>(i)));
+    const std::span<const Rechenweg::Feld> namen = Rechenweg::aufgabenfelder(p);
+    return QString::fromUtf8(
+        namen[static_cast<std::size_t>(i)].name.data(),
+        static_cast<qsizetype>(namen[static_cast<std::size_t>(i)].name.size()));
+}
+
 // Fields `zaehler` and `nenner` of the panel's list stacked over a bar.
-QWidget* Aufgabeneingabe::bruch(int zaehler, int nenner) {
-    const std::span<const Rechenweg::Feld> namen = Rechenweg::aufgabenfelder(panel());
-    const auto name = [&](int i) {
-        return QString::fromUtf8(
-            namen[static_cast<std::size_t>(i)].name.data(),
-            static_cast<qsizetype>(namen[static_cast<std::size_t>(i)].name.size()));
-    };
+QWidget* Aufgabeneingabe::bruch(int zaehler, int nenner, int breite) {
     auto* teil = new QWidget(feldteil_);
     auto* gitter = new QVBoxLayout(teil);
     gitter->setContentsMargins(0, 0, 0, 0);
     gitter->setSpacing(2);
-    gitter->addWidget(neuesFeld(name(zaehler), Feldbreite));
+    gitter->addWidget(neuesFeld(feldname(zaehler), breite));
     auto* strich = new QFrame(teil);
     strich->setFrameShape(QFrame::NoFrame);
-    strich->setFixedSize(Feldbreite, 2);
+    strich->setFixedSize(breite, 2);
     strich->setBackgroundRole(QPalette::WindowText);
     strich->setAutoFillBackground(true);
     richteBruchstrichEin(*strich);
     gitter->addWidget(strich);
-    gitter->addWidget(neuesFeld(name(nenner), Feldbreite));
+    gitter->addWidget(neuesFeld(feldname(nenner), breite));
     return teil;
 }
+
+// The whole number `ganze` of the panel's list before the fraction after it.
+void Aufgabeneingabe::gemischteZahl(QHBoxLayout& anordnung, int ganze, int breite) {
+    anordnung.addWidget(neuesFeld(feldname(ganze), Ganzebreite));
+    anordnung.addWidget(bruch(ganze + 1, ganze + 2, breite));
+}
+
+// The quantity field i of the panel's list, as wide as "1 1/2 h" needs.
+void Aufgabeneingabe::groesse(QHBoxLayout& anordnung, int i) {
+    anordnung.addWidget(neuesFeld(feldname(i), Groessenbreite));
+}
+
+QLabel* Aufgabeneingabe::wort(const QString& text) { return new QLabel(text, feldteil_); }
 
 void Aufgabeneingabe::baueFelder() {
     delete feldteil_;
@@ -153,6 +178,42 @@ void Aufgabeneingabe::baueFelder() {
         case Panel::GemischtZuBruch:
             anordnung->addWidget(neuesFeld(QStringLiteral("Ganze"), Feldbreite));
             anordnung->addWidget(bruch(1, 2));
+            break;
+        case Panel::Vergleichen:
+            gemischteZahl(*anordnung, 0, Feldbreite);
+            anordnung->addWidget(wort(QStringLiteral("und")));
+            gemischteZahl(*anordnung, 3, Feldbreite);
+            break;
+        case Panel::Ordnen: {
+            // Three fractions a line, so that the sheet keeps its width.
+            auto* zeilen = new QVBoxLayout;
+            for (int reihe = 0; reihe < 2; ++reihe) {
+                auto* zeile = new QHBoxLayout;
+                for (int i = 3 * reihe; i < 3 * reihe + 3; ++i) {
+                    gemischteZahl(*zeile, 3 * i, Ordnungsbreite);
+                    if (i < 5) zeile->addWidget(wort(QStringLiteral(";")));
+                }
+                zeile->addStretch(1);
+                zeilen->addLayout(zeile);
+            }
+            anordnung->addLayout(zeilen);
+            break;
+        }
+        case Panel::TeilVonGroesse:
+            anordnung->addWidget(bruch(0, 1));
+            anordnung->addWidget(wort(QStringLiteral("von")));
+            groesse(*anordnung, 2);
+            break;
+        case Panel::GanzesAusTeil:
+            groesse(*anordnung, 0);
+            anordnung->addWidget(wort(QStringLiteral("sind")));
+            anordnung->addWidget(bruch(1, 2));
+            anordnung->addWidget(wort(QStringLiteral("des Ganzen")));
+            break;
+        case Panel::AnteilVonGroesse:
+            groesse(*anordnung, 0);
+            anordnung->addWidget(wort(QStringLiteral("von")));
+            groesse(*anordnung, 1);
             break;
         default:
             anordnung->addWidget(bruch(0, 1));
@@ -185,6 +246,16 @@ std::optional<QString> Aufgabeneingabe::schulterm() const {
     return text;
 }
 
+// A task of the window "Weitere Aufgaben" without a result is refused with
+// the reason that window shows for it; one with a result must also read as
+// a sheet file reads it.
+std::optional<std::string> Aufgabeneingabe::weitereAblehnung(
+    const Rechenweg::Aufgabe& aufgabe) const {
+    const Rechenweg::Loesung loesung = Rechenweg::loese(aufgabe, engine_);
+    if (!loesung.hatErgebnis) return Rechenweg::grundAlsSatz(loesung.grund);
+    return Blatt::feldfehler(aufgabe, engine_);
+}
+
 void Aufgabeneingabe::uebernimm() {
     Rechenweg::Aufgabe aufgabe{panel(), {}};
     std::optional<std::string> fehler;
@@ -196,13 +267,17 @@ void Aufgabeneingabe::uebernimm() {
         else
             fehler = termtext.fehler;
     } else {
-        for (const Eingabezeile* feld : felder_) {
-            const QString text = panel() == Panel::Term ? feld->text() : feld->text().trimmed();
-            aufgabe.felder.push_back(engineText(text));
+        for (std::size_t i = 0; i < felder_.size(); ++i) {
+            const QString text =
+                panel() == Panel::Term ? felder_[i]->text() : felder_[i]->text().trimmed();
+            aufgabe.felder.push_back(Blatt::istGroessenfeld(panel(), i) ? text.toStdString()
+                                                                        : engineText(text));
         }
     }
     if (!fehler) {
-        if (const auto eingabe = Rechenweg::ersterEingabefehler(aufgabe))
+        if (Rechenweg::istWeitereAufgabe(aufgabe.panel))
+            fehler = weitereAblehnung(aufgabe);
+        else if (const auto eingabe = Rechenweg::ersterEingabefehler(aufgabe))
             fehler = Rechenweg::eingabefehlerText(*eingabe);
         else
             fehler = Blatt::ablehnung(aufgabe, engine_);

@@ -11,9 +11,11 @@ using Rechenweg::Panel;
 UebungsblattDialog::UebungsblattDialog(const Blatt::Uebungsvorgabe& vorschlag, QWidget* eltern)
     : QDialog(eltern), ui_(std::make_unique<Ui::UebungsblattDialog>()) {
     ui_->setupUi(this);
-    arten_ = {ui_->kuerzen,         ui_->erweitern,  ui_->gemischtZuBruch,
-              ui_->bruchZuGemischt, ui_->addieren,   ui_->subtrahieren,
-              ui_->multiplizieren,  ui_->dividieren, ui_->termeMitKlammern};
+    arten_ = {ui_->kuerzen,         ui_->erweitern,       ui_->gemischtZuBruch,
+              ui_->bruchZuGemischt, ui_->addieren,        ui_->subtrahieren,
+              ui_->multiplizieren,  ui_->dividieren,      ui_->termeMitKlammern,
+              ui_->vergleichen,     ui_->ordnen,          ui_->teilVonGroesse,
+              ui_->ganzesAusTeil,   ui_->anteilVonGroesse};
     for (const Panel art : vorschlag.arten)
         arten_.at(static_cast<std::size_t>(art))->setChecked(true);
     const std::array stufen{ui_->stufe1, ui_->stufe2, ui_->stufe3};

@@ -31,7 +31,8 @@ private:
 
     std::unique_ptr<Ui::UebungsblattDialog> ui_;
     // One box per Rechenweg::Panel, in the enum's order.
-    std::array<QCheckBox*, static_cast<std::size_t>(Rechenweg::Panel::Term) + 1> arten_{};
+    std::array<QCheckBox*, static_cast<std::size_t>(Rechenweg::Panel::AnteilVonGroesse) + 1>
+        arten_{};
 };
 
 // Shows the dialog; nothing when cancelled.

@@ -145,13 +145,20 @@ Lernspeicher::Befund Lernspeicher::pruefeUndRichteEin() {
     db.setConnectOptions(warten);
     if (!db.open()) return befundVon(db.lastError());
     QSqlQuery abfrage(db);
-    for (const char* pragma :
-         {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL", "PRAGMA foreign_keys = ON"})
+    for (const char* pragma : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL"})
         if (!abfrage.exec(QString::fromLatin1(pragma))) return befundVon(abfrage.lastError());
-    if (inhalt == Inhalt::Lernstand) return Befund::Gut;
+    // Foreign keys come on after a migration, which drops a table others
+    // refer to (see Lernstandschema::migrieren).
+    if (inhalt != Inhalt::Lernstand && !richteEin()) return Befund::Fehler;
+    if (!abfrage.exec(QStringLiteral("PRAGMA foreign_keys = ON")))
+        return befundVon(abfrage.lastError());
+    return Befund::Gut;
+}
+
+bool Lernspeicher::richteEin() {
     // Another Quotano may have created the tables or brought them to this
     // version since the file was read.
-    const bool angelegt = schreibe([](QSqlQuery& q) {
+    return schreibe([](QSqlQuery& q) {
         if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) return false;
         const int version = q.value(0).toInt();
         if (version >= Lernstandschema::Version) return true;
@@ -161,7 +168,6 @@ Lernspeicher::Befund Lernspeicher::pruefeUndRichteEin() {
             if (!q.exec(anweisung)) return false;
         return true;
     });
-    return angelegt ? Befund::Gut : Befund::Fehler;
 }
 
 Lernspeicher::Befund Lernspeicher::befundVon(const QSqlError& fehler) {

@@ -99,6 +99,9 @@ private:
 
     bool oeffne();
     Befund pruefeUndRichteEin();
+    // Creates the tables of an empty file or migrates an older one, in one
+    // write transaction.
+    bool richteEin();
     Befund befundVon(const QSqlError& fehler);
     // "Die Datei … ist beschädigt" or "… ist kein Lernstand von Quotano".
     QString wasSieIst(Befund befund) const;

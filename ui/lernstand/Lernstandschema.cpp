@@ -47,6 +47,24 @@ QString wegfehlerTabelle() {
         " PRIMARY KEY (answer, position)) WITHOUT ROWID");
 }
 
+// The answers with the panel names and verdicts of this version, under the
+// name given.
+QString antworttabelle(const QString& name) {
+    return QStringLiteral(
+               "CREATE TABLE %1 ("
+               " id INTEGER PRIMARY KEY,"
+               " profile INTEGER NOT NULL REFERENCES profiles(id),"
+               " time INTEGER NOT NULL,"
+               " panel TEXT NOT NULL CHECK (panel IN (%2)),"
+               " stufe INTEGER NOT NULL,"
+               " verdict TEXT NOT NULL CHECK (verdict IN (%3)))")
+        .arg(name, sqlListe(Blatt::Panelnamen), sqlListe(Urteilsnamen));
+}
+
+QString antwortindex() {
+    return QStringLiteral("CREATE INDEX answers_by_profile_time ON answers (profile, time)");
+}
+
 std::optional<Inhalt> lies(QSqlQuery& q) {
     if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) return std::nullopt;
     const int version = q.value(0).toInt();
@@ -77,15 +95,8 @@ QStringList anlegen() {
         QStringLiteral("CREATE TABLE profiles ("
                        " id INTEGER PRIMARY KEY,"
                        " name TEXT NOT NULL UNIQUE)"),
-        QStringLiteral("CREATE TABLE answers ("
-                       " id INTEGER PRIMARY KEY,"
-                       " profile INTEGER NOT NULL REFERENCES profiles(id),"
-                       " time INTEGER NOT NULL,"
-                       " panel TEXT NOT NULL CHECK (panel IN (%1)),"
-                       " stufe INTEGER NOT NULL,"
-                       " verdict TEXT NOT NULL CHECK (verdict IN (%2)))")
-            .arg(sqlListe(Blatt::Panelnamen), sqlListe(Urteilsnamen)),
-        QStringLiteral("CREATE INDEX answers_by_profile_time ON answers (profile, time)"),
+        antworttabelle(QStringLiteral("answers")),
+        antwortindex(),
         // list: 0 the task's fields, 1 the answer's fields, 2 the mistakes.
         QStringLiteral("CREATE TABLE answer_texts ("
                        " answer INTEGER NOT NULL REFERENCES answers(id) ON DELETE CASCADE,"
@@ -101,6 +112,15 @@ QStringList anlegen() {
 QStringList migrieren(int von) {
     QStringList anweisungen;
     if (von < 2) anweisungen << wegfehlerTabelle();
+    // The first version's answers have no check of their panel names.
+    if (von == 2)
+        anweisungen << antworttabelle(QStringLiteral("answers_neu"))
+                    << QStringLiteral(
+                           "INSERT INTO answers_neu (id, profile, time, panel, stufe, verdict)"
+                           " SELECT id, profile, time, panel, stufe, verdict FROM answers")
+                    << QStringLiteral("DROP TABLE answers")
+                    << QStringLiteral("ALTER TABLE answers_neu RENAME TO answers")
+                    << antwortindex();
     anweisungen << QStringLiteral("PRAGMA user_version = %1").arg(Version);
     return anweisungen;
 }

@@ -16,8 +16,9 @@ class QSqlError;
 namespace Lernstandschema {
 
 // 1: answers with their texts; 2: also the named mistakes of a pupil's
-// path with their lines (path_mistakes).
-inline constexpr int Version = 2;
+// path with their lines (path_mistakes); 3: the kinds of the window
+// "Weitere Aufgaben" among the panel names an answer may have.
+inline constexpr int Version = 3;
 
 // The name of each stored verdict; files keep it, so it never changes.
 inline constexpr std::array<std::pair<Rechenweg::Urteil, const char*>, 3> Urteilsnamen{{
@@ -42,7 +43,10 @@ enum class Inhalt {
 QStringList anlegen();
 
 // The statements that turn a Lernstand of the version `von` into one of
-// this version, keeping every record; run in one write transaction.
+// this version, keeping every record; run in one write transaction on a
+// connection whose foreign keys are off: a version-2 file's answers are
+// copied into a table that takes the new panel names, and the old one is
+// dropped, which with foreign keys on would delete their texts.
 QStringList migrieren(int von);
 
 // Reads the version, runs SQLite's quick check and looks at the tables, in

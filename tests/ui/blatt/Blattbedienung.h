@@ -22,9 +22,16 @@ inline void taste(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QTest::keyClick(fokus(), key, mods);
 }
 
-// Typed where the keyboard focus is, as a person types.
+// Typed where the keyboard focus is, as a person types; "€" and "Ä" as the
+// text of their key.
 inline void tasten(const QString& text) {
-    for (const QChar c : text) QTest::keyClick(fokus(), c.toLatin1());
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(fokus(), c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, fokus(), static_cast<Qt::Key>(c.toUpper().unicode()),
+                                QString(c), Qt::NoModifier);
+    }
 }
 
 inline QString vorgelesen(QWidget* w, QAccessible::Text art) {

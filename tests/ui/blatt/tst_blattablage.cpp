@@ -145,9 +145,9 @@ void TstBlattablage::schlechteDateiAendertNichts_data() {
         << QByteArray("Das ist kein Blatt.")
         << "„Schlecht.quotano“ ist keine Aufgabenblatt-Datei (kein gültiges JSON).";
     QTest::newRow("neueres Format")
-        << QByteArray(R"({"art": "Quotano-Aufgabenblatt", "format": 3, "aufgaben": []})")
+        << QByteArray(R"({"art": "Quotano-Aufgabenblatt", "format": 4, "aufgaben": []})")
         << "„Schlecht.quotano“ wurde mit einer neueren Version von Quotano gespeichert (Format "
-           "3, dieses Programm liest bis Format 2).";
+           "4, dieses Programm liest bis Format 3).";
     QTest::newRow("zu groß")
         << QByteArray(static_cast<qsizetype>(Blatt::GroessteDateigroesse) + 1, ' ')
         << "„Schlecht.quotano“ ist zu groß für ein Aufgabenblatt (mehr als 8 MB).";

@@ -23,8 +23,8 @@
 namespace {
 
 // What a newer Quotano might write: more than this program knows.
-const QByteArray NeueresFormat = R"({"art": "Quotano-Aufgabenblatt", "format": 3,
-  "aufgaben": [{"panel": "Kuerzen", "felder": ["6", "8"], "notiz": "nur Format 3 kennt das"}],
+const QByteArray NeueresFormat = R"({"art": "Quotano-Aufgabenblatt", "format": 4,
+  "aufgaben": [{"panel": "Kuerzen", "felder": ["6", "8"], "notiz": "nur Format 4 kennt das"}],
   "lehrkraft": {"name": "Frau Berg"}})";
 
 // Puts the text in place of the file as another program saves: a new file
@@ -139,7 +139,7 @@ void TestBlattdateien::geaenderteDateiVorDemSpeichern() {
     if (frage.contains(QStringLiteral("nicht überschrieben")))
         QCOMPARE(gezeigt.meldung.info,
                  QStringLiteral("Die Datei wurde mit einer neueren Version von Quotano "
-                                "gespeichert (Format 3, dieses Programm schreibt Format 2). Beim "
+                                "gespeichert (Format 4, dieses Programm schreibt Format 3). Beim "
                                 "Überschreiben ginge verloren, was nur die neuere Version "
                                 "kennt."));
     Blatt::Aufgabenblatt getippt = kuerzen("6", "8");

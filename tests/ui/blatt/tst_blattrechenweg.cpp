@@ -266,7 +266,7 @@ void TestBlattRechenweg::altesFormat() {
     taste(Qt::Key_S, Qt::ControlModifier);
     QTRY_VERIFY(!f.blatt().isWindowModified());
     const QByteArray text = inhaltVon(pfad);
-    QVERIFY2(text.contains(R"("format": 2)"), text.constData());
+    QVERIFY2(text.contains(R"("format": 3)"), text.constData());
     QVERIFY2(text.contains(R"("rechenweg": "1/2 + 1/3 = 2/5")"), text.constData());
     QCOMPARE(f.dialoge.rest(), QString());
 }

@@ -21,11 +21,13 @@ Q_DECLARE_METATYPE(std::vector<Panel>)
 namespace {
 
 // The boxes in the order of the panels.
-const QStringList artNamen{QStringLiteral("kuerzen"),         QStringLiteral("erweitern"),
-                           QStringLiteral("gemischtZuBruch"), QStringLiteral("bruchZuGemischt"),
-                           QStringLiteral("addieren"),        QStringLiteral("subtrahieren"),
-                           QStringLiteral("multiplizieren"),  QStringLiteral("dividieren"),
-                           QStringLiteral("termeMitKlammern")};
+const QStringList artNamen{QStringLiteral("kuerzen"),          QStringLiteral("erweitern"),
+                           QStringLiteral("gemischtZuBruch"),  QStringLiteral("bruchZuGemischt"),
+                           QStringLiteral("addieren"),         QStringLiteral("subtrahieren"),
+                           QStringLiteral("multiplizieren"),   QStringLiteral("dividieren"),
+                           QStringLiteral("termeMitKlammern"), QStringLiteral("vergleichen"),
+                           QStringLiteral("ordnen"),           QStringLiteral("teilVonGroesse"),
+                           QStringLiteral("ganzesAusTeil"),    QStringLiteral("anteilVonGroesse")};
 
 const Uebungsvorgabe vorschlag{4711, {Panel::Addieren, Panel::Dividieren}, 2, 12};
 
@@ -84,13 +86,16 @@ private slots:
 void TestUebungsblattDialog::zeigtDenVorschlag_data() {
     QTest::addColumn<Uebungsvorgabe>("v");
     QTest::newRow("zwei Arten, Stufe 2") << vorschlag;
-    QTest::newRow("alle Arten, Grenzen")
-        << Uebungsvorgabe{999999,
-                          {Panel::Kuerzen, Panel::Erweitern, Panel::GemischtZuBruch,
-                           Panel::BruchZuGemischt, Panel::Addieren, Panel::Subtrahieren,
-                           Panel::Multiplizieren, Panel::Dividieren, Panel::Term},
-                          3,
-                          30};
+    QTest::newRow("alle Arten, Grenzen") << Uebungsvorgabe{
+        999999,
+        {Panel::Kuerzen, Panel::Erweitern, Panel::GemischtZuBruch, Panel::BruchZuGemischt,
+         Panel::Addieren, Panel::Subtrahieren, Panel::Multiplizieren, Panel::Dividieren,
+         Panel::Term, Panel::Vergleichen, Panel::Ordnen, Panel::TeilVonGroesse,
+         Panel::GanzesAusTeil, Panel::AnteilVonGroesse},
+        3,
+        30};
+    QTest::newRow("nur weitere Aufgaben")
+        << Uebungsvorgabe{12, {Panel::Ordnen, Panel::AnteilVonGroesse}, 1, 10};
     QTest::newRow("kleinste Werte") << Uebungsvorgabe{1, {Panel::Term}, 1, 5};
 }
 
@@ -132,6 +137,12 @@ void TestUebungsblattDialog::ankreuzenAendertDieVorgabe_data() {
     QTest::newRow("Multiplizieren") << "Multiplizieren" << mit(Panel::Multiplizieren) << 2;
     QTest::newRow("Dividieren weg") << "Dividieren" << std::vector{Panel::Addieren} << 2;
     QTest::newRow("Terme mit Klammern") << "Terme mit Klammern" << mit(Panel::Term) << 2;
+    QTest::newRow("Vergleichen") << "Vergleichen" << mit(Panel::Vergleichen) << 2;
+    QTest::newRow("Ordnen") << "Ordnen" << mit(Panel::Ordnen) << 2;
+    QTest::newRow("Bruchteil einer Größe")
+        << "Bruchteil einer Größe" << mit(Panel::TeilVonGroesse) << 2;
+    QTest::newRow("Das Ganze bestimmen") << "Das Ganze bestimmen" << mit(Panel::GanzesAusTeil) << 2;
+    QTest::newRow("Anteil bestimmen") << "Anteil bestimmen" << mit(Panel::AnteilVonGroesse) << 2;
     QTest::newRow("Stufe 1") << "1 – Nenner bis 12, keine negativen Zahlen" << vorschlag.arten << 1;
     QTest::newRow("Stufe 3") << "3 – Nenner bis 100, negative Zahlen und Terme mit Klammern"
                              << vorschlag.arten << 3;
@@ -234,10 +245,14 @@ void TestUebungsblattDialog::tastenkuerzel() {
     QTRY_VERIFY(d.art(Panel::Term)->isChecked());
     alt(Qt::Key_A);
     QTRY_VERIFY(!d.art(Panel::Addieren)->isChecked());
+    alt(Qt::Key_O);
+    QTRY_VERIFY(d.art(Panel::Ordnen)->isChecked());
+    alt(Qt::Key_H);
+    QTRY_VERIFY(d.art(Panel::TeilVonGroesse)->isChecked());
     alt(Qt::Key_3);
     QTRY_COMPARE(d.dialog.vorgabe().stufe, 3);
-    QCOMPARE(d.dialog.vorgabe().arten,
-             (std::vector{Panel::Kuerzen, Panel::Dividieren, Panel::Term}));
+    QCOMPARE(d.dialog.vorgabe().arten, (std::vector{Panel::Kuerzen, Panel::Dividieren, Panel::Term,
+                                                    Panel::Ordnen, Panel::TeilVonGroesse}));
     alt(Qt::Key_N);
     QCOMPARE(QApplication::focusWidget(), d.zahl(QStringLiteral("anzahl")));
     alt(Qt::Key_L);

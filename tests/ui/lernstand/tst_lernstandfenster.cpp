@@ -21,6 +21,8 @@
 #include "blatt/Pruefung.h"
 #include "tests/ui/blatt/Blattbedienung.h"
 #include "lernstand/Auswertung.h"
+#include "rechenweg/loesung/Groesse.h"
+#include "rechenweg/loesung/Loeser.h"
 #include "ui/lernstand/LernstandFenster.h"
 #include "ui/lernstand/Lernprotokoll.h"
 #include "ui/lernstand/Lernspeicher.h"
@@ -123,6 +125,51 @@ private slots:
         for (const Blatt::Aufgabenzeile& zeile : f.blatt().blatt().zeilen()) {
             QVERIFY(zeile.aufgabe.panel == Rechenweg::Panel::Addieren ||
                     zeile.aufgabe.panel == Rechenweg::Panel::Subtrahieren);
+        }
+    }
+
+    // A quantity answered without its unit on the sheet: the Lernstand
+    // names the mistake and the kind with their labels, and "Das üben"
+    // makes a sheet of quantity tasks that change the unit.
+    void weitereAufgabeImLernstand() {
+        MitBlatt f;
+        QVERIFY(f.oeffneBlatt());
+        f.tippeAufgabe(11, {"3", "4", "1 h"});
+        QCOMPARE(f.liste().anzahl(), 1);
+        klicke(f.zeile(0).ersteEingabe());
+        tasten(QStringLiteral("45"));
+        taste(Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(f.zeile(0).urteil().text(), QStringLiteral("✗ Falsch"));
+
+        aktiviere(f.form);
+        klickeBefehl(f.form, "Lernstand1");
+        LernstandFenster& lernstand = f.form.lernstandFenster();
+        QVERIFY(QTest::qWaitForWindowExposed(&lernstand));
+        auto* fehler = lernstand.findChild<QTableWidget*>(QStringLiteral("twFehler"));
+        QCOMPARE(fehler->rowCount(), 1);
+        QCOMPARE(zelle(fehler, 0, 0), QStringLiteral("Einheit vergessen"));
+        auto* arten = lernstand.findChild<QTableWidget*>(QStringLiteral("twArten"));
+        QCOMPARE(arten->rowCount(), 1);
+        QCOMPARE(zelle(arten, 0, 0), QStringLiteral("Bruchteil einer Größe"));
+
+        QTimer::singleShot(0, &lernstand, [] {
+            QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+            auto* frage = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QTEST_ASSERT(frage != nullptr);
+            for (QAbstractButton* knopf : frage->buttons())
+                if (knopf->text() == QStringLiteral("Nicht speichern")) klicke(knopf);
+        });
+        aktiviere(lernstand);
+        klicke(lernstand.findChild<QPushButton*>(QStringLiteral("bDasUeben")));
+        QTRY_COMPARE(f.blatt().blatt().zeilen().size(), std::size_t(10));
+        MeinParserXY_Math::TermEngine engine;
+        for (const Blatt::Aufgabenzeile& zeile : f.blatt().blatt().zeilen()) {
+            QCOMPARE(zeile.aufgabe.panel, Rechenweg::Panel::TeilVonGroesse);
+            const Rechenweg::Loesung loesung = Rechenweg::loese(zeile.aufgabe, engine);
+            QVERIFY(loesung.hatErgebnis);
+            QVERIFY2(static_cast<Rechenweg::Einheit>(loesung.ergebnis[2]) !=
+                         Rechenweg::liesGroesse(zeile.aufgabe.felder[2]).groesse->einheit,
+                     zeile.aufgabe.felder[2].c_str());
         }
     }
 
