@@ -5,7 +5,8 @@
 # fractions with their Rechenweg, the judgement
 # of a pupil's answer, reading a worked path in school notation and checking
 # it line by line, the sheet (generated, checked, saved and opened), one
-# keystroke on the real window and in its field "Mein Rechenweg" and the
+# keystroke on the real window, in "Weitere Aufgaben" and in the field
+# "Mein Rechenweg" and the
 # worksheet PDF (offscreen), recording
 # an answer in the Lernstand file, "Alle prüfen" with the window "Lernstand"
 # open over 100 000 answers; then the start of the program against an
@@ -31,6 +32,7 @@ build-bench/bench/quotano_schreibweise_bench || status=1
 build-bench/bench/quotano_wegpruefung_bench || status=1
 build-bench/bench/quotano_blatt_bench || status=1
 QT_QPA_PLATFORM=offscreen build-bench/bench/quotano_window_bench || status=1
+QT_QPA_PLATFORM=offscreen build-bench/bench/quotano_weitere_bench || status=1
 QT_QPA_PLATFORM=offscreen build-bench/bench/quotano_mein_rechenweg_bench || status=1
 QT_QPA_PLATFORM=offscreen build-bench/bench/quotano_arbeitsblatt_bench || status=1
 QT_QPA_PLATFORM=offscreen build-bench/bench/quotano_lernspeicher_bench || status=1
