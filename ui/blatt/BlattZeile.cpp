@@ -26,6 +26,14 @@ namespace {
 
 constexpr int Feldbreite = 64;
 
+// What stands between the task and the pupil's answer: the sign of a
+// result, or what is asked for where the answer is no result of the task.
+QString vorDerAntwort(Rechenweg::Panel panel) {
+    if (panel == Rechenweg::Panel::Vergleichen) return QStringLiteral("Zeichen:");
+    if (panel == Rechenweg::Panel::Ordnen) return QStringLiteral("Reihenfolge:");
+    return QStringLiteral("=");
+}
+
 QString ersteWorte(const Rechenweg::Bewertung& bewertung) {
     switch (bewertung.urteil) {
         case Urteil::Richtig:
@@ -109,8 +117,8 @@ BlattZeile::BlattZeile(const Rechenweg::Loesung& loesung, QWidget* parent)
     nummerText_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     anweisung_->setObjectName(QStringLiteral("lAnweisung"));
     anweisung_->setTextFormat(Qt::PlainText);
-    auto* gleich = new QLabel(QStringLiteral("="), this);
-    gleich->setFont(Schrift::sansSerif(20));
+    auto* gleich = new QLabel(vorDerAntwort(loesung.aufgabe.panel), this);
+    gleich->setFont(Schrift::sansSerif(gleich->text() == QStringLiteral("=") ? 20 : 11));
     baueAntwortfelder(loesung);
 
     urteil_->setTextFormat(Qt::PlainText);

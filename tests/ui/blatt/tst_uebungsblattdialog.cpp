@@ -143,9 +143,11 @@ void TestUebungsblattDialog::ankreuzenAendertDieVorgabe_data() {
         << "Bruchteil einer Größe" << mit(Panel::TeilVonGroesse) << 2;
     QTest::newRow("Das Ganze bestimmen") << "Das Ganze bestimmen" << mit(Panel::GanzesAusTeil) << 2;
     QTest::newRow("Anteil bestimmen") << "Anteil bestimmen" << mit(Panel::AnteilVonGroesse) << 2;
-    QTest::newRow("Stufe 1") << "1 – Nenner bis 12, keine negativen Zahlen" << vorschlag.arten << 1;
-    QTest::newRow("Stufe 3") << "3 – Nenner bis 100, negative Zahlen und Terme mit Klammern"
-                             << vorschlag.arten << 3;
+    QTest::newRow("Stufe 1") << "1 – Nenner bis 12, keine negativen Zahlen, Größen ohne Umrechnen"
+                             << vorschlag.arten << 1;
+    QTest::newRow("Stufe 3")
+        << "3 – Nenner bis 100, negative Zahlen, Klammern, bis zu sechs Brüche ordnen"
+        << vorschlag.arten << 3;
 }
 
 // A click on the caption a person reads changes just what it says.
