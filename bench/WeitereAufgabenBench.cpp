@@ -199,7 +199,7 @@ int main(int argc, char** argv) {
                                                reporter.Of("Keystroke/" + c.name), 5e6);
             met &=
                 QuotanoBench::PrintTimeGoal("KeystrokeWithRechenweg/" + c.name,
-                                            reporter.Of("KeystrokeWithRechenweg/" + c.name), 16e6);
+                                            reporter.Of("KeystrokeWithRechenweg/" + c.name), 5e6);
         }
         benchmark::Shutdown();
         return met ? 0 : 1;
