@@ -139,5 +139,6 @@ void TForm1::waehleRechenwegPanel(Panel panel) {
 }
 
 void TForm1::aktualisiereRechenweg() {
+    rechenweg_->setzeHerkunft(Rechenweg::istWeitereAufgabe(rechenwegPanel_) ? weitere_ : nullptr);
     rechenweg_->zeige(Rechenweg::loese(aufgabe(rechenwegPanel_), engine_));
 }

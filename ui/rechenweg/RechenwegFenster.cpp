@@ -333,13 +333,14 @@ bool RechenwegFenster::eventFilter(QObject* objekt, QEvent* ereignis) {
 }
 
 void RechenwegFenster::richteTastenEin() {
-    // F2 here gives the keyboard back to the main window, as F2 there
-    // brings it here.
+    // F2 here gives the keyboard back to the window whose task is shown, as
+    // F2 there brings it here.
     auto* zurueck = new QAction(this);
     zurueck->setShortcut(Qt::Key_F2);
     connect(zurueck, &QAction::triggered, this, [this] {
-        hauptfenster_.raise();
-        hauptfenster_.activateWindow();
+        QWidget& ziel = herkunft_ && herkunft_->isVisible() ? *herkunft_ : hauptfenster_;
+        ziel.raise();
+        ziel.activateWindow();
     });
     addAction(zurueck);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <optional>
 
@@ -71,6 +72,10 @@ public:
     // Puts the choice of who practises above the answer.
     void zeigePersonwahl(QWidget* wahl);
 
+    // The window whose task is shown, where F2 gives the keyboard back;
+    // none for the main window.
+    void setzeHerkunft(QWidget* fenster) { herkunft_ = fenster; }
+
     // Reads the window out, or stops the reading: the "Vorlesen" button.
     void vorlesenOderAnhalten();
 
@@ -122,6 +127,7 @@ private:
     };
 
     QWidget& hauptfenster_;
+    QPointer<QWidget> herkunft_;
     RechenwegRolle* rolle_;
     RechenwegAnsicht* ansicht_;
     Antwortpruefung* pruefung_;

@@ -46,6 +46,7 @@ class TstWeitereRechenweg : public QObject {
 private slots:
     void init() { QSettings().clear(); }
     void folgtDerGruppeUndJederTaste();
+    void f2FuehrtZurueckWoherDieAufgabeKommt();
     void antwortzeileBleibtSoBreit();
     void antwortPruefen_data();
     void antwortPruefen();
@@ -83,6 +84,24 @@ void TstWeitereRechenweg::folgtDerGruppeUndJederTaste() {
     // A change in a group not followed leaves the Rechenweg as it is.
     w.feld(Panel::Ordnen, 1)->setText(QStringLiteral("7"));
     QCOMPARE(w.rechenweg().windowTitle(), QStringLiteral("Rechenweg – Addieren"));
+}
+
+// F2 in the Rechenweg window gives the keyboard back to the window whose
+// task it shows: "Weitere Aufgaben" for a group, the main window for a panel.
+void TstWeitereRechenweg::f2FuehrtZurueckWoherDieAufgabeKommt() {
+    MitRechenweg w;
+    w.oeffne();
+    klicke(w.feld(Panel::Ordnen, 1));
+    w.oeffneRechenweg();
+    aktiviere(w.rechenweg());
+    QTest::keyClick(&w.rechenweg(), Qt::Key_F2);
+    QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == &w.weitere(); }));
+
+    aktiviere(w.form);
+    klicke(w.kind("eAZ1"));
+    aktiviere(w.rechenweg());
+    QTest::keyClick(&w.rechenweg(), Qt::Key_F2);
+    QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == &w.form; }));
 }
 
 // The answer's row of every group needs no more width than that of a
