@@ -312,6 +312,29 @@ TEST(WeitereUebungsaufgabenTest, DieBlaetterDerAnderenArtenBleibenGleich) {
     EXPECT_EQ(blaetter, erwartet.str());
 }
 
+// The sheets of the further kinds stay what they were when these kinds came
+// (the file was written by that version), so that a sheet number a teacher
+// hands out keeps its tasks.
+TEST(WeitereUebungsaufgabenTest, DieBlaetterDerWeiterenArtenBleibenGleich) {
+    const std::vector<Panel> weitere(Rechenweg::WeiterePanels.begin(),
+                                     Rechenweg::WeiterePanels.end());
+    MeinParserXY_Math::TermEngine engine;
+    std::string blaetter;
+    for (int stufe = 1; stufe <= 3; ++stufe) {
+        const auto ohne = erzeugeUebungsblatt({815, weitere, stufe, 30}, engine);
+        const auto mit = erzeugeUebungsblatt(
+            {816, weitere, stufe, 30}, engine,
+            std::vector{Fehlerart::GroessererNennerGroesser, Fehlerart::EinheitNichtUmgerechnet});
+        ASSERT_TRUE(ohne && mit);
+        blaetter += blattText(*ohne) + blattText(*mit);
+    }
+    std::ifstream datei(QUOTANO_WEITERE_BLAETTER);
+    ASSERT_TRUE(datei) << QUOTANO_WEITERE_BLAETTER;
+    std::stringstream erwartet;
+    erwartet << datei.rdbuf();
+    EXPECT_EQ(blaetter, erwartet.str());
+}
+
 // A sheet of the further kinds is fixed by its number, as every sheet.
 TEST(WeitereUebungsaufgabenTest, DieBlattnummerLegtAuchDieseBlaetterFest) {
     MeinParserXY_Math::TermEngine engine;
