@@ -38,7 +38,7 @@ TEST(Ordnen, AufDenHauptnennerUndGeordnet) {
         plaetze({{"", "1", "2"}, {"-2", "3", "4"}, {"", "1", "4"}, {"", "2", "8"}});
     PruefeFaelle({
         {Panel::Ordnen, felder,
-         "Die Brüche der Größe nach ordnen, den kleinsten zuerst: 1/2 ; -2 3/4 ; 1/4 ; 2/8\n"
+         "Die Brüche der Größe nach ordnen, den kleinsten zuerst: 1/2; -2 3/4; 1/4; 2/8\n"
          "Die gemischte Zahl als Bruch schreiben: -2 3/4 = -11/4\n"
          "8 ist ein Vielfaches von 4 und 2, also ist 8 der Hauptnenner: Hauptnenner = 8\n"
          "Erweiterungszahl von 1/2, Hauptnenner durch Nenner: 8 : 2 = 4\n"
