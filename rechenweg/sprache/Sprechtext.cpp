@@ -1,6 +1,7 @@
 #include "rechenweg/sprache/Sprechtext.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -74,6 +75,7 @@ public:
 private:
     void schritt() {
         const char c = text_[i_];
+        if (ordnungszahl()) return;
         if (ziffer(i_)) return zahl(false);
         if (c == '-' && ziffer(i_ + 1) && vorzeichenErlaubt()) {
             ++i_;
@@ -118,6 +120,21 @@ private:
         if (c == '.' || c == ';') vonGesehen_ = false;
         aus_ += c;
         ++i_;
+    }
+
+    // The place of a fraction of the ordering: "des 3. Bruchs" is "des
+    // dritten Bruchs".
+    bool ordnungszahl() {
+        static constexpr std::array<const char*, 6> Woerter{"ersten",  "zweiten", "dritten",
+                                                            "vierten", "fünften", "sechsten"};
+        if (!ziffer(i_) || !text_.substr(0, i_).ends_with("des ") ||
+            text_.substr(i_ + 1, 8) != ". Bruchs")
+            return false;
+        const int stelle = text_[i_] - '0';
+        if (stelle < 1 || stelle > 6) return false;
+        aus_ += Woerter[static_cast<std::size_t>(stelle - 1)];
+        i_ += 2;
+        return true;
     }
 
     bool ziffer(std::size_t j) const {

@@ -174,6 +174,11 @@ TEST(Groessensprechtext, EinheitenUndVergleicheInSaetzen) {
          "hin.",
          "Im Feld Zeichen steht &, hier gehört kleiner als, gleich oder größer als hin."},
         {"also 1/3 > 1/4.", "also ein Drittel ist größer als ein Viertel."},
+        // The places of the fractions to order as words.
+        {"Das Feld \xE2\x80\x9EZähler des 3. Bruchs\xE2\x80\x9C ist leer",
+         "Das Feld Zähler des dritten Bruchs ist leer"},
+        {"(im Feld \xE2\x80\x9ENenner des 6. Bruchs\xE2\x80\x9C)",
+         "(im Feld Nenner des sechsten Bruchs)"},
         // A minus right after an opening quote is the sign of the number.
         {"Leider falsch. \xE2\x80\x9E-1/2 < -3/4\xE2\x80\x9C stimmt nicht.",
          "Leider falsch. minus ein halb ist kleiner als minus drei Viertel stimmt nicht."},
