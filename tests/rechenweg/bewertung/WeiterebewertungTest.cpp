@@ -107,6 +107,21 @@ TEST_F(WeiterebewertungTest, Vergleichen) {
              "Leider falsch. Bei negativen Zahlen ist die mit dem größeren Betrag die kleinere: "
              "-3/4 liegt auf dem Zahlenstrahl links von -1/2, also -1/2 > -3/4."},
             {{"-1/2", "1/4"}, ">", F, {NachBetrag}, "Leider falsch. Eine negative Zahl"},
+            // Between a negative number and one that is not only the sign
+            // decides, whatever the numerators and denominators.
+            {{"-1/4", "1/3"},
+             ">",
+             F,
+             {},
+             "Leider falsch. Eine negative Zahl ist kleiner als jede positive Zahl, also -1/4 < "
+             "1/3."},
+            {{"1/3", "-1/4"}, "<", F, {}, "Leider falsch. Eine negative Zahl ist kleiner als jede"},
+            {{"-1/3", "1/4"}, "=", F, {}, "Leider falsch. Eine negative Zahl ist kleiner als jede"},
+            {{"0", "-1/2"},
+             "=",
+             F,
+             {},
+             "Leider falsch. Eine negative Zahl ist kleiner als 0, also"},
             // No pattern explains it: the shortest way is named.
             {{"3/4", "2/3"},
              "<",
@@ -200,6 +215,12 @@ TEST_F(WeiterebewertungTest, Ordnen) {
             {{"2/3", "3/5", "1/4"}, "1/4 < 2/3 < 3/5", F, {NurZaehler}, ""},
             {{"-1/2", "-3/4", "1/4"}, "-1/2 < -3/4 < 1/4", F, {NachBetrag}, ""},
             {{"-1/2", "-3/4", "1/4"}, "1/4 < -1/2 < -3/4", F, {NachBetrag}, ""},
+            {{"-1/4", "1/3", "1/2"},
+             "1/3 < -1/4 < 1/2",
+             F,
+             {},
+             "Leider falsch. „1/3 < -1/4“ stimmt nicht. Eine negative Zahl ist kleiner als jede "
+             "positive Zahl, also 1/3 > -1/4."},
             {{"1/2", "1/0"}, "1/2", Unpruefbar, {}, ""},
         });
 }
