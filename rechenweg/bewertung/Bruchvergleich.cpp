@@ -83,6 +83,7 @@ std::string vorzeichenSatz(const Bruch& x, const Bruch& y) {
 
 std::string kuerzesterWeg(const Vergleichsbruch& x, const Vergleichsbruch& y) {
     if (verschiedeneVorzeichen(x.bruch, y.bruch)) return vorzeichenSatz(x.bruch, y.bruch);
+    if (x.bruch.z == 0 && y.bruch.z == 0) return x.text + " und " + y.text + " sind beide 0";
     const bool beideBrueche = alsBruchGeschrieben(x) && alsBruchGeschrieben(y);
     if (beideBrueche && x.bruch.n == y.bruch.n)
         return "Bei gleichen Nennern vergleichst du die Zähler";
@@ -107,7 +108,7 @@ std::string grund(Fehlerart fehler, const Vergleichsbruch& x, const Vergleichsbr
         case Fehlerart::GroessererNennerGroesser: {
             if (x.bruch.z != y.bruch.z || x.bruch.z <= 0)
                 return "Größerer Nenner heißt kleinere Teile, nicht größerer Bruch. " +
-                       hauptnennerSatz(x, y);
+                       kuerzesterWeg(x, y);
             const Vergleichsbruch& feiner = x.bruch.n > y.bruch.n ? x : y;
             const Vergleichsbruch& grober = x.bruch.n > y.bruch.n ? y : x;
             return "Größerer Nenner heißt kleinere Teile: " + feiner.text + " ist kleiner als " +

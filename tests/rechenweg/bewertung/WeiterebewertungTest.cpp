@@ -122,6 +122,18 @@ TEST_F(WeiterebewertungTest, Vergleichen) {
              F,
              {},
              "Leider falsch. Eine negative Zahl ist kleiner als 0, also"},
+            // Nothing is nothing, whatever the size of the parts.
+            {{"0/5", "0/7"},
+             "<",
+             F,
+             {GroessererNenner},
+             "Leider falsch. Größerer Nenner heißt kleinere Teile, nicht größerer Bruch. 0/5 und "
+             "0/7 sind beide 0, also 0/5 = 0/7."},
+            {{"0/5", "0/7"},
+             ">",
+             F,
+             {},
+             "Leider falsch. 0/5 und 0/7 sind beide 0, also 0/5 = 0/7."},
             // No pattern explains it: the shortest way is named.
             {{"3/4", "2/3"},
              "<",
