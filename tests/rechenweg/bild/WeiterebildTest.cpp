@@ -197,6 +197,11 @@ TEST(Weiterebild, BilderDerSchritte) {
     EXPECT_EQ(bildDerAufgabe(geloest(Panel::GanzesAusTeil, {"15 €", "3", "4"}), Bildform::Balken)
                   .beschreibung,
               "Balken für 20 € in 4 gleiche Teile geteilt, 3 davon markiert: 15 €; 1 Teil ist 5 €");
+    // A number too large to draw is named as it was typed.
+    EXPECT_EQ(bildDerAufgabe(geloest(Panel::Vergleichen, {"-200", "1", "2", "", "1", "4"}),
+                             Bildform::Balken)
+                  .beschreibung,
+              "Kein Bild: -200 1/2 ist zu groß für ein Bild: mehr als 100 Ganze");
     // Nothing of the whole: the whole bar, none of it marked.
     EXPECT_EQ(bildDerAufgabe(geloest(Panel::AnteilVonGroesse, {"0 €", "20 €"}), Bildform::Balken)
                   .beschreibung,
