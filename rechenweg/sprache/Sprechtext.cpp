@@ -108,6 +108,8 @@ private:
         if (c == '|') return wort(1, " Betrag ");
         if ((folgt("\xE2\x80\x93") || folgt("\xE2\x80\x94")) && zwischenLeerzeichen(3))
             return wort(3, ", ");
+        if (const char* name = zitiertesSatzzeichen())
+            return wort(7, " " + std::string(name) + " ");
         if (folgt("\xE2\x80\x9E") || folgt("\xE2\x80\x9C")) return wort(3, " ");
         if (c == '(' && rechenklammer()) return wort(1, " Klammer auf ");
         if (c == ')' && offeneRechenklammern_ > 0) {
@@ -120,6 +122,23 @@ private:
         if (c == '.' || c == ';') vonGesehen_ = false;
         aus_ += c;
         ++i_;
+    }
+
+    // A punctuation mark quoted in a message is named: "„;“" is "Semikolon".
+    const char* zitiertesSatzzeichen() const {
+        if (!folgt("\xE2\x80\x9E") || text_.substr(i_ + 4, 3) != "\xE2\x80\x9C") return nullptr;
+        switch (text_[i_ + 3]) {
+            case '.':
+                return "Punkt";
+            case ',':
+                return "Komma";
+            case ';':
+                return "Semikolon";
+            case ':':
+                return "Doppelpunkt";
+            default:
+                return nullptr;
+        }
     }
 
     // The place of a fraction of the ordering: "des 3. Bruchs" is "des

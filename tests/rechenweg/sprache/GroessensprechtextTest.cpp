@@ -174,6 +174,13 @@ TEST(Groessensprechtext, EinheitenUndVergleicheInSaetzen) {
          "hin.",
          "Im Feld Zeichen steht &, hier gehört kleiner als, gleich oder größer als hin."},
         {"also 1/3 > 1/4.", "also ein Drittel ist größer als ein Viertel."},
+        // A quoted punctuation mark by its name.
+        {"An Position 5 steht \xE2\x80\x9E.\xE2\x80\x9C \xE2\x80\x93 nach der Einheit gehört "
+         "nichts "
+         "mehr in das Feld",
+         "An Position fünf steht Punkt, nach der Einheit gehört nichts mehr in das Feld"},
+        {"Trenne die Brüche mit <, = oder >, nicht mit \xE2\x80\x9E;\xE2\x80\x9C.",
+         "Trenne die Brüche mit kleiner als, gleich oder größer als, nicht mit Semikolon."},
         // The places of the fractions to order as words.
         {"Das Feld \xE2\x80\x9EZähler des 3. Bruchs\xE2\x80\x9C ist leer",
          "Das Feld Zähler des dritten Bruchs ist leer"},
