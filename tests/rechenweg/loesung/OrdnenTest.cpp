@@ -88,6 +88,20 @@ TEST(Ordnen, GleicheBleibenInIhrerReihenfolgeLeerePlaetzeFehlen) {
     }
 }
 
+// 5/3 and 1 2/3 = 5/3 are one fraction to expand: 5/3 and 1/2 each once.
+TEST(Ordnen, GleicherBruchWirdEinmalErweitert) {
+    const Loesung loesung = ordne({{"", "5", "3"}, {"1", "2", "3"}, {"", "1", "2"}});
+    std::vector<std::string> erweitert;
+    for (const Schritt& s : loesung.schritte)
+        if (s.art == Schrittart::Gleichnamig) erweitert.push_back(schrittAlsText(s));
+    EXPECT_EQ(erweitert,
+              (std::vector<std::string>{
+                  "5/3 mit 2 auf den Hauptnenner erweitern: 5/3 = (5 · 2)/(3 · 2) = 10/6",
+                  "1/2 mit 3 auf den Hauptnenner erweitern: 1/2 = (1 · 3)/(2 · 3) = 3/6"}))
+        << loesungAlsText(loesung);
+    EXPECT_EQ(zeileAlsText(ergebnisZeile(loesung)), "1/2 < 5/3 = 1 2/3");
+}
+
 std::vector<std::string> hauptnennerSchritte(const Loesung& loesung) {
     std::vector<std::string> schritte;
     for (const Schritt& s : loesung.schritte)
