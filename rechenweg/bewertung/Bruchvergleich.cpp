@@ -30,13 +30,16 @@ std::optional<int> nachBetrag(const Bruch& x, const Bruch& y) {
     return vergleiche({betrag(x.z), x.n}, {betrag(y.z), y.n});
 }
 
+// Only the sign decides between a negative number and one that is not.
+bool verschiedeneVorzeichen(const Bruch& x, const Bruch& y) { return (x.z < 0) != (y.z < 0); }
+
 std::optional<int> nachZaehlern(const Bruch& x, const Bruch& y) {
-    if (x.n == y.n) return std::nullopt;
+    if (x.n == y.n || verschiedeneVorzeichen(x, y)) return std::nullopt;
     return vorzeichen(x.z - y.z);
 }
 
 std::optional<int> nachNennern(const Bruch& x, const Bruch& y) {
-    if (x.n == y.n) return std::nullopt;
+    if (x.n == y.n || verschiedeneVorzeichen(x, y)) return std::nullopt;
     return vorzeichen(x.n - y.n);
 }
 
@@ -72,7 +75,15 @@ std::string hauptnennerSatz(const Vergleichsbruch& x, const Vergleichsbruch& y) 
            erweitert(y);
 }
 
+// "Eine negative Zahl ist kleiner als jede positive Zahl", "… als 0".
+std::string vorzeichenSatz(const Bruch& x, const Bruch& y) {
+    return "Eine negative Zahl ist kleiner als " +
+           std::string(x.z == 0 || y.z == 0 ? "0" : "jede positive Zahl");
+}
+
 std::string kuerzesterWeg(const Vergleichsbruch& x, const Vergleichsbruch& y) {
+    if (verschiedeneVorzeichen(x.bruch, y.bruch)) return vorzeichenSatz(x.bruch, y.bruch);
+    if (x.bruch.z == 0 && y.bruch.z == 0) return x.text + " und " + y.text + " sind beide 0";
     const bool beideBrueche = alsBruchGeschrieben(x) && alsBruchGeschrieben(y);
     if (beideBrueche && x.bruch.n == y.bruch.n)
         return "Bei gleichen Nennern vergleichst du die Zähler";
@@ -84,9 +95,7 @@ std::string kuerzesterWeg(const Vergleichsbruch& x, const Vergleichsbruch& y) {
 std::string grund(Fehlerart fehler, const Vergleichsbruch& x, const Vergleichsbruch& y) {
     switch (fehler) {
         case Fehlerart::NegativeNachBetrag: {
-            if (x.bruch.z >= 0 || y.bruch.z >= 0)
-                return "Eine negative Zahl ist kleiner als " +
-                       std::string(x.bruch.z == 0 || y.bruch.z == 0 ? "0" : "jede positive Zahl");
+            if (x.bruch.z >= 0 || y.bruch.z >= 0) return vorzeichenSatz(x.bruch, y.bruch);
             const bool xWeiter = vergleiche(x.bruch, y.bruch) < 0;
             const Vergleichsbruch& links = xWeiter ? x : y;
             const Vergleichsbruch& rechts = xWeiter ? y : x;
@@ -99,7 +108,7 @@ std::string grund(Fehlerart fehler, const Vergleichsbruch& x, const Vergleichsbr
         case Fehlerart::GroessererNennerGroesser: {
             if (x.bruch.z != y.bruch.z || x.bruch.z <= 0)
                 return "Größerer Nenner heißt kleinere Teile, nicht größerer Bruch. " +
-                       hauptnennerSatz(x, y);
+                       kuerzesterWeg(x, y);
             const Vergleichsbruch& feiner = x.bruch.n > y.bruch.n ? x : y;
             const Vergleichsbruch& grober = x.bruch.n > y.bruch.n ? y : x;
             return "Größerer Nenner heißt kleinere Teile: " + feiner.text + " ist kleiner als " +

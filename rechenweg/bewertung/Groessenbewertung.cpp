@@ -1,4 +1,6 @@
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "rechenweg/bewertung/Abzweig.h"
 #include "rechenweg/bewertung/Anteilsbewertung.h"
@@ -115,12 +117,23 @@ Bewertung falsch(const Loesung& loesung, const Groessenfall& f, const Groesse& a
                      ersterSchritt(loesung, {Schrittart::Teilen, Schrittart::Vervielfachen}));
 }
 
+// The unit of the result's kind that makes the pupil's number right, the
+// result's own first: 45 for 45 min, 3/4 for 3/4 h.
+std::optional<Einheit> passendeEinheit(const Groesse& zahl, const Groesse& richtig) {
+    if (gleicheGroesse(zahl, richtig)) return zahl.einheit;
+    for (const Einheit einheit : AlleEinheiten)
+        if (groessenart(einheit) == groessenart(richtig.einheit) &&
+            gleicheGroesse({zahl.wert, einheit}, richtig))
+            return einheit;
+    return std::nullopt;
+}
+
 Bewertung einheitVergessen(const Loesung& loesung, const Groessenfall& f, const Groesse& zahl,
                            const std::string& geschrieben) {
-    const std::string satz = gleicheGroesse(zahl, f.richtig)
-                                 ? "Zu einer Größe gehört ihre Einheit: " + geschrieben + " " +
-                                       einheitenzeichen(zahl.einheit) + "."
-                                 : "Zu einer Größe gehört ihre Einheit. " + rechnung(f);
+    const std::optional<Einheit> einheit = passendeEinheit(zahl, f.richtig);
+    const std::string satz = einheit ? "Zu einer Größe gehört ihre Einheit: " + geschrieben + " " +
+                                           einheitenzeichen(*einheit) + "."
+                                     : "Zu einer Größe gehört ihre Einheit. " + rechnung(f);
     return urteilMit(Urteil::Falsch, {Fehlerart::EinheitVergessen},
                      "Leider falsch. Einheit vergessen: " + satz,
                      abzweig(loesung, {Fehlerart::EinheitVergessen}));
@@ -136,10 +149,12 @@ Bewertung richtigOderFast(const Groessenfall& f, const Groesse& antwort,
     if (f.panel == Panel::TeilVonGroesse)
         return urteilMit(Urteil::Richtig, {}, "Richtig! " + f.aufgabe + " = " + geschrieben + ".",
                          -1);
-    return urteilMit(Urteil::Richtig, {},
-                     "Richtig! " + text(f.gegeben) + " sind " + bruchtext(f.anteil) + " von " +
-                         geschrieben + ".",
-                     -1);
+    // The part as the task writes it: "1,5 kg sind 1/2 von 3 kg".
+    const std::string_view ganzes = " des Ganzen";
+    const std::string teil = f.aufgabe.ends_with(ganzes)
+                                 ? f.aufgabe.substr(0, f.aufgabe.size() - ganzes.size())
+                                 : text(f.gegeben) + " sind " + bruchtext(f.anteil);
+    return urteilMit(Urteil::Richtig, {}, "Richtig! " + teil + " von " + geschrieben + ".", -1);
 }
 
 }  // namespace

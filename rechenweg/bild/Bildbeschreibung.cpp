@@ -228,7 +228,7 @@ std::string groessenText(const Groessenbalken& g) {
         if (g.teile > 1) text += " in " + zahlAlsText(g.teile) + " gleiche Teile geteilt";
         text += ", ";
         if (g.markiert == 0)
-            text += "keiner davon markiert";
+            text += g.teile == 1 ? "nichts markiert" : "keiner davon markiert";
         else if (g.markiert > g.teile)
             text += zahlAlsText(g.markiert) + " solche Teile markiert";
         else if (g.teile == 1)
@@ -237,7 +237,8 @@ std::string groessenText(const Groessenbalken& g) {
             text += zahlAlsText(g.markiert) + " davon markiert";
     }
     if (!g.markierterTeil.empty()) text += ": " + genannt(g.markierterTeil, "gesucht");
-    if (!g.teil.empty()) text += "; 1 Teil ist " + g.teil;
+    // A single part that is not repeated is the whole.
+    if (!g.teil.empty() && (g.teile > 1 || g.markiert > 1)) text += "; 1 Teil ist " + g.teil;
     return text;
 }
 

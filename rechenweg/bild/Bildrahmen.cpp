@@ -51,14 +51,18 @@ void setzeMassstab(Bild& bild) {
 }
 
 // The value farthest from 0, as the picture labels it.
+// A mark by its label, as the row writes it: "-200 1/2", not "-401/2".
 std::string groessterWert(const Bild& bild) {
     Bruch groesster{0, 1};
-    const auto vergleiche = [&](Bruch w) {
-        if (betrag(w.z) * groesster.n > betrag(groesster.z) * w.n) groesster = w;
+    std::string text = bruchText(groesster);
+    const auto vergleiche = [&](Bruch w, const std::string& beschriftung) {
+        if (betrag(w.z) * groesster.n <= betrag(groesster.z) * w.n) return;
+        groesster = w;
+        text = beschriftung.empty() ? bruchText(w) : beschriftung;
     };
-    for (const Streifen& s : bild.streifen) vergleiche(s.wert);
-    for (const Marke& m : bild.marken) vergleiche(m.wert);
-    return bruchText(groesster);
+    for (const Streifen& s : bild.streifen) vergleiche(s.wert, {});
+    for (const Marke& m : bild.marken) vergleiche(m.wert, m.beschriftung);
+    return text;
 }
 
 Bildform formFuer(const Bild& bild, Bildform gewaehlt) {

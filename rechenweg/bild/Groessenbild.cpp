@@ -136,7 +136,9 @@ Bild groessenbalken(const Loesung& loesung, std::size_t schritt) {
         const Bruch w = inKleinster(*werte->teil);
         if (g.z == 0 || groessenart(werte->ganzes->einheit) != groessenart(werte->teil->einheit))
             return keinBild(loesung.grund.empty() ? OhneBild : loesung.grund);
-        anteil = vorzeichenVorn(gekuerzt({w.z * g.n, w.n * g.z}));
+        // Nothing of the whole is the whole itself, unmarked, not 0 of its
+        // smallest units.
+        anteil = w.z == 0 ? Bruch{0, 1} : vorzeichenVorn(gekuerzt({w.z * g.n, w.n * g.z}));
         stand.markiert = getippt(loesung.aufgabe, 0, *werte->teil);
         stand.ganzes = getippt(loesung.aufgabe, 1, *werte->ganzes);
     } else {

@@ -88,11 +88,16 @@ Gross hauptnennerAllerSchritte(Loesung& loesung, const std::vector<Gross>& nenne
 std::vector<Bruch> erweitereAufHauptnenner(Loesung& loesung, const std::vector<Bruch>& brueche,
                                            Gross hauptnenner) {
     std::vector<Bruch> erweitert;
-    for (const Bruch& b : brueche) {
+    for (std::size_t i = 0; i < brueche.size(); ++i) {
+        const Bruch& b = brueche[i];
         const Gross k = hauptnenner / b.n;
         const Bruch neu{b.z * k, hauptnenner};
         erweitert.push_back(neu);
-        if (k == 1) continue;
+        // A fraction written again (5/3 beside 1 2/3 = 5/3) is expanded once.
+        const auto gleich = [&b](const Bruch& a) { return a.z == b.z && a.n == b.n; };
+        if (k == 1 ||
+            std::any_of(brueche.begin(), brueche.begin() + static_cast<std::ptrdiff_t>(i), gleich))
+            continue;
         const std::string name = zeileAlsText({bruch(b)});
         Zeile zahlZeile = rechnung(zahl(hauptnenner), Zeichen::Geteilt, zahl(b.n));
         anhaengen(zahlZeile, {zeichen(Zeichen::Gleich), zahl(k)});

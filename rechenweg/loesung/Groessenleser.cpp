@@ -223,9 +223,13 @@ private:
         }
         ueberspringeLeere();
         if (!amEnde()) {
+            // "1 h 30 min": two units in one quantity.
+            const bool zahlFolgt = istZiffer(jetzt());
             fehler("An Position " + std::to_string(position()) + " steht " +
                        inAnfuehrung(zeichen_[stelle_].bytes) + Strich +
-                       "nach der Einheit gehört nichts mehr in das Feld",
+                       (zahlFolgt ? "schreib die Größe in nur einer Einheit, zum Beispiel „90 "
+                                    "min“ statt „1 h 30 min“"
+                                  : "nach der Einheit gehört nichts mehr in das Feld"),
                    stelle_ + 1);
             return false;
         }

@@ -69,6 +69,13 @@ bool schliesst(const Element& e) {
     return istZeichen(e, Zeichen::KlammerZu) || istZeichen(e, Zeichen::BetragZu);
 }
 
+// A separator between the values of a list, written against the value
+// before it: "1/2; 3/4".
+bool trennt(const Element& e) {
+    const auto* t = std::get_if<Text>(&e.inhalt);
+    return t != nullptr && (t->text == ";" || t->text == ",");
+}
+
 // A minus that is a sign, not an operation: nothing stands before it that
 // it could be subtracted from.
 bool vorzeichenMinus(const Zeile& zeile, std::size_t i) {
@@ -83,8 +90,8 @@ bool vorzeichenMinus(const Zeile& zeile, std::size_t i) {
 std::string zeileAlsText(const Zeile& zeile) {
     std::string text;
     for (std::size_t i = 0; i < zeile.size(); ++i) {
-        const bool ohneAbstand =
-            i == 0 || oeffnet(zeile[i - 1]) || schliesst(zeile[i]) || vorzeichenMinus(zeile, i - 1);
+        const bool ohneAbstand = i == 0 || oeffnet(zeile[i - 1]) || schliesst(zeile[i]) ||
+                                 trennt(zeile[i]) || vorzeichenMinus(zeile, i - 1);
         if (!ohneAbstand) text += ' ';
         text += elementText(zeile[i]);
     }

@@ -1,5 +1,7 @@
 #include "rechenweg/sprache/Sprechtext.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -73,6 +75,7 @@ public:
 private:
     void schritt() {
         const char c = text_[i_];
+        if (ordnungszahl()) return;
         if (ziffer(i_)) return zahl(false);
         if (c == '-' && ziffer(i_ + 1) && vorzeichenErlaubt()) {
             ++i_;
@@ -105,6 +108,8 @@ private:
         if (c == '|') return wort(1, " Betrag ");
         if ((folgt("\xE2\x80\x93") || folgt("\xE2\x80\x94")) && zwischenLeerzeichen(3))
             return wort(3, ", ");
+        if (const char* name = zitiertesSatzzeichen())
+            return wort(7, " " + std::string(name) + " ");
         if (folgt("\xE2\x80\x9E") || folgt("\xE2\x80\x9C")) return wort(3, " ");
         if (c == '(' && rechenklammer()) return wort(1, " Klammer auf ");
         if (c == ')' && offeneRechenklammern_ > 0) {
@@ -117,6 +122,38 @@ private:
         if (c == '.' || c == ';') vonGesehen_ = false;
         aus_ += c;
         ++i_;
+    }
+
+    // A punctuation mark quoted in a message is named: "„;“" is "Semikolon".
+    const char* zitiertesSatzzeichen() const {
+        if (!folgt("\xE2\x80\x9E") || text_.substr(i_ + 4, 3) != "\xE2\x80\x9C") return nullptr;
+        switch (text_[i_ + 3]) {
+            case '.':
+                return "Punkt";
+            case ',':
+                return "Komma";
+            case ';':
+                return "Semikolon";
+            case ':':
+                return "Doppelpunkt";
+            default:
+                return nullptr;
+        }
+    }
+
+    // The place of a fraction of the ordering: "des 3. Bruchs" is "des
+    // dritten Bruchs".
+    bool ordnungszahl() {
+        static constexpr std::array<const char*, 6> Woerter{"ersten",  "zweiten", "dritten",
+                                                            "vierten", "fünften", "sechsten"};
+        if (!ziffer(i_) || !text_.substr(0, i_).ends_with("des ") ||
+            text_.substr(i_ + 1, 8) != ". Bruchs")
+            return false;
+        const int stelle = text_[i_] - '0';
+        if (stelle < 1 || stelle > 6) return false;
+        aus_ += Woerter[static_cast<std::size_t>(stelle - 1)];
+        i_ += 2;
+        return true;
     }
 
     bool ziffer(std::size_t j) const {
@@ -133,11 +170,13 @@ private:
         return c >= 0x80 && c < 0xC0 && j > 0 && static_cast<unsigned char>(text_[j - 1]) == 0xC3;
     }
 
-    // A minus at the start, after a blank, a bracket or a fraction bar.
+    // A minus at the start, after a blank, a bracket, a fraction bar or an
+    // opening quote: "„-1/2 < -3/4“".
     bool vorzeichenErlaubt() const {
         if (i_ == 0) return true;
         const char davor = text_[i_ - 1];
-        return davor == ' ' || davor == '(' || davor == '/';
+        return davor == ' ' || davor == '(' || davor == '/' ||
+               text_.substr(0, i_).ends_with("\xE2\x80\x9E");
     }
 
     // The sign at i_ named in words, not set between two values: "Trag ein
@@ -146,7 +185,8 @@ private:
         std::size_t vorn = i_;
         while (vorn > 0 && text_[vorn - 1] == ' ') --vorn;
         const std::string_view davor = text_.substr(0, vorn);
-        if (davor.ends_with(',') || davor.ends_with(':') || davor.ends_with("\xE2\x80\x9E"))
+        if (davor.ends_with(',') || davor.ends_with(':') || davor.ends_with("\xE2\x80\x9E") ||
+            davor.ends_with(" oder"))
             return true;
         std::size_t hinten = i_ + 1;
         while (hinten < text_.size() && text_[hinten] == ' ') ++hinten;
@@ -462,6 +502,23 @@ bool istVergleich(const Element& element) {
            istZeichen(element, Zeichen::Groesser);
 }
 
+// A decimal as the pupil typed it in a row, "2,50" before "€": "zwei Euro
+// fünfzig"; none for any other text.
+std::optional<std::string> dezimalgroesse(std::string_view zahl, Einheit einheit, Sprechweise weise,
+                                          bool dativ) {
+    const std::size_t komma = zahl.find_first_of(",.");
+    if (komma == 0 || komma == std::string_view::npos || komma + 1 == zahl.size() || komma > 30)
+        return std::nullopt;
+    const std::string_view nachkomma = zahl.substr(komma + 1);
+    const auto ziffern = [](std::string_view teil) {
+        return std::all_of(teil.begin(), teil.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!ziffern(zahl.substr(0, komma)) || !ziffern(nachkomma)) return std::nullopt;
+    Gross ganz = 0;
+    for (const char c : zahl.substr(0, komma)) ganz = ganz * 10 + (c - '0');
+    return sprichDezimalgroesse(ganz, false, nachkomma, einheit, weise, dativ);
+}
+
 // The elements [anfang, ende) of a row: a value and the unit after it as a
 // quantity, and "=" after "von" as "sind".
 std::string sprichFolge(const Zeile& zeile, std::size_t anfang, std::size_t ende, Sprechweise weise,
@@ -475,12 +532,17 @@ std::string sprichFolge(const Zeile& zeile, std::size_t anfang, std::size_t ende
     bool vonGesehen = false;
     for (std::size_t i = anfang; i < ende; ++i) {
         const Element& element = zeile[i];
-        if (i + 1 < ende && istWert(element)) {
+        if (i + 1 < ende) {
             if (const auto einheit = einheitMitZeichen(textVon(zeile[i + 1]))) {
                 const bool dativ = i > anfang && textVon(zeile[i - 1]) == "von";
-                dazu(sprichGroesse(element, *einheit, weise, dativ));
-                ++i;
-                continue;
+                std::optional<std::string> groesse =
+                    istWert(element) ? sprichGroesse(element, *einheit, weise, dativ)
+                                     : dezimalgroesse(textVon(element), *einheit, weise, dativ);
+                if (groesse) {
+                    dazu(*groesse);
+                    ++i;
+                    continue;
+                }
             }
         }
         if (const auto einheit = einheitMitZeichen(textVon(element))) {

@@ -28,6 +28,12 @@ bool schliesst(const Rechenweg::Element& element) {
     return istZeichen(element, {Zeichen::KlammerZu, Zeichen::BetragZu});
 }
 
+// A separator of a list, set against the value before it: "1/2; 3/4".
+bool trennt(const Rechenweg::Element& element) {
+    const auto* text = std::get_if<Rechenweg::Text>(&element.inhalt);
+    return text != nullptr && (text->text == ";" || text->text == ",");
+}
+
 bool istRechenzeichen(const Rechenweg::Element& element) {
     return istZeichen(element, {Zeichen::Plus, Zeichen::Minus, Zeichen::Mal, Zeichen::Geteilt,
                                 Zeichen::Gleich, Zeichen::Kleiner, Zeichen::Groesser});
@@ -168,7 +174,7 @@ Kasten Formelsatz::element(const Rechenweg::Element& element) const {
 qreal Formelsatz::abstandZwischen(const Rechenweg::Zeile& zeile, std::size_t links) const {
     const Rechenweg::Element& l = zeile[links];
     const Rechenweg::Element& r = zeile[links + 1];
-    if (oeffnet(l) || schliesst(r)) return 1;
+    if (oeffnet(l) || schliesst(r) || trennt(r)) return 1;
     if (istRechenzeichen(l)) {
         // A minus after nothing, an opening or another sign is a sign.
         const bool vorzeichen = istZeichen(l, {Zeichen::Minus}) &&

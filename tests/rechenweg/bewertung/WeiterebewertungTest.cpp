@@ -107,6 +107,33 @@ TEST_F(WeiterebewertungTest, Vergleichen) {
              "Leider falsch. Bei negativen Zahlen ist die mit dem größeren Betrag die kleinere: "
              "-3/4 liegt auf dem Zahlenstrahl links von -1/2, also -1/2 > -3/4."},
             {{"-1/2", "1/4"}, ">", F, {NachBetrag}, "Leider falsch. Eine negative Zahl"},
+            // Between a negative number and one that is not only the sign
+            // decides, whatever the numerators and denominators.
+            {{"-1/4", "1/3"},
+             ">",
+             F,
+             {},
+             "Leider falsch. Eine negative Zahl ist kleiner als jede positive Zahl, also -1/4 < "
+             "1/3."},
+            {{"1/3", "-1/4"}, "<", F, {}, "Leider falsch. Eine negative Zahl ist kleiner als jede"},
+            {{"-1/3", "1/4"}, "=", F, {}, "Leider falsch. Eine negative Zahl ist kleiner als jede"},
+            {{"0", "-1/2"},
+             "=",
+             F,
+             {},
+             "Leider falsch. Eine negative Zahl ist kleiner als 0, also"},
+            // Nothing is nothing, whatever the size of the parts.
+            {{"0/5", "0/7"},
+             "<",
+             F,
+             {GroessererNenner},
+             "Leider falsch. Größerer Nenner heißt kleinere Teile, nicht größerer Bruch. 0/5 und "
+             "0/7 sind beide 0, also 0/5 = 0/7."},
+            {{"0/5", "0/7"},
+             ">",
+             F,
+             {},
+             "Leider falsch. 0/5 und 0/7 sind beide 0, also 0/5 = 0/7."},
             // No pattern explains it: the shortest way is named.
             {{"3/4", "2/3"},
              "<",
@@ -200,6 +227,12 @@ TEST_F(WeiterebewertungTest, Ordnen) {
             {{"2/3", "3/5", "1/4"}, "1/4 < 2/3 < 3/5", F, {NurZaehler}, ""},
             {{"-1/2", "-3/4", "1/4"}, "-1/2 < -3/4 < 1/4", F, {NachBetrag}, ""},
             {{"-1/2", "-3/4", "1/4"}, "1/4 < -1/2 < -3/4", F, {NachBetrag}, ""},
+            {{"-1/4", "1/3", "1/2"},
+             "1/3 < -1/4 < 1/2",
+             F,
+             {},
+             "Leider falsch. „1/3 < -1/4“ stimmt nicht. Eine negative Zahl ist kleiner als jede "
+             "positive Zahl, also 1/3 > -1/4."},
             {{"1/2", "1/0"}, "1/2", Unpruefbar, {}, ""},
         });
 }
@@ -207,34 +240,46 @@ TEST_F(WeiterebewertungTest, Ordnen) {
 TEST_F(WeiterebewertungTest, BruchteilEinerGroesse) {
     const std::vector<std::string> euro{"3", "4", "20 €"};
     const std::vector<std::string> stunde{"3", "4", "1 h"};
-    pruefeFaelle(Panel::TeilVonGroesse,
-                 {
-                     {euro, "15 €", R, {}, "Richtig! 3/4 von 20 € = 15 €."},
-                     {euro, " 15€ ", R, {}, ""},
-                     {euro, "1500 ct", R, {}, ""},
-                     {euro, "15,00 €", R, {}, ""},
-                     {stunde, "45 min", R, {}, ""},
-                     {stunde, "3/4 h", R, {}, ""},
-                     {stunde, "2700 s", R, {}, ""},
-                     {{"2", "3", "1 €"}, "66 2/3 ct", R, {}, ""},
-                     {{"2", "3", "1 €"}, "2/3 €", R, {}, ""},
-                     {stunde, "6/8 h", Fast, {NichtGekuerzt}, "Fast richtig: nicht vollständig"},
-                     {euro, "15", F, {EinheitVergessen}, "Leider falsch. Einheit vergessen:"},
-                     {euro, "16", F, {EinheitVergessen}, ""},
-                     {stunde, "3/4 min", F, {NichtUmgerechnet}, "Leider falsch. Einheit nicht "},
-                     {stunde, "45 h", F, {NichtUmgerechnet}, ""},
-                     {euro,
-                      "26 2/3 €",
-                      F,
-                      {Vertauscht},
-                      "Leider falsch. Zähler und Nenner vertauscht: Teile durch den Nenner 4"},
-                     {euro, "15 kg", F, {}, "Leider falsch. Gesucht ist ein Geldbetrag"},
-                     {euro, "16 €", F, {}, "Leider falsch. 3/4 von 20 € sind nicht 16 €."},
-                     {euro, "20 €", F, {}, ""},
-                     {euro, "", Offen, {}, "Trag die Größe"},
-                     {euro, "15 Taler", Offen, {}, ""},
-                     {{"3", "0", "20 €"}, "15 €", Unpruefbar, {}, ""},
-                 });
+    pruefeFaelle(
+        Panel::TeilVonGroesse,
+        {
+            {euro, "15 €", R, {}, "Richtig! 3/4 von 20 € = 15 €."},
+            {euro, " 15€ ", R, {}, ""},
+            {euro, "1500 ct", R, {}, ""},
+            {euro, "15,00 €", R, {}, ""},
+            {stunde, "45 min", R, {}, ""},
+            {stunde, "3/4 h", R, {}, ""},
+            {stunde, "2700 s", R, {}, ""},
+            {{"2", "3", "1 €"}, "66 2/3 ct", R, {}, ""},
+            {{"2", "3", "1 €"}, "2/3 €", R, {}, ""},
+            {stunde, "6/8 h", Fast, {NichtGekuerzt}, "Fast richtig: nicht vollständig"},
+            {euro, "15", F, {EinheitVergessen}, "Leider falsch. Einheit vergessen:"},
+            {euro, "16", F, {EinheitVergessen}, ""},
+            // The number that is right in another unit is named with it.
+            {stunde,
+             "3/4",
+             F,
+             {EinheitVergessen},
+             "Leider falsch. Einheit vergessen: Zu einer Größe gehört ihre Einheit: 3/4 h."},
+            {stunde,
+             "2700",
+             F,
+             {EinheitVergessen},
+             "Leider falsch. Einheit vergessen: Zu einer Größe gehört ihre Einheit: 2700 s."},
+            {stunde, "3/4 min", F, {NichtUmgerechnet}, "Leider falsch. Einheit nicht "},
+            {stunde, "45 h", F, {NichtUmgerechnet}, ""},
+            {euro,
+             "26 2/3 €",
+             F,
+             {Vertauscht},
+             "Leider falsch. Zähler und Nenner vertauscht: Teile durch den Nenner 4"},
+            {euro, "15 kg", F, {}, "Leider falsch. Gesucht ist ein Geldbetrag"},
+            {euro, "16 €", F, {}, "Leider falsch. 3/4 von 20 € sind nicht 16 €."},
+            {euro, "20 €", F, {}, ""},
+            {euro, "", Offen, {}, "Trag die Größe"},
+            {euro, "15 Taler", Offen, {}, ""},
+            {{"3", "0", "20 €"}, "15 €", Unpruefbar, {}, ""},
+        });
 }
 
 TEST_F(WeiterebewertungTest, DasGanzeBestimmen) {
@@ -249,6 +294,13 @@ TEST_F(WeiterebewertungTest, DasGanzeBestimmen) {
                       {TeilUndGanzes},
                       "Leider falsch. Teil und Ganzes verwechselt: 15 € ist schon der Teil"},
                      {euro, "20", F, {EinheitVergessen}, ""},
+                     {{"45 min", "3", "4"},
+                      "1",
+                      F,
+                      {EinheitVergessen},
+                      "Leider falsch. Einheit vergessen: Zu einer Größe gehört ihre Einheit: 1 h."},
+                     // The part as it was typed.
+                     {{"1,5 kg", "1", "2"}, "3 kg", R, {}, "Richtig! 1,5 kg sind 1/2 von 3 kg."},
                      {euro, "20 €", R, {}, ""},
                      {euro, "5 €", F, {}, "Leider falsch. Das Ganze ist nicht 5 €."},
                      {euro, "20 m", F, {}, ""},

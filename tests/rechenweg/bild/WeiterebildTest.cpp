@@ -83,6 +83,11 @@ TEST(Weiterebild, BeschreibungDesGroessenbalkens) {
          "Balken für 20 € in 4 gleiche Teile geteilt, keiner davon markiert: 0 €; 1 Teil ist 5 €"},
         {{1, 1, true, Bildfarbe::Ergebnis, "20 €", "", "20 €"},
          "Balken für 20 €, ganz markiert: 20 €"},
+        // The one part is the whole unless it is taken more than once.
+        {{1, 0, true, Bildfarbe::Erster, "20 €", "20 €", "0 €"},
+         "Balken für 20 €, nichts markiert: 0 €"},
+        {{1, 3, true, Bildfarbe::Ergebnis, "5 €", "5 €", "15 €"},
+         "Balken für 5 €, 3 solche Teile markiert: 15 €; 1 Teil ist 5 €"},
         {{840, 3, false, Bildfarbe::Ergebnis, "840 g", "1 g", "3 g"},
          "Balken für 840 g ohne Teilstriche, 3/840 davon markiert: 3 g; 1 Teil ist 1 g"},
     };
@@ -192,6 +197,15 @@ TEST(Weiterebild, BilderDerSchritte) {
     EXPECT_EQ(bildDerAufgabe(geloest(Panel::GanzesAusTeil, {"15 €", "3", "4"}), Bildform::Balken)
                   .beschreibung,
               "Balken für 20 € in 4 gleiche Teile geteilt, 3 davon markiert: 15 €; 1 Teil ist 5 €");
+    // A number too large to draw is named as it was typed.
+    EXPECT_EQ(bildDerAufgabe(geloest(Panel::Vergleichen, {"-200", "1", "2", "", "1", "4"}),
+                             Bildform::Balken)
+                  .beschreibung,
+              "Kein Bild: -200 1/2 ist zu groß für ein Bild: mehr als 100 Ganze");
+    // Nothing of the whole: the whole bar, none of it marked.
+    EXPECT_EQ(bildDerAufgabe(geloest(Panel::AnteilVonGroesse, {"0 €", "20 €"}), Bildform::Balken)
+                  .beschreibung,
+              "Balken für 20 €, nichts markiert: 0 €");
     EXPECT_EQ(
         bildDerAufgabe(geloest(Panel::Vergleichen, {"", "1", "x", "", "1", "4"}), Bildform::Balken)
             .art,

@@ -91,6 +91,11 @@ TEST(Groesse, NenntFehlerMitDerStelleDieManSieht) {
         // "€" counts as one character.
         {"20 € x", "An Position 6 steht „x“ – nach der Einheit gehört nichts mehr in das Feld", 6},
         {"20€€", "An Position 4 steht „€“ – nach der Einheit gehört nichts mehr in das Feld", 4},
+        // Two units, as a class may write a quantity, are asked in one.
+        {"2 € 50 ct",
+         "An Position 5 steht „5“ – schreib die Größe in nur einer Einheit, zum Beispiel „90 min“ "
+         "statt „1 h 30 min“",
+         5},
         {"20 kgs",
          "An Position 4 steht „kgs“ – diese Einheit kenne ich nicht; erlaubt sind €, ct, km, m, "
          "cm, "

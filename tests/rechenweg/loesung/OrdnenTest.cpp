@@ -38,7 +38,7 @@ TEST(Ordnen, AufDenHauptnennerUndGeordnet) {
         plaetze({{"", "1", "2"}, {"-2", "3", "4"}, {"", "1", "4"}, {"", "2", "8"}});
     PruefeFaelle({
         {Panel::Ordnen, felder,
-         "Die Brüche der Größe nach ordnen, den kleinsten zuerst: 1/2 ; -2 3/4 ; 1/4 ; 2/8\n"
+         "Die Brüche der Größe nach ordnen, den kleinsten zuerst: 1/2; -2 3/4; 1/4; 2/8\n"
          "Die gemischte Zahl als Bruch schreiben: -2 3/4 = -11/4\n"
          "8 ist ein Vielfaches von 4 und 2, also ist 8 der Hauptnenner: Hauptnenner = 8\n"
          "Erweiterungszahl von 1/2, Hauptnenner durch Nenner: 8 : 2 = 4\n"
@@ -86,6 +86,20 @@ TEST(Ordnen, GleicheBleibenInIhrerReihenfolgeLeerePlaetzeFehlen) {
         EXPECT_EQ(loesung.ergebnis, reihe.ergebnis) << aufgabe;
         EXPECT_EQ(zeileAlsText(ergebnisZeile(loesung)), reihe.ende) << aufgabe;
     }
+}
+
+// 5/3 and 1 2/3 = 5/3 are one fraction to expand: 5/3 and 1/2 each once.
+TEST(Ordnen, GleicherBruchWirdEinmalErweitert) {
+    const Loesung loesung = ordne({{"", "5", "3"}, {"1", "2", "3"}, {"", "1", "2"}});
+    std::vector<std::string> erweitert;
+    for (const Schritt& s : loesung.schritte)
+        if (s.art == Schrittart::Gleichnamig) erweitert.push_back(schrittAlsText(s));
+    EXPECT_EQ(erweitert,
+              (std::vector<std::string>{
+                  "5/3 mit 2 auf den Hauptnenner erweitern: 5/3 = (5 · 2)/(3 · 2) = 10/6",
+                  "1/2 mit 3 auf den Hauptnenner erweitern: 1/2 = (1 · 3)/(2 · 3) = 3/6"}))
+        << loesungAlsText(loesung);
+    EXPECT_EQ(zeileAlsText(ergebnisZeile(loesung)), "1/2 < 5/3 = 1 2/3");
 }
 
 std::vector<std::string> hauptnennerSchritte(const Loesung& loesung) {

@@ -131,6 +131,10 @@ TEST(Groessensprechtext, ZeilenMitVergleichenEinheitenUndVon) {
          "zwei Drittel von einem Euro sind sechsundsechzig zwei Drittel Cent"},
         // A unit without a number before it is its word.
         {{{Text{"in"}}, {Text{"ct"}}}, "in Cent"},
+        // A decimal as typed, before its unit, as the sentences read it.
+        {{{Bruch{1, 4}}, {Text{"von"}}, {Text{"2,50"}}, euro}, "ein Viertel von zwei Euro fünfzig"},
+        {{{Text{"1,5"}}, {Text{"kg"}}, {Zeichen::Gleich}, {Zahl{1500}}, {Text{"g"}}},
+         "eins Komma fünf Kilogramm ist gleich tausendfünfhundert Gramm"},
     };
     for (const Zeilenfall& fall : faelle)
         EXPECT_EQ(sprichZeile(fall.zeile, Sprechweise::Schule), fall.gesprochen);
@@ -166,7 +170,25 @@ TEST(Groessensprechtext, EinheitenUndVergleicheInSaetzen) {
         {"\xE2\x80\x9E\xE2\x89\xA0\xE2\x80\x9C sagt nicht, welcher Bruch kleiner ist \xE2\x80\x93 "
          "schreib < oder >.",
          "ungleich sagt nicht, welcher Bruch kleiner ist, schreib kleiner als oder größer als."},
+        {"Im Feld Zeichen steht \xE2\x80\x9E&\xE2\x80\x9C \xE2\x80\x93 hier gehört <, = oder > "
+         "hin.",
+         "Im Feld Zeichen steht &, hier gehört kleiner als, gleich oder größer als hin."},
         {"also 1/3 > 1/4.", "also ein Drittel ist größer als ein Viertel."},
+        // A quoted punctuation mark by its name.
+        {"An Position 5 steht \xE2\x80\x9E.\xE2\x80\x9C \xE2\x80\x93 nach der Einheit gehört "
+         "nichts "
+         "mehr in das Feld",
+         "An Position fünf steht Punkt, nach der Einheit gehört nichts mehr in das Feld"},
+        {"Trenne die Brüche mit <, = oder >, nicht mit \xE2\x80\x9E;\xE2\x80\x9C.",
+         "Trenne die Brüche mit kleiner als, gleich oder größer als, nicht mit Semikolon."},
+        // The places of the fractions to order as words.
+        {"Das Feld \xE2\x80\x9EZähler des 3. Bruchs\xE2\x80\x9C ist leer",
+         "Das Feld Zähler des dritten Bruchs ist leer"},
+        {"(im Feld \xE2\x80\x9ENenner des 6. Bruchs\xE2\x80\x9C)",
+         "(im Feld Nenner des sechsten Bruchs)"},
+        // A minus right after an opening quote is the sign of the number.
+        {"Leider falsch. \xE2\x80\x9E-1/2 < -3/4\xE2\x80\x9C stimmt nicht.",
+         "Leider falsch. minus ein halb ist kleiner als minus drei Viertel stimmt nicht."},
         {"(1 \xE2\x82\xAC = 100 ct)", "(ein Euro ist gleich hundert Cent)"},
         {"Vergleiche 1/3 und 1/4", "Vergleiche ein Drittel und ein Viertel"},
         {"Ordne 1/2, -2 3/4, 3/4", "Ordne ein halb, minus zwei und drei Viertel, drei Viertel"},

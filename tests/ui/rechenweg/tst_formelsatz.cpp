@@ -12,6 +12,7 @@ class TstFormelsatz : public QObject {
 private slots:
     void vorzeichen_data();
     void vorzeichen();
+    void trennzeichenAmBruchDavor();
 };
 
 void TstFormelsatz::vorzeichen_data() {
@@ -59,6 +60,23 @@ void TstFormelsatz::vorzeichen() {
     QCOMPARE(oben, ueberDemStrich);
     QCOMPARE(unten, unterDemStrich);
     QCOMPARE(davor, minusDavor ? QStringList{QString(QChar(0x2212))} : QStringList{});
+}
+
+// "1/2; 3/4": the semicolon stands against the fraction before it, a blank
+// after it.
+void TstFormelsatz::trennzeichenAmBruchDavor() {
+    const Formelsatz satz(Schrift::sansSerif(14));
+    const Kasten kasten =
+        satz.setze({Rechenweg::bruch(1, 2), Rechenweg::text(";"), Rechenweg::bruch(3, 4)});
+    std::vector<QRectF> striche;
+    QRectF trenner;
+    for (const Zug& zug : kasten.zuege) {
+        if (zug.art == Zug::Art::Strich) striche.push_back(zug.ort);
+        if (zug.art == Zug::Art::Text && zug.text == ";") trenner = zug.ort;
+    }
+    QCOMPARE(striche.size(), std::size_t(2));
+    QVERIFY(!trenner.isEmpty());
+    QVERIFY(trenner.left() - striche[0].right() < striche[1].left() - trenner.right());
 }
 
 QTEST_MAIN(TstFormelsatz)
