@@ -14,6 +14,7 @@
 #include "rechenweg/bewertung/Fehlerbilder.h"
 #include "rechenweg/loesung/Klartext.h"
 #include "rechenweg/bewertung/Termabzweig.h"
+#include "rechenweg/bewertung/Urteilsbau.h"
 #include "rechenweg/bewertung/Vergleich.h"
 #include "rechenweg/bewertung/Weiterebewertung.h"
 
@@ -25,24 +26,6 @@ namespace {
 
 std::string_view feldAn(const std::vector<std::string>& felder, std::size_t index) {
     return index < felder.size() ? std::string_view(felder[index]) : std::string_view();
-}
-
-Bewertung urteil(Urteil u, std::vector<Fehlerart> fehler, std::string text, int schritt) {
-    Bewertung bewertung;
-    bewertung.urteil = u;
-    for (const Fehlerart art : fehler) bewertung.fehlerbilder.emplace_back(bezeichnung(art));
-    bewertung.text = std::move(text);
-    bewertung.schritt = schritt;
-    if (schritt >= 0) bewertung.text += verweisAufSchritt(schritt);
-    return bewertung;
-}
-
-Bewertung eingabefehler(int feld, std::string meldung, std::int32_t position) {
-    Bewertung bewertung = urteil(Urteil::Eingabefehler, {}, meldung, -1);
-    bewertung.feld = feld;
-    bewertung.meldung = std::move(meldung);
-    bewertung.position = position;
-    return bewertung;
 }
 
 std::optional<Wert> schuelerwert(const Schuelerzahl& a) {
@@ -148,10 +131,7 @@ Bewertung bewerte(const Loesung& loesung, const Antwort& antwort, mp::TermEngine
                          : panel == Panel::BruchZuGemischt ? wertVon(alsBruch({e[0], e[1], e[2]}))
                                                            : wertVon(e[0], e[1]);
     if (!richtig) {
-        Bewertung bewertung =
-            urteil(Urteil::NichtPruefbar, {}, nichtPruefbarText(keinErgebnisSatz(loesung)), -1);
-        bewertung.grund = loesung.grund;
-        return bewertung;
+        return nichtPruefbar(loesung);
     }
 
     const std::vector<std::string> namen = antwortfelder(panel);
@@ -159,7 +139,8 @@ Bewertung bewerte(const Loesung& loesung, const Antwort& antwort, mp::TermEngine
     for (std::size_t i = 0; i < namen.size(); ++i) {
         felder.push_back(liesAntwortfeld(feldAn(antwort.felder, i), namen[i]));
         if (!felder.back().fehler.empty())
-            return eingabefehler(static_cast<int>(i), felder.back().fehler, felder.back().position);
+            return eingabefehlerIm(static_cast<int>(i), felder.back().fehler,
+                                   felder.back().position);
     }
     Vergleich v;
     v.panel = panel;
@@ -171,9 +152,9 @@ Bewertung bewerte(const Loesung& loesung, const Antwort& antwort, mp::TermEngine
         a.mitNenner = !felder[2].leer;
         if (a.mitNenner) a.n = felder[2].wert;
         if (felder[1].leer && !felder[2].leer)
-            return eingabefehler(1, "Im Feld Zähler fehlt die Zahl.", 0);
+            return eingabefehlerIm(1, "Im Feld Zähler fehlt die Zahl.", 0);
         if (!felder[1].leer && felder[2].leer)
-            return eingabefehler(2, "Trag auch den Nenner ein.", 0);
+            return eingabefehlerIm(2, "Trag auch den Nenner ein.", 0);
     } else {
         a.mitNenner = true;
         a.n = e[1];
@@ -181,7 +162,7 @@ Bewertung bewerte(const Loesung& loesung, const Antwort& antwort, mp::TermEngine
     a.mitBruch = !felder[zaehler].leer;
     a.z = felder[zaehler].wert;
     if (!a.mitGanz && !a.mitBruch)
-        return eingabefehler(static_cast<int>(zaehler), "Trag dein Ergebnis ein.", 0);
+        return eingabefehlerIm(static_cast<int>(zaehler), "Trag dein Ergebnis ein.", 0);
 
     v.aufgabe = std::move(*aufgabe);
     if (panel == Panel::Term) {
@@ -196,8 +177,8 @@ Bewertung bewerte(const Loesung& loesung, const Antwort& antwort, mp::TermEngine
 
     if (v.schueler != v.richtig) {
         const std::vector<Fehlerart> fehler = fehlerbilder(v, engine);
-        Bewertung bewertung = urteil(Urteil::Falsch, fehler, falschText(v, fehler),
-                                     falschSchritt(loesung, v, fehler, engine));
+        Bewertung bewertung = urteilMit(Urteil::Falsch, fehler, falschText(v, fehler),
+                                        falschSchritt(loesung, v, fehler, engine));
         if (v.schueler) {
             bewertung.richtigerBruch = vorzeichenVorn(
                 panel == Panel::BruchZuGemischt ? alsBruch({e[0], e[1], e[2]}) : Bruch{e[0], e[1]});
@@ -208,10 +189,10 @@ Bewertung bewerte(const Loesung& loesung, const Antwort& antwort, mp::TermEngine
     const std::vector<Fehlerart> fehler = formfehler(v);
     const std::vector<Fehlerart> umformung = umformungsfehler(v, fehler);
     if (!umformung.empty())
-        return urteil(Urteil::Falsch, umformung, formFalschText(v, umformung.front()),
-                      abzweig(loesung, umformung));
-    if (fehler.empty()) return urteil(Urteil::Richtig, {}, richtigText(v), -1);
-    return urteil(Urteil::FastRichtig, fehler, fastText(v, fehler), abzweig(loesung, fehler));
+        return urteilMit(Urteil::Falsch, umformung, formFalschText(v, umformung.front()),
+                         abzweig(loesung, umformung));
+    if (fehler.empty()) return urteilMit(Urteil::Richtig, {}, richtigText(v), -1);
+    return urteilMit(Urteil::FastRichtig, fehler, fastText(v, fehler), abzweig(loesung, fehler));
 }
 
 }  // namespace Rechenweg
