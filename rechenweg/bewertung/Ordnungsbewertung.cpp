@@ -113,10 +113,12 @@ Bewertung bewerteOrdnen(const Loesung& loesung, const Brueche& brueche, std::str
                                   b.rechts->text + "“ stimmt nicht. ";
         const std::string text =
             "Leider falsch. " + nicht + vergleichserklaerung(fehler, *b.links, *b.rechts);
-        if (!fehler)
-            return urteilMit(Urteil::Falsch, {}, text,
-                             ersterSchritt(loesung, {Schrittart::Gleichnamig, Schrittart::Ordnen}));
-        return urteilMit(Urteil::Falsch, {*fehler}, text, abzweig(loesung, {*fehler}));
+        // The pair stands side by side where the worked solution orders
+        // the values; the steps before expand each fraction on its own.
+        const std::vector<Fehlerart> fehlerbilder =
+            fehler ? std::vector{*fehler} : std::vector<Fehlerart>{};
+        return urteilMit(Urteil::Falsch, fehlerbilder, text,
+                         ersterSchritt(loesung, {Schrittart::Ordnen}));
     }
     return urteilMit(Urteil::Richtig, {}, "Richtig! " + zeile(reihe) + ".", -1);
 }

@@ -184,6 +184,21 @@ TEST_F(WeiterebewertungTest, Ordnen) {
         });
 }
 
+// A pair in the wrong order points at the step where the worked solution
+// orders the values side by side, not at a step that expands one of them.
+TEST_F(WeiterebewertungTest, EinFalschesPaarZeigtAufDasOrdnen) {
+    for (const std::string& antwort :
+         {std::string("1/2 < 3/4 < 2/3"), std::string("3/4 < 1/2 < 2/3")}) {
+        SCOPED_TRACE(antwort);
+        const Rechenweg::Bewertung b =
+            pruefe(Panel::Ordnen, felderVon({"1/2", "3/4", "2/3"}, 6), {antwort});
+        ASSERT_EQ(b.urteil, F) << b.text;
+        ASSERT_GE(b.schritt, 0);
+        EXPECT_EQ(loesung_.schritte[static_cast<std::size_t>(b.schritt)].art,
+                  Rechenweg::Schrittart::Ordnen);
+    }
+}
+
 // A random fraction or mixed number as typed, with its value z/n.
 struct Zufallsbruch {
     std::string text;
