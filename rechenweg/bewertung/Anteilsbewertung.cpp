@@ -5,6 +5,7 @@
 #include "rechenweg/bewertung/Abzweig.h"
 #include "rechenweg/bewertung/Antwortfeld.h"
 #include "rechenweg/bewertung/Bewertungstext.h"
+#include "rechenweg/bewertung/Formfehler.h"
 #include "rechenweg/bewertung/Groessenrechnung.h"
 #include "rechenweg/bewertung/Urteilsbau.h"
 #include "rechenweg/bewertung/Vergleich.h"
@@ -20,27 +21,6 @@ std::string antwortText(const Schuelerzahl& a) {
     if (!a.mitBruch) return text;
     if (a.mitGanz) text += " ";
     return text + zahlAlsText(a.z) + (a.mitNenner ? "/" + zahlAlsText(a.n) : std::string());
-}
-
-bool istGemischt(const Schuelerzahl& a) {
-    return a.mitGanz && a.ganz != 0 && a.mitBruch && a.z != 0;
-}
-
-// What keeps a fraction of the right value from its finished form, as for
-// the reducing panel's result.
-std::vector<Fehlerart> formfehler(const Schuelerzahl& a) {
-    std::vector<Fehlerart> fehler;
-    if (!a.mitBruch) return fehler;
-    if (kuerzungszahl(a.z, a.n) > 1 || (a.z == 0 && betrag(a.n) != 1))
-        fehler.push_back(Fehlerart::NichtGekuerzt);
-    if (a.z != 0 && betrag(a.z) >= betrag(a.n) && a.mitGanz)
-        fehler.push_back(Fehlerart::GemischtNichtFertig);
-    if (a.z < 0 && a.n < 0) {
-        fehler.push_back(Fehlerart::MinusDurchMinus);
-    } else if (istGemischt(a) && (a.z < 0 || a.n < 0)) {
-        fehler.push_back(Fehlerart::MinusImBruchteil);
-    }
-    return fehler;
 }
 
 // "Der Anteil ist 45/90 = 1/2.": part over whole in the smaller of their units.
@@ -100,7 +80,7 @@ Bewertung bewerteAnteil(const Loesung& loesung, const Groessenwerte& werte,
     const std::string aufgabe = groessenaufgabeAlsText(loesung);
 
     if (v.schueler == v.richtig) {
-        const std::vector<Fehlerart> fehler = formfehler(a);
+        const std::vector<Fehlerart> fehler = formfehler(a, Panel::Kuerzen);
         if (fehler.empty())
             return urteilMit(Urteil::Richtig, {},
                              "Richtig! " + aufgabe + " sind " + antwortText(a) + ".", -1);

@@ -12,6 +12,7 @@
 #include "rechenweg/loesung/Eingabefehlertext.h"
 #include "rechenweg/loesung/Ergebnis.h"
 #include "rechenweg/bewertung/Fehlerbilder.h"
+#include "rechenweg/bewertung/Formfehler.h"
 #include "rechenweg/loesung/Klartext.h"
 #include "rechenweg/bewertung/Termabzweig.h"
 #include "rechenweg/bewertung/Urteilsbau.h"
@@ -30,34 +31,6 @@ std::string_view feldAn(const std::vector<std::string>& felder, std::size_t inde
 
 std::optional<Wert> schuelerwert(const Schuelerzahl& a) {
     return wertVon(alsBruch({a.ganz, a.z, a.n}));
-}
-
-bool istUmformung(Panel panel) {
-    return panel == Panel::Kuerzen || panel == Panel::GemischtZuBruch ||
-           panel == Panel::BruchZuGemischt;
-}
-
-bool istGemischt(const Schuelerzahl& a) {
-    return a.mitGanz && a.ganz != 0 && a.mitBruch && a.z != 0;
-}
-
-// What keeps an answer of the right value from being in its finished form.
-// Where the task is to rewrite a number, a fraction 0/5 is still to be
-// reduced to 0.
-std::vector<Fehlerart> formfehler(const Vergleich& v) {
-    std::vector<Fehlerart> fehler;
-    const Schuelerzahl& a = v.antwort;
-    if (v.panel == Panel::Erweitern || !a.mitBruch) return fehler;
-    const bool nullBruch = a.z == 0 && betrag(a.n) != 1 && (a.ganz != 0 || istUmformung(v.panel));
-    if (kuerzungszahl(a.z, a.n) > 1 || nullBruch) fehler.push_back(Fehlerart::NichtGekuerzt);
-    if (a.z != 0 && betrag(a.z) >= betrag(a.n) && (a.mitGanz || v.panel == Panel::BruchZuGemischt))
-        fehler.push_back(Fehlerart::GemischtNichtFertig);
-    if (a.z < 0 && a.n < 0) {
-        fehler.push_back(Fehlerart::MinusDurchMinus);
-    } else if (istGemischt(a) && (a.z < 0 || a.n < 0)) {
-        fehler.push_back(Fehlerart::MinusImBruchteil);
-    }
-    return fehler;
 }
 
 // The numbers of the task given back: a fraction for a fraction, the mixed
@@ -123,7 +96,7 @@ std::vector<std::string> antwortfelder(Panel panel) {
 Bewertung bewerte(const Loesung& loesung, const Antwort& antwort, mp::TermEngine& engine) {
     const Panel panel = loesung.aufgabe.panel;
     if (panel == Panel::Vergleichen || panel == Panel::Ordnen)
-        return bewerteVergleich(loesung, antwort);
+        return bewerteVergleich(loesung, antwort, engine);
     if (istGroessenaufgabe(panel)) return bewerteGroessenaufgabe(loesung, antwort, engine);
     auto aufgabe = loesung.hatErgebnis ? aufgabenwerte(loesung.aufgabe, engine) : std::nullopt;
     const auto& e = loesung.ergebnis;
@@ -186,7 +159,7 @@ Bewertung bewerte(const Loesung& loesung, const Antwort& antwort, mp::TermEngine
         }
         return bewertung;
     }
-    const std::vector<Fehlerart> fehler = formfehler(v);
+    const std::vector<Fehlerart> fehler = formfehler(v.antwort, v.panel);
     const std::vector<Fehlerart> umformung = umformungsfehler(v, fehler);
     if (!umformung.empty())
         return urteilMit(Urteil::Falsch, umformung, formFalschText(v, umformung.front()),

@@ -54,9 +54,9 @@ Zeichenfeld liesZeichen(std::string_view text) {
 
 }  // namespace
 
-Bewertung bewerteVergleich(const Loesung& loesung, const Antwort& antwort) {
+Bewertung bewerteVergleich(const Loesung& loesung, const Antwort& antwort,
+                           MeinParserXY_Math::TermEngine& engine) {
     if (!loesung.hatErgebnis || loesung.ergebnis.empty()) return nichtPruefbar(loesung);
-    MeinParserXY_Math::TermEngine engine;
     const std::vector<std::optional<Vergleichsbruch>> brueche =
         aufgabenbrueche(loesung.aufgabe, engine);
     const std::string_view feld =

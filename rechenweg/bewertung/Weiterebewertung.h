@@ -10,7 +10,8 @@
 namespace Rechenweg {
 
 // Panel::Vergleichen and Panel::Ordnen.
-Bewertung bewerteVergleich(const Loesung& loesung, const Antwort& antwort);
+Bewertung bewerteVergleich(const Loesung& loesung, const Antwort& antwort,
+                           MeinParserXY_Math::TermEngine& engine);
 
 // Panel::TeilVonGroesse, Panel::GanzesAusTeil and Panel::AnteilVonGroesse.
 Bewertung bewerteGroessenaufgabe(const Loesung& loesung, const Antwort& antwort,
